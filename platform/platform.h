@@ -1,0 +1,144 @@
+#pragma once
+// The Windows services the program was written against, as interfaces. Paths that cross these
+// interfaces are Windows paths ("E:\Apps\Pexolar\"); only the implementations know the host.
+
+#include <QByteArray>
+#include <QDate>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+
+// A call the Windows object would fail; the program's traps catch it.
+class Failure : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+enum DriveType : int { Unknown = 0, Removable = 1, Fixed = 2, Network = 3, CdRom = 4, RamDisk = 5 };
+
+// Attribute bits as the file-system object reports them.
+struct Attr {
+  static constexpr int ReadOnly = 1;
+  static constexpr int Hidden = 2;
+  static constexpr int System = 4;
+  static constexpr int Directory = 16;
+  static constexpr int Archive = 32;
+};
+
+struct Drive {
+  QString DriveLetter; // upper case, one character
+  int DriveType = Unknown;
+  QString Path;        // "E:"
+  bool IsReady = true;
+};
+
+// The drive table: which host folder each drive letter stands for.
+class Drives {
+public:
+  virtual ~Drives() = default;
+  // Windows path -> host path; nullopt when the letter is unknown or the path would leave the drive.
+  virtual std::optional<QString> ToHost(const QString &windowsPath) const = 0;
+  // Host path -> Windows path; nullopt when no drive holds it or a name cannot be expressed.
+  virtual std::optional<QString> ToWindows(const QString &hostPath) const = 0;
+  virtual std::vector<Drive> List() const = 0;
+};
+
+// The scripting runtime's file-system object, plus whole-file reading and atomic writing.
+class FileSystem {
+public:
+  virtual ~FileSystem() = default;
+  virtual bool FileExists(const QString &path) = 0;
+  virtual bool FolderExists(const QString &path) = 0;
+  virtual void CreateFolder(const QString &path) = 0;   // throws Failure
+  virtual void DeleteFile(const QString &path) = 0;     // throws Failure
+  virtual int GetFileAttributes(const QString &path) = 0;   // throws Failure
+  virtual int GetFolderAttributes(const QString &path) = 0; // throws Failure
+  virtual Drive GetDrive(const QString &driveName) = 0;     // throws Failure
+  // The data files: read whole; write whole through a temporary file and a rename.
+  virtual QByteArray ReadFile(const QString &path) = 0;                      // throws Failure
+  virtual void WriteFile(const QString &path, const QByteArray &content) = 0; // throws Failure
+  // Pure string functions of the object.
+  static QString GetExtensionName(const QString &path);
+  static QString GetDriveName(const QString &path);
+};
+
+struct Shortcut {
+  QString FullName; // the ".lnk" path asked for
+  QString TargetPath;
+  int WindowStyle = 1;
+  QString Hotkey;
+  QString IconLocation;
+  QString Description;
+  QString WorkingDirectory;
+};
+
+// The script host's shell object.
+class Shell {
+public:
+  virtual ~Shell() = default;
+  virtual QString SpecialFolders(const QString &name) = 0; // "" for names it does not know
+  virtual void SaveShortcut(const Shortcut &shortcut) = 0;  // throws Failure
+  virtual QString RegRead(const QString &name) = 0;         // throws Failure
+  virtual void RegWrite(const QString &name, const QString &value) = 0; // throws Failure
+  virtual void RegDelete(const QString &name) = 0;          // throws Failure
+};
+
+// Opening targets and starting command lines; nothing ever goes through a command shell.
+class Launcher {
+public:
+  virtual ~Launcher() = default;
+  // The "open" verb: above 32 is success, 2 a missing file.
+  virtual int ShellOpen(const QString &target) = 0;
+  // A command line with a normal window; false when nothing could be started.
+  virtual bool StartCommandLine(const QString &commandLine) = 0;
+  virtual void StartScreenSaver() = 0;
+};
+
+// Environment, screen, date, instance gate, processes and the window under the cursor.
+class System {
+public:
+  virtual ~System() = default;
+  virtual QString UserName() = 0;
+  virtual QString ComputerName() = 0;
+  virtual QString WindowsFolder() = 0; // "C:\Windows", no trailing backslash
+  virtual QString AppFolder() = 0;     // the program's folder as a Windows path
+  virtual QDate Today() = 0;
+  virtual QSize ScreenTwips() = 0;     // 12 twips per pixel
+  virtual QRect WorkAreaPixels() = 0;
+  virtual int TwipsPerPixelX() = 0;
+  virtual int TwipsPerPixelY() = 0;
+  // Previous instance: true when a running instance answered and was asked to come forward.
+  virtual bool ActivatePreviousInstance(const QString &title) = 0;
+  // Serves the gate for this instance; the callback runs when a later instance knocks.
+  virtual void ListenForInstances(const QString &title, std::function<void()> onActivate) = 0;
+  struct Process {
+    int Pid = 0;
+    QString ExeFile;
+  };
+  virtual std::vector<Process> Processes() = 0;
+  // The Windows path of the program owning the window under the cursor; nullopt when not found.
+  virtual std::optional<QString> ProgramUnderCursor() = 0;
+  // Ends the program at once, nothing saved.
+  [[noreturn]] virtual void EndNow(int status) = 0;
+};
+
+// The bundle start-up receives.
+struct Platform {
+  Drives &drives;
+  FileSystem &fs;
+  Shell &shell;
+  Launcher &launcher;
+  System &system;
+};
+
+} // namespace platform

@@ -1,3 +1,24 @@
 #pragma once
+// Values start-up sets once and every module reads until exit. Flags hold -1 (true) or 0.
 
-struct StartupState {};
+#include <QString>
+
+struct StartupState {
+  int StartingUp = 0;
+  QString WindowsUserName;
+  QString ComputerName;
+  QString AppTitle;
+  QString AppFolder;   // ends in "\"
+  QString AppExePath;  // AppFolder + "Pexolar.exe"
+  QString ProgramDriveLetter;
+  QString ProgramDriveLetterUpper;
+  QString WindowsDirPath; // ends in "\"
+  int WindowsDirPathLen = 0;
+  QString SystemDriveRoot;
+  QString ProgramDriveRoot;
+  int RunningFromRemovable = 0;
+  int WorkAreaLeft = 0;
+  int WorkAreaTop = 0;
+  int WorkAreaRight = 0;
+  int WorkAreaBottom = 0;
+};

@@ -1,6 +1,34 @@
+// Pexolar: the host's platform services, the program with its windows, start-up, and then the
+// event loop until the main bar's unload ends the program.
+
+#include "core/program.h"
+#include "core/startup.h"
+#include "platform/host/host_platform.h"
+#include "windows/program_ui.h"
+
 #include <QApplication>
+
+namespace {
+
+// The program and its windows refer to each other: the program is made first, the windows keep
+// their reference to it. The program keeps a reference to the service bundle, which lives here.
+struct RunningProgram {
+  explicit RunningProgram(const platform::Platform &bundle)
+      : services(bundle), program(services, ui), ui(program) {}
+  platform::Platform services;
+  Program program;
+  ProgramUi ui;
+};
+
+} // namespace
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  return 0;
+  // The program ends only through its main bar's unload, never because its last window hid.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  platform::host::HostPlatform host;
+  RunningProgram running(host.services());
+  Main(running.program);
+  return QApplication::exec();
 }

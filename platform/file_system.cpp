@@ -3,26 +3,30 @@
 namespace platform {
 
 QString FileSystem::GetExtensionName(const QString &path) {
-  const int lastElement = static_cast<int>(path.lastIndexOf(QLatin1Char('\\'))) + 1;
-  const int dot = static_cast<int>(path.lastIndexOf(QLatin1Char('.')));
-  if (dot < lastElement) {
+  // Windows takes "/" as a separator as well as "\".
+  const auto lastSeparator =
+      std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+  const auto dot = path.lastIndexOf(QLatin1Char('.'));
+  if (dot <= lastSeparator) {
     return {};
   }
   return path.mid(dot + 1);
 }
 
 QString FileSystem::GetDriveName(const QString &path) {
-  if (path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter()) {
+  const auto isAsciiLetter = [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); };
+  if (path.size() >= 2 && path[1] == QLatin1Char(':') && isAsciiLetter(path[0])) {
     return path.left(2);
   }
   if (path.startsWith(QLatin1String("\\\\"))) {
-    // A network share: \\server\share
-    const int serverEnd = static_cast<int>(path.indexOf(QLatin1Char('\\'), 2));
-    if (serverEnd < 0) {
+    // A network share, \\server\share: both names must be there.
+    const auto serverEnd = path.indexOf(QLatin1Char('\\'), 2);
+    if (serverEnd <= 2) {
       return {};
     }
-    const int shareEnd = static_cast<int>(path.indexOf(QLatin1Char('\\'), serverEnd + 1));
-    return shareEnd < 0 ? path : path.left(shareEnd);
+    const auto shareEnd = path.indexOf(QLatin1Char('\\'), serverEnd + 1);
+    const QString share = shareEnd < 0 ? path : path.left(shareEnd);
+    return share.size() > serverEnd + 1 ? share : QString();
   }
   return {};
 }

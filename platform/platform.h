@@ -24,6 +24,12 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// Thrown by a test's stand-in for System::EndNow, so a test can see where the program ended.
+// Traps that catch everything must let it pass.
+struct Ended {
+  int status = 0;
+};
+
 enum DriveType : int { Unknown = 0, Removable = 1, Fixed = 2, Network = 3, CdRom = 4, RamDisk = 5 };
 
 // Attribute bits as the file-system object reports them.
@@ -38,7 +44,7 @@ struct Attr {
 struct Drive {
   QString DriveLetter; // upper case, one character
   int DriveType = Unknown;
-  QString Path;        // "E:"
+  QString Path; // "E:"
   bool IsReady = true;
 };
 
@@ -46,7 +52,8 @@ struct Drive {
 class Drives {
 public:
   virtual ~Drives() = default;
-  // Windows path -> host path; nullopt when the letter is unknown or the path would leave the drive.
+  // Windows path -> host path; nullopt when the letter is unknown or the path would leave the
+  // drive.
   virtual std::optional<QString> ToHost(const QString &windowsPath) const = 0;
   // Host path -> Windows path; nullopt when no drive holds it or a name cannot be expressed.
   virtual std::optional<QString> ToWindows(const QString &hostPath) const = 0;
@@ -59,13 +66,13 @@ public:
   virtual ~FileSystem() = default;
   virtual bool FileExists(const QString &path) = 0;
   virtual bool FolderExists(const QString &path) = 0;
-  virtual void CreateFolder(const QString &path) = 0;   // throws Failure
-  virtual void DeleteFile(const QString &path) = 0;     // throws Failure
+  virtual void CreateFolder(const QString &path) = 0;       // throws Failure
+  virtual void DeleteFile(const QString &path) = 0;         // throws Failure
   virtual int GetFileAttributes(const QString &path) = 0;   // throws Failure
   virtual int GetFolderAttributes(const QString &path) = 0; // throws Failure
   virtual Drive GetDrive(const QString &driveName) = 0;     // throws Failure
   // The data files: read whole; write whole through a temporary file and a rename.
-  virtual QByteArray ReadFile(const QString &path) = 0;                      // throws Failure
+  virtual QByteArray ReadFile(const QString &path) = 0;                       // throws Failure
   virtual void WriteFile(const QString &path, const QByteArray &content) = 0; // throws Failure
   // Pure string functions of the object.
   static QString GetExtensionName(const QString &path);
@@ -87,10 +94,10 @@ class Shell {
 public:
   virtual ~Shell() = default;
   virtual QString SpecialFolders(const QString &name) = 0; // "" for names it does not know
-  virtual void SaveShortcut(const Shortcut &shortcut) = 0;  // throws Failure
-  virtual QString RegRead(const QString &name) = 0;         // throws Failure
+  virtual void SaveShortcut(const Shortcut &shortcut) = 0; // throws Failure
+  virtual QString RegRead(const QString &name) = 0;        // throws Failure
   virtual void RegWrite(const QString &name, const QString &value) = 0; // throws Failure
-  virtual void RegDelete(const QString &name) = 0;          // throws Failure
+  virtual void RegDelete(const QString &name) = 0;                      // throws Failure
 };
 
 // Opening targets and starting command lines; nothing ever goes through a command shell.
@@ -113,7 +120,7 @@ public:
   virtual QString WindowsFolder() = 0; // "C:\Windows", no trailing backslash
   virtual QString AppFolder() = 0;     // the program's folder as a Windows path
   virtual QDate Today() = 0;
-  virtual QSize ScreenTwips() = 0;     // 12 twips per pixel
+  virtual QSize ScreenTwips() = 0; // 12 twips per pixel
   virtual QRect WorkAreaPixels() = 0;
   virtual int TwipsPerPixelX() = 0;
   virtual int TwipsPerPixelY() = 0;

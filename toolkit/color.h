@@ -16,6 +16,11 @@ constexpr Color RGB(int red, int green, int blue) {
 }
 
 constexpr Color SystemColorFlag = 0x80000000u;
+constexpr Color SystemWindowBackground = 0x80000005u;
+constexpr Color SystemWindowText = 0x80000008u;
+constexpr Color SystemHighlight = 0x8000000Du;
+constexpr Color SystemHighlightText = 0x8000000Eu;
+constexpr Color SystemButtonFace = 0x8000000Fu;
 constexpr Color SystemButtonText = 0x80000012u;
 
 constexpr bool IsSystemColor(Color c) { return (c & SystemColorFlag) != 0; }

@@ -1,3 +1,35 @@
 #pragma once
+// The five launch lists. Every item has a place in its group's merged pair (the lists that
+// completion, execution, the Launch List pane and the QuickLauncher read); File, Folder and
+// Program items also stand in exactly one storage pair: on the program's removable drive (USB)
+// or anywhere else (HDD). Windows mirror the pairs by observing their lists.
 
-struct ListsState {};
+#include "core/list_pair.h"
+
+#include <array>
+
+// The groups of launch items; the same numbers index the lists, their files and group buttons.
+enum ItemGroup : int {
+  GroupFile = 0,
+  GroupFolder = 1,
+  GroupProgram = 2,
+  GroupEmail = 3,
+  GroupWebURL = 4,
+};
+constexpr int GroupCount = 5;
+constexpr int StoredGroupCount = 3; // File, Folder and Program have storage pairs
+
+// The type options of the Add Item pane, in the pane's own order (BrowseTypeOption).
+enum AddItemType : int {
+  AddTypeProgram = 0,
+  AddTypeFile = 1,
+  AddTypeFolder = 2,
+  AddTypeEmail = 3,
+  AddTypeWebURL = 4,
+};
+
+struct ListsState {
+  std::array<ListPair, GroupCount> ListItem;      // merged: ComboListItemName/Path(g)
+  std::array<ListPair, StoredGroupCount> HDDItem; // hidden: ComboHDDItemName/Path(g)
+  std::array<ListPair, StoredGroupCount> USBItem; // hidden: ComboUSBItemName/Path(g)
+};

@@ -1,1 +1,0 @@
-#include "toolkit/picture.h"

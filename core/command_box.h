@@ -1,0 +1,20 @@
+#pragma once
+// The main bar's command box TextMain: its three event handlers, which the main bar's handlers
+// call, and the program's own writes to it.
+
+#include <QString>
+
+struct Program;
+
+// Change: resets the completion indexes and completes the Launch Name from the source the
+// command code names. "--" at the end empties the box.
+void TextMain_Change(Program &p);
+// KeyPress: Backspace skips the next completion, Escape empties the box and closes the open pane,
+// Enter runs the command (or narrows the bar from its web width when the box is empty). The key
+// is never consumed.
+void TextMain_KeyPress(Program &p, int &KeyAscii);
+// DblClick: empties the box.
+void TextMain_DblClick(Program &p);
+
+// Writes the command box with ChangeByCode raised, so its change handler completes nothing.
+void TextMainSetByCode(Program &p, const QString &text);

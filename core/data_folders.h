@@ -1,0 +1,18 @@
+#pragma once
+// The data folder tree under the data root (the program's removable drive, or the drive of the
+// Windows folder) and the thirteen data file paths.
+//
+//   maker folder            root\Tolvane\ (nothing directly in it)
+//   family folder           root\Tolvane\Brenmoor\ : Guru, Brenmoor (shared with the maker's
+//                           other programs)
+//   travelling data folder  root\Tolvane\Tolva Apps\Pexolar\ : COMData, ListMail, ListWeb,
+//                           USBData, ListUSBFile, ListUSBFold, ListUSBProg
+//   per-computer folder     Set, ListFile, ListFold, ListProg: on a fixed drive the travelling
+//                           folder itself, on a removable drive root\Tolvane\<computer>\Pexolar\ .
+
+struct Program;
+
+// Creates the missing folders, each level in turn, and sets the paths of each folder's files once
+// the folder stands. A folder that cannot be created is reported, and the paths not yet set stay
+// empty.
+void AtStartSetFileFolder(Program &p, int removable);

@@ -1,0 +1,11 @@
+#pragma once
+// The command executor: what Enter in the command box runs.
+
+#include <QString>
+
+struct Program;
+
+// Runs the command: code is the command code lower-cased, name the Launch Name as typed. Closes
+// the open pane first; a code that names nothing to run leaves the box as typed. A launch that
+// fails ends in the offer to report its bug tag.
+void MainRunCommand(Program &p, const QString &code, const QString &name);

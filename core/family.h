@@ -1,0 +1,42 @@
+#pragma once
+// The program family: registration at start-up, the family file Brenmoor.Tolvane with the user's
+// names, and the installed-programs list Guru.Tolvane shared with the maker's other programs.
+// Every procedure that touches a file traps and reports its own failures.
+
+#include <QDate>
+
+struct Program;
+struct FamilyRecord;
+
+// This program's own entry in the list: its name (also its executable's base name) and the fixed
+// word it writes into the entry's Tag.
+inline constexpr char FamilyOwnName[] = "Pexolar";
+inline constexpr char FamilyOwnTag[] = "Launcher";
+
+// Registration, once at start-up. Shows the agreement window and the name prompt when this copy
+// is not registered yet; declining the agreement ends the program before anything is written.
+// True when this copy registered itself now.
+bool FamilyStart(Program &p);
+
+// The date code: "2", the year's first and last digits, day and month as two digits each, the
+// year's second and third digits. 5 April 2019 gives 229050401.
+int FamilyDateToLong(const QDate &date);
+
+// Brenmoor.Tolvane. The reader fills record and the user-name globals field by field and returns
+// the record, or an empty record after a failure. A negative version holds its first field only.
+FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record);
+// Completes an older record to version 7: the fields it lacks come from the globals.
+FamilyRecord FamilyDataAddNew(Program &p, const FamilyRecord &record);
+// Writes the family file when FamilyRecordSaved and FamilyRecordRead differ: during start-up the
+// record read or built then, later the one the name change stored in FamilyRecordSaved.
+void FamAASaveFamilyInfo(Program &p);
+
+// Guru.Tolvane. Reads lastIndex + 1 lines into FamilyTable, keeping the programs whose executable
+// exists, and returns the last index kept (also after a failure). Lines of missing programs are
+// kept aside and written back in place by FamABSaveGuruInfo.
+int FamABGetGuruInfo(Program &p, int lastIndex);
+// Rewrites the list from FamilyTable and the lines kept aside, then brings the family file's
+// count of lines in step and writes the family file when that changed it.
+void FamABSaveGuruInfo(Program &p);
+// Appends this program's own entry after index lastIndex and returns its index.
+int InFamilyAddMe(Program &p, int lastIndex);

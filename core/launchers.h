@@ -1,0 +1,31 @@
+#pragma once
+// The launchers: each opens or starts a target and returns "" or the tag of its failure, which
+// the caller reports. Targets are handed on as they stand, never quoted nor tested first.
+
+#include <QString>
+
+struct Program;
+
+// Opens the target with the shell's "open" verb and empties the command box; "" or
+// "Pexolar:Bug:ActionProgramStartA" (also left in MessageKey) when the shell refuses.
+QString ActionProgramStartA(Program &p, const QString &target);
+
+// Starts a command line (Explorer with a folder) and empties the command box; "" or
+// "Pexolar:Bug:ActionProgramExplorer" (also left in MessageKey) when nothing could be started,
+// the box then keeping its text.
+QString ActionProgramExplorer(Program &p, const QString &commandLine);
+
+// Starts the Control Panel applet of the name (looked up lower-cased); a name not in the table
+// starts nothing. Empties the command box; "" or "Pexolar:Bug:ActionProgramPanel" (also left in
+// MessageKey) when the start failed.
+QString ActionProgramPanel(Program &p, const QString &name);
+
+// Opens a mail composition to the address ("mailto:" is added when missing) with the subject and
+// body as they stand; "" or "ProgramStartError:Pexolar:Bug:ActionContactTolva" when the shell
+// refuses.
+QString ActionContactTolva(Program &p, const QString &address, const QString &subject,
+                           const QString &body);
+
+// The path of the special folder of the name (looked up lower-cased); My Documents for a name not
+// in the table or a folder the shell does not know. "" after a failure, which it reports.
+QString ActionGetSpecialFolder(Program &p, const QString &name);

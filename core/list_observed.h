@@ -1,0 +1,38 @@
+#pragma once
+// A list of texts that a window can mirror: every change is reported to the observers as it
+// happens, so a list control above can follow the list entry by entry.
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct ListChange {
+  enum Kind { Inserted, Removed, Cleared };
+  Kind kind = Inserted;
+  int index = -1; // the entry inserted or removed; -1 for Cleared
+};
+
+class ObservedList {
+public:
+  using Observer = std::function<void(const ListChange &)>;
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  // Throws std::out_of_range for an index outside the list.
+  const QString &At(int index) const;
+  void RemoveAt(int index); // throws std::out_of_range
+  void Clear();
+
+  // The observer is told of every later change, after the change is made.
+  void Observe(Observer observer);
+
+protected:
+  void InsertAt(int index, QString text); // throws std::out_of_range
+  const std::vector<QString> &Items() const { return items_; }
+
+private:
+  void Tell(const ListChange &change) const;
+
+  std::vector<QString> items_;
+  std::vector<Observer> observers_;
+};

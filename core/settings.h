@@ -1,0 +1,21 @@
+#pragma once
+// The general settings file Set.Tolvane: read at start-up, completed when older, written when a
+// value differs from the saved copy. Every procedure traps and reports its own failures.
+
+struct Program;
+
+// Reads Set.Tolvane into the live values and the saved copy; a missing file takes the defaults.
+// A list's last index the file does not hold (missing, older or cut off) is counted in its list
+// file, so that the list is read whole and not rewritten at exit with only the items added since.
+// An older file is completed and written at once; a newer one is read for the fields known here.
+void ControlDataGet(Program &p, int removable);
+// The defaults for a missing file, but for the lists' last indexes, which are counted in the list
+// files; on a fixed drive the run-at-start value is written at once, since the default options
+// hold Start With Windows.
+void ControlDataCreateNow(Program &p, int removable);
+// Gives the fields after lastRead their defaults, in the live values and the saved copy; the lists'
+// last indexes among them are counted in the list files.
+void ControlDataAddNew(Program &p, int lastRead);
+// Writes Set.Tolvane when a value differs from the saved copy (BrowseLastFolder is always empty on
+// a removable drive).
+void ControlDataSave(Program &p);

@@ -1,0 +1,102 @@
+#include "core/startup.h"
+
+#include "core/completion.h"
+#include "core/data_folders.h"
+#include "core/family.h"
+#include "core/messages.h"
+#include "core/option_bits.h"
+#include "core/program.h"
+#include "core/settings.h"
+#include "core/settings_counts.h"
+#include "core/startup_run_at_start.h"
+#include "core/startup_steps.h"
+
+namespace {
+
+// The program cannot run without the file-system object; a failure of it while the program's
+// folder and drive are found is reported as the missing runtime, as the drive-type step does.
+template <class Step> void NeedingFileSystem(Program &p, Step &&step) {
+  try {
+    step();
+  } catch (const platform::Ended &) {
+    throw;
+  } catch (...) {
+    p.message.MessageKey = QStringLiteral("MessageNeedSriptRuntime");
+    MessageEnd(p);
+  }
+}
+
+void FindProgramDrive(Program &p) {
+  const platform::Drive drive =
+      p.platform.fs.GetDrive(platform::FileSystem::GetDriveName(p.start.AppFolder));
+  p.start.ProgramDriveLetter = drive.DriveLetter;
+  p.start.ProgramDriveLetterUpper = drive.DriveLetter.toUpper();
+}
+
+// A later start asks this copy to come forward; it answers once the main bar stands.
+void ServeLaterStarts(Program &p) {
+  p.platform.system.ListenForInstances(p.start.AppTitle, [&p] {
+    if (!p.start.StartingUp && p.ui.MainLoaded()) {
+      p.ui.BringMainForward();
+    }
+  });
+}
+
+// Builds the stored theme; a stored index outside the seven themes was reported by ThemeCreate
+// and falls back to the first, so the windows never stay without their faces.
+void BuildTheme(Program &p) {
+  p.ui.ThemeCreate(p.theme.ThemeIndex);
+  if (p.theme.ThemeIndex < 0 || p.theme.ThemeIndex >= ThemeCount) {
+    p.theme.ThemeIndex = 0;
+    p.ui.ThemeCreate(p.theme.ThemeIndex);
+  }
+}
+
+} // namespace
+
+void Main(Program &p) {
+  StartupState &s = p.start;
+  s.StartingUp = -1;
+  // The hidden list window and the picture banks load when first used.
+  p.ui.AtStartDefaultColor();
+  s.WindowsUserName = p.platform.system.UserName();
+  s.ComputerName = p.platform.system.ComputerName();
+  s.AppTitle = ProgramTitle;
+  AtStartPrevInstance(p);
+  ServeLaterStarts(p);
+  AtStartConfirmScreen(p);
+  NeedingFileSystem(p, [&] { s.AppFolder = AtStartMyPath(p); });
+  NeedingFileSystem(p, [&] { FindProgramDrive(p); });
+  AtStartSysPath(p);
+  s.SystemDriveRoot = AtStartPathRoot(p, s.WindowsDirPath);
+  s.ProgramDriveRoot = AtStartPathRoot(p, s.AppFolder);
+  p.message.MessageKey = AtStartDriveType(p, s.ProgramDriveRoot);
+  if (!p.message.MessageKey.isEmpty()) {
+    MessageEnd(p);
+  }
+
+  AtStartSetFileFolder(p, s.RunningFromRemovable);
+  const bool first = FamilyStart(p);
+  ControlComDataGet(p);
+  ControlDataGet(p, s.RunningFromRemovable);
+  if (s.RunningFromRemovable) {
+    ControlUSBDataGet(p);
+  }
+  AtStartsavedOptions(p, p.settings.OptionBits);
+  AtStartDefaultValue(p);
+  if (p.settings.OptionStartWithWindows == 1 && !s.RunningFromRemovable && p.family.AppMoved) {
+    AtStartRunWithWindows(p);
+  }
+
+  p.ui.LoadWindows();
+  BuildTheme(p);
+  s.StartingUp = 0;
+  p.ui.ShowMain();
+  if (p.settings.OptionAlwaysOnTop != 0) {
+    p.ui.SetTimerOnTopEnabled(true);
+  }
+  if (first) {
+    p.message.MessageKey = QStringLiteral("MessageFisrtStart");
+    MessageProcess(p);
+  }
+}

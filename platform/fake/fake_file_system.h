@@ -1,0 +1,54 @@
+#pragma once
+// The file-system object in memory. Paths are Windows paths compared ignoring case; a trailing
+// "\" on a folder is ignored. The root of every ready drive of the drive table exists.
+
+#include "platform/fake/fake_drives.h"
+#include "platform/fake/fake_recorder.h"
+#include "platform/platform.h"
+
+#include <map>
+
+namespace platform::fake {
+
+class FakeFileSystem : public FileSystem, public Recorder {
+public:
+  explicit FakeFileSystem(const FakeDrives &drives);
+
+  // Test helpers. They are not recorded and create missing parent folders.
+  void PutFile(const QString &path, const QByteArray &content);
+  void PutText(const QString &path, const QString &text); // stored as UTF-8
+  void PutFolder(const QString &path);
+  void Remove(const QString &path); // a file, or a folder with everything in it
+  void SetAttributes(const QString &path, int attributes);      // of a file or folder put before
+  std::optional<QByteArray> Content(const QString &path) const; // nullopt: no such file
+  QString Text(const QString &path) const;                      // null when no such file
+  bool HasFile(const QString &path) const;
+  bool HasFolder(const QString &path) const;
+
+  bool FileExists(const QString &path) override;
+  bool FolderExists(const QString &path) override;
+  void CreateFolder(const QString &path) override;
+  void DeleteFile(const QString &path) override;
+  int GetFileAttributes(const QString &path) override;
+  int GetFolderAttributes(const QString &path) override;
+  Drive GetDrive(const QString &driveName) override;
+  QByteArray ReadFile(const QString &path) override;
+  void WriteFile(const QString &path, const QByteArray &content) override;
+
+private:
+  struct Entry {
+    QByteArray content;
+    int attributes = 0;
+  };
+  bool DriveReady(const QString &key) const; // the key names a path on a known, ready drive
+  bool IsRoot(const QString &key) const;
+  bool FolderKnown(const QString &key) const;
+  const Entry *FileEntry(const QString &key) const;
+  void PutFolderKey(const QString &key);
+
+  const FakeDrives &drives_;
+  std::map<QString, Entry> files_;
+  std::map<QString, Entry> folders_;
+};
+
+} // namespace platform::fake

@@ -1,0 +1,26 @@
+#pragma once
+// Records what the program asked to open or start; starts nothing. Calls are logged as
+// "ShellOpen" (target), "StartCommandLine" (command line) and "StartScreenSaver" (empty).
+
+#include "platform/fake/fake_recorder.h"
+#include "platform/platform.h"
+
+namespace platform::fake {
+
+class FakeLauncher : public Launcher, public Recorder {
+public:
+  int shellOpenResult = 42; // what ShellOpen returns; 32 or below is a failure, 2 missing
+  bool startCommandLineResult = true;
+
+  int ShellOpen(const QString &target) override {
+    Record(QStringLiteral("ShellOpen"), target);
+    return shellOpenResult;
+  }
+  bool StartCommandLine(const QString &commandLine) override {
+    Record(QStringLiteral("StartCommandLine"), commandLine);
+    return startCommandLineResult;
+  }
+  void StartScreenSaver() override { Record(QStringLiteral("StartScreenSaver"), {}); }
+};
+
+} // namespace platform::fake

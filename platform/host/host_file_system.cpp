@@ -1,0 +1,156 @@
+#include "platform/host/host_file_system.h"
+
+#include "platform/windows_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::host {
+
+namespace {
+
+enum class Kind { Missing, Folder, File, Special };
+
+// Follows symbolic links, as opening the path would.
+Kind KindOf(const QString &hostPath) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(hostPath).constData(), &info) != 0) {
+    return Kind::Missing;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    return Kind::Folder;
+  }
+  return S_ISREG(info.st_mode) ? Kind::File : Kind::Special;
+}
+
+// Read-only: no write permission for anyone, or none for this user.
+bool ReadOnly(const QString &hostPath) {
+  const QByteArray name = QFile::encodeName(hostPath);
+  struct stat info {};
+  return ::stat(name.constData(), &info) != 0 || (info.st_mode & 0222) == 0 ||
+         ::access(name.constData(), W_OK) != 0;
+}
+
+int Attributes(const QString &hostPath, int base) {
+  int attributes = base;
+  if (ReadOnly(hostPath)) {
+    attributes |= Attr::ReadOnly;
+  }
+  if (QFileInfo(hostPath).fileName().startsWith(QLatin1Char('.'))) {
+    attributes |= Attr::Hidden;
+  }
+  return attributes;
+}
+
+[[noreturn]] void Fail(const char *what, const QString &path) {
+  throw Failure(std::string(what) + ": " + path.toStdString());
+}
+
+} // namespace
+
+HostFileSystem::HostFileSystem(const Drives &drives) : drives_(drives) {}
+
+QString HostFileSystem::HostPath(const QString &path) const {
+  const std::optional<QString> host = drives_.ToHost(path);
+  if (!host) {
+    Fail("path not found", path);
+  }
+  return *host;
+}
+
+bool HostFileSystem::FileExists(const QString &path) {
+  const std::optional<QString> host = drives_.ToHost(path);
+  if (!host) {
+    return false;
+  }
+  const Kind kind = KindOf(*host);
+  return kind == Kind::File || kind == Kind::Special;
+}
+
+bool HostFileSystem::FolderExists(const QString &path) {
+  const std::optional<QString> host = drives_.ToHost(path);
+  return host && KindOf(*host) == Kind::Folder;
+}
+
+void HostFileSystem::CreateFolder(const QString &path) {
+  const QString host = HostPath(path);
+  if (KindOf(host) != Kind::Missing) {
+    Fail("file already exists", path);
+  }
+  if (!QDir().mkdir(host)) {
+    Fail("path not found", path);
+  }
+}
+
+void HostFileSystem::DeleteFile(const QString &path) {
+  const QString host = HostPath(path);
+  const Kind kind = KindOf(host);
+  if (kind != Kind::File && kind != Kind::Special) {
+    Fail("file not found", path);
+  }
+  if (!QFile::remove(host)) {
+    Fail("permission denied", path);
+  }
+}
+
+int HostFileSystem::GetFileAttributes(const QString &path) {
+  const QString host = HostPath(path);
+  switch (KindOf(host)) {
+  case Kind::File:
+    return Attributes(host, Attr::Archive);
+  case Kind::Special:
+    return Attributes(host, Attr::System);
+  default:
+    Fail("file not found", path);
+  }
+}
+
+int HostFileSystem::GetFolderAttributes(const QString &path) {
+  const QString host = HostPath(path);
+  if (KindOf(host) != Kind::Folder) {
+    Fail("path not found", path);
+  }
+  return Attributes(host, Attr::Directory);
+}
+
+Drive HostFileSystem::GetDrive(const QString &driveName) {
+  const std::optional<QChar> letter = DriveLetterOf(driveName);
+  if (letter) {
+    for (const Drive &drive : drives_.List()) {
+      if (drive.DriveLetter == QString(*letter)) {
+        return drive;
+      }
+    }
+  }
+  Fail("drive not found", driveName);
+}
+
+QByteArray HostFileSystem::ReadFile(const QString &path) {
+  const QString host = HostPath(path);
+  QFile file(host);
+  if (KindOf(host) != Kind::File || !file.open(QIODevice::ReadOnly)) {
+    Fail("cannot read", path);
+  }
+  return file.readAll();
+}
+
+void HostFileSystem::WriteFile(const QString &path, const QByteArray &content) {
+  const QString host = HostPath(path);
+  const Kind kind = KindOf(host);
+  // A file marked read-only keeps its content, as on Windows, although the rename would pass.
+  if (kind == Kind::Folder || kind == Kind::Special || (kind == Kind::File && ReadOnly(host))) {
+    Fail("cannot write", path);
+  }
+  QSaveFile file(host);
+  file.setDirectWriteFallback(false);
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    Fail("cannot write", path);
+  }
+}
+
+} // namespace platform::host

@@ -1,0 +1,28 @@
+#pragma once
+// The file-system object on the host: Windows paths go through the drive table.
+
+#include "platform/platform.h"
+
+namespace platform::host {
+
+class HostFileSystem : public FileSystem {
+public:
+  explicit HostFileSystem(const Drives &drives);
+
+  bool FileExists(const QString &path) override;
+  bool FolderExists(const QString &path) override;
+  void CreateFolder(const QString &path) override;
+  void DeleteFile(const QString &path) override;
+  int GetFileAttributes(const QString &path) override;
+  int GetFolderAttributes(const QString &path) override;
+  Drive GetDrive(const QString &driveName) override;
+  QByteArray ReadFile(const QString &path) override;
+  void WriteFile(const QString &path, const QByteArray &content) override;
+
+private:
+  QString HostPath(const QString &path) const; // throws Failure when it cannot be translated
+
+  const Drives &drives_;
+};
+
+} // namespace platform::host

@@ -1,0 +1,266 @@
+#include "tests/e2e/e2e_fixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace e2e {
+
+namespace {
+
+// Writes a whole file, making its folder first.
+void WriteText(const QString &path, const QByteArray &content) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  file.write(content);
+}
+
+std::unique_ptr<VirtualScreen> &SharedScreen() {
+  static std::unique_ptr<VirtualScreen> screen;
+  return screen;
+}
+
+} // namespace
+
+// ---- one program run ----
+
+Pexolar::Pexolar(const Desktop &desktop, const QString &exe, const QProcessEnvironment &environment,
+                 const QString &log)
+    : desktop_(desktop), log_(log) {
+  process_.setProcessEnvironment(environment);
+  process_.setWorkingDirectory(QFileInfo(exe).path());
+  // A file, not a pipe: a program that says much never blocks on a test that does not read.
+  process_.setStandardOutputFile(log);
+  process_.setProcessChannelMode(QProcess::MergedChannels);
+  process_.start(exe, {});
+  if (process_.waitForStarted()) {
+    pid_ = process_.processId();
+  } else {
+    ADD_FAILURE() << "cannot start " << exe.toStdString();
+  }
+}
+
+Pexolar::~Pexolar() {
+  if (!Exited(process_)) {
+    process_.kill();
+    process_.waitForFinished();
+  }
+}
+
+bool Pexolar::Running() { return pid_ != 0 && !Exited(process_); }
+
+std::optional<int> Pexolar::WaitForExit(int timeoutMs) {
+  if (!WaitUntil([&] { return Exited(process_); }, timeoutMs) ||
+      process_.exitStatus() != QProcess::NormalExit) {
+    return std::nullopt;
+  }
+  return process_.exitCode();
+}
+
+QString Pexolar::Output() const {
+  QFile file(log_);
+  return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
+std::optional<Window> Pexolar::WaitForWindow(const std::function<bool(const Window &)> &match,
+                                             int timeoutMs) {
+  std::optional<Window> found;
+  WaitUntil(
+      [&] {
+        for (const Window &window : desktop_.VisibleWindowsOf(pid_)) {
+          if (match(window)) {
+            found = window;
+            return true;
+          }
+        }
+        return !Running();
+      },
+      timeoutMs, 50);
+  return found;
+}
+
+bool Pexolar::WaitForNoWindow(const std::function<bool(const Window &)> &match, int timeoutMs) {
+  return WaitUntil(
+      [&] {
+        for (const Window &window : desktop_.VisibleWindowsOf(pid_)) {
+          if (match(window)) {
+            return false;
+          }
+        }
+        return true;
+      },
+      timeoutMs, 50);
+}
+
+Window Pexolar::Expect(const std::function<bool(const Window &)> &match, const char *what) {
+  const std::optional<Window> window = WaitForWindow(match);
+  if (!window) {
+    ADD_FAILURE() << "no " << what << " showed; the program "
+                  << (Running() ? "still runs" : "ended") << "; it said:\n"
+                  << Output().toStdString();
+    return {};
+  }
+  return *window;
+}
+
+bool Pexolar::IsMainBar(const Window &w) { return w.name == QLatin1String("Pexolar"); }
+
+bool Pexolar::IsAgreement(const Window &w) { return w.name == QLatin1String("License Agreement"); }
+
+bool Pexolar::IsMessage(const Window &w) {
+  return !IsAgreement(w) && w.geometry.size() == QSize(layout::MessageWidth / TwipsPerPixel,
+                                                       layout::MessageHeight / TwipsPerPixel);
+}
+
+Window Pexolar::MainBar() { return Expect(IsMainBar, "main bar"); }
+
+Window Pexolar::Agreement() { return Expect(IsAgreement, "agreement window"); }
+
+Window Pexolar::Message() { return Expect(IsMessage, "message window"); }
+
+// ---- the test's world ----
+
+E2eTest::E2eTest() : desktop_(DefaultScreen().Display()) {
+  if (!DefaultScreen().Ready()) {
+    ADD_FAILURE() << "no Xvfb display could be started";
+  }
+  for (const QString &folder :
+       {DriveC() + QStringLiteral("/Windows"), ConfigHome(), Home() + QStringLiteral("/.cache"),
+        Home() + QStringLiteral("/.local/share"), Root() + QStringLiteral("/runtime"),
+        Root() + QStringLiteral("/bin")}) {
+    QDir().mkpath(folder);
+  }
+  // The instance gate lives in the runtime folder, which must be private to the user.
+  QFile::setPermissions(Root() + QStringLiteral("/runtime"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QString opener = Root() + QStringLiteral("/bin/xdg-open");
+  WriteText(opener, "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$PEXOLAR_E2E_OPENED\"\n");
+  QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
+  WriteDrivesFile();
+}
+
+E2eTest::~E2eTest() = default;
+
+VirtualScreen &E2eTest::DefaultScreen() {
+  std::unique_ptr<VirtualScreen> &screen = SharedScreen();
+  if (!screen) {
+    screen = std::make_unique<VirtualScreen>();
+  }
+  return *screen;
+}
+
+void E2eTest::TearDownTestSuite() { SharedScreen().reset(); }
+
+void E2eTest::WriteDrivesFile() {
+  QByteArray drives = "c: fixed " + DriveC().toUtf8() + "\nz: fixed /\n";
+  for (const auto &[letter, rest] : extraDrives_) {
+    drives += QString(letter).toUtf8() + ": " + rest.toUtf8() + "\n";
+  }
+  WriteText(Prefix() + QStringLiteral("/drives"), drives);
+}
+
+void E2eTest::AddDrive(QChar letter, const QString &type, const QString &hostFolder) {
+  QDir().mkpath(hostFolder);
+  extraDrives_.emplace_back(letter.toLower(), type + QLatin1Char(' ') + hostFolder);
+  WriteDrivesFile();
+}
+
+QString E2eTest::PlaceProgram(const QString &hostFolder, const QString &fileName) {
+  QDir().mkpath(hostFolder);
+  const QString exe = hostFolder + QLatin1Char('/') + fileName;
+  EXPECT_TRUE(QFile::copy(QStringLiteral(PEXOLAR_EXE), exe)) << exe.toStdString();
+  return exe;
+}
+
+QProcessEnvironment E2eTest::ProgramEnvironment(const Desktop &on) const {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char *name : {"WAYLAND_DISPLAY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS",
+                           "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("DISPLAY"), on.Display());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+  environment.insert(QStringLiteral("PEXOLAR_PREFIX"), Prefix());
+  environment.insert(QStringLiteral("HOME"), Home());
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), Home() + QStringLiteral("/.local/share"));
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"), Home() + QStringLiteral("/.cache"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Root() + QStringLiteral("/runtime"));
+  environment.insert(QStringLiteral("COMPUTERNAME"), ComputerName());
+  environment.insert(QStringLiteral("USERNAME"), QStringLiteral("tester"));
+  environment.insert(QStringLiteral("PEXOLAR_E2E_OPENED"), Root() + QStringLiteral("/opened"));
+  environment.insert(QStringLiteral("PATH"),
+                     Root() + QStringLiteral("/bin:") + environment.value(QStringLiteral("PATH")));
+  return environment;
+}
+
+Pexolar &E2eTest::Start(const QString &exe) { return Start(exe, desktop_); }
+
+Pexolar &E2eTest::Start(const QString &exe, const Desktop &on) {
+  const QString log = Root() + QStringLiteral("/run%1.log").arg(runs_.size() + 1);
+  runs_.push_back(std::make_unique<Pexolar>(on, exe, ProgramEnvironment(on), log));
+  return *runs_.back();
+}
+
+Window E2eTest::AcceptFirstStart(Pexolar &run, const QString &firstName) {
+  using namespace layout;
+  const Window agreement = run.Agreement();
+  desktop_.ClickControl(agreement, AcceptLeft, AcceptTop, AcceptSize, AcceptSize);
+  desktop_.ClickControl(agreement, ContinueLeft, ContinueTop, ButtonSize, ButtonSize);
+  EXPECT_TRUE(run.WaitForNoWindow(Pexolar::IsAgreement)) << "the agreement window stayed";
+
+  const Window prompt = run.Message();
+  desktop_.ClickControl(prompt, FirstNameLeft, FirstNameTop, NameWidth, NameHeight);
+  desktop_.Type(prompt, firstName);
+  AnswerMessageOk(run, prompt);
+
+  AnswerMessageOk(run, run.Message()); // the welcome
+  return run.MainBar();
+}
+
+void E2eTest::AnswerMessageOk(Pexolar &run, const Window &message) {
+  using namespace layout;
+  desktop_.ClickControl(message, OkLeft, OkTop, ButtonSize, ButtonSize);
+  EXPECT_TRUE(run.WaitForNoWindow([&](const Window &w) { return w.id == message.id; }))
+      << "the message window stayed";
+}
+
+void E2eTest::ExitByButton(Pexolar &run) {
+  using namespace layout;
+  desktop_.ClickControl(run.MainBar(), ExitLeft, ExitTop, ExitSize, ExitSize);
+  EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
+}
+
+void E2eTest::ExitByClose(Pexolar &run) {
+  EXPECT_TRUE(desktop_.RequestClose(run.MainBar()));
+  EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
+}
+
+std::optional<QByteArray> E2eTest::ReadFile(const QString &hostPath) {
+  QFile file(hostPath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  return file.readAll();
+}
+
+std::map<QString, E2eTest::FileState> E2eTest::Snapshot(const QString &folder) {
+  std::map<QString, FileState> files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files[QDir(folder).relativeFilePath(path)] =
+        FileState{ReadFile(path).value_or(QByteArray()), it.fileInfo().lastModified()};
+  }
+  return files;
+}
+
+QStringList E2eTest::OpenerRecord() const {
+  const QByteArray record = ReadFile(Root() + QStringLiteral("/opened")).value_or(QByteArray());
+  return QString::fromUtf8(record).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace e2e

@@ -1,0 +1,89 @@
+#include "tests/e2e/e2e_fixture.h"
+
+#include <QFileInfo>
+
+#include <ostream>
+
+namespace e2e {
+namespace {
+
+QByteArray Lines(const QList<QByteArray> &lines) {
+  QByteArray bytes;
+  for (const QByteArray &line : lines) {
+    bytes += line + "\r\n";
+  }
+  return bytes;
+}
+
+// Set.Tolvane as the first exit writes it: the defaults and the bar's position in twips.
+QByteArray FirstSetFile(int bits, const Window &bar) {
+  return Lines({"10", QByteArray::number(bits),
+                QByteArray::number(bar.geometry.y() * TwipsPerPixel),
+                QByteArray::number(bar.geometry.x() * TwipsPerPixel), "\"\"", "-1", "-1", "-1", "8",
+                "2", "0"});
+}
+
+enum class ExitWay { Button, WindowManagerClose };
+
+void PrintTo(ExitWay way, std::ostream *os) {
+  *os << (way == ExitWay::Button ? "ExitButton" : "WindowManagerClose");
+}
+
+class FixedDriveFirstStart : public E2eTest, public testing::WithParamInterface<ExitWay> {};
+
+TEST_P(FixedDriveFirstStart, LaysOutTheDataAndWritesTheSettingsAtExit) {
+  const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");
+  Pexolar &run = Start(exe);
+
+  const Window bar = AcceptFirstStart(run, "Ada");
+
+  for (const char *folder :
+       {"/Tolvane", "/Tolvane/Brenmoor", "/Tolvane/Tolva Apps", "/Tolvane/Tolva Apps/Pexolar"}) {
+    EXPECT_TRUE(QFileInfo(DriveC() + folder).isDir()) << folder;
+  }
+  // Start With Windows is on by default: the entry is there at once.
+  const std::optional<QByteArray> autostart = ReadFile(AutostartEntry());
+  ASSERT_TRUE(autostart.has_value());
+  EXPECT_TRUE(autostart->contains(exe.toUtf8())) << autostart->toStdString();
+  EXPECT_TRUE(ReadFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane")->contains("\"Ada\""));
+  // The settings wait for the exit.
+  EXPECT_FALSE(ReadFile(FixedDataFolder() + "/Set.Tolvane").has_value());
+
+  if (GetParam() == ExitWay::Button) {
+    ExitByButton(run);
+  } else {
+    ExitByClose(run);
+  }
+
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/Set.Tolvane"), FirstSetFile(57, bar));
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), Lines({"2", "-1", "-1"}));
+  EXPECT_FALSE(ReadFile(FixedDataFolder() + "/USBData.Tolvane").has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, FixedDriveFirstStart,
+                         testing::Values(ExitWay::Button, ExitWay::WindowManagerClose));
+
+class RemovableDriveFirstStart : public E2eTest {};
+
+TEST_F(RemovableDriveFirstStart, KeepsEverythingOnTheDriveWithAFolderPerComputer) {
+  const QString stick = Root() + "/stick";
+  AddDrive('e', "removable", stick);
+  const QString exe = PlaceProgram(stick + "/Tools/Pexolar");
+  Pexolar &run = Start(exe);
+
+  const Window bar = AcceptFirstStart(run, "Ada");
+  ExitByButton(run);
+
+  const QString travelling = stick + "/Tolvane/Tolva Apps/Pexolar";
+  const QString perComputer = stick + "/Tolvane/" + ComputerName() + "/Pexolar";
+  EXPECT_EQ(ReadFile(perComputer + "/Set.Tolvane"), FirstSetFile(56, bar));
+  EXPECT_EQ(ReadFile(travelling + "/COMData.Tolvane"), Lines({"2", "-1", "-1"}));
+  EXPECT_EQ(ReadFile(travelling + "/USBData.Tolvane"), Lines({"3", "-1", "-1", "-1"}));
+  EXPECT_TRUE(QFileInfo(stick + "/Tolvane/Brenmoor/Brenmoor.Tolvane").isFile());
+  // Nothing on the computer's own drive, and no run-at-start entry.
+  EXPECT_FALSE(QFileInfo::exists(DriveC() + "/Tolvane"));
+  EXPECT_FALSE(QFileInfo::exists(AutostartEntry()));
+}
+
+} // namespace
+} // namespace e2e

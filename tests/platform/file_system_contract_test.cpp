@@ -1,0 +1,183 @@
+// The file-system object's contract, held by the host object and by the test fake alike.
+
+#include "platform/fake/fake_platform.h"
+#include "platform/host/host_drives.h"
+#include "platform/host/host_file_system.h"
+#include "temp_drives.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Both know a fixed drive C: and a removable drive R: that is not ready.
+class HostFiles {
+public:
+  HostFiles() {
+    temp.MakeFolder(QStringLiteral("c"));
+    temp.DrivesFile(QStringLiteral("c: fixed %1/c\nr: removable %1/r-not-plugged\n"));
+  }
+  platform::FileSystem &fs() { return fs_; }
+  void PutFolder(const QString &path) { ASSERT_TRUE(QDir().mkpath(Host(path))); }
+  void PutFile(const QString &path, const QByteArray &content) {
+    QFile file(Host(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  void MakeReadOnly(const QString &path) {
+    ASSERT_TRUE(QFile::setPermissions(Host(path), QFile::ReadOwner | QFile::ReadOther));
+  }
+  QString Host(const QString &path) const { return drives_.ToHost(path).value(); }
+
+private:
+  TempDrives temp;
+  platform::host::HostDrives drives_{temp.sources};
+  platform::host::HostFileSystem fs_{drives_};
+};
+
+class FakeFiles {
+public:
+  FakeFiles() { drives_.SetDrive(QLatin1Char('R'), platform::Removable, false); }
+  platform::FileSystem &fs() { return fs_; }
+  void PutFolder(const QString &path) { fs_.PutFolder(path); }
+  void PutFile(const QString &path, const QByteArray &content) { fs_.PutFile(path, content); }
+  void MakeReadOnly(const QString &path) {
+    fs_.SetAttributes(path, platform::Attr::Archive | platform::Attr::ReadOnly);
+  }
+
+private:
+  platform::fake::FakeDrives drives_;
+  platform::fake::FakeFileSystem fs_{drives_};
+};
+
+template <typename Files> class FileSystemContract : public testing::Test {
+protected:
+  void SetUp() override {
+    files.PutFolder(QStringLiteral("C:\\Data"));
+    files.PutFile(QStringLiteral("C:\\Data\\List.txt"), "one\r\ntwo\r\n");
+    files.PutFile(QStringLiteral("C:\\Data\\.settings"), "x");
+  }
+  platform::FileSystem &fs() { return files.fs(); }
+  Files files;
+};
+
+using Implementations = testing::Types<HostFiles, FakeFiles>;
+TYPED_TEST_SUITE(FileSystemContract, Implementations);
+
+TYPED_TEST(FileSystemContract, FileExistsOnlyForFilesAndFolderExistsOnlyForFolders) {
+  struct Case {
+    const char *path;
+    bool file;
+    bool folder;
+  };
+  const Case cases[] = {
+      {"C:\\Data\\List.txt", true, false},
+      {"c:\\DATA\\list.TXT", true, false},
+      {"C:\\Data", false, true},
+      {"C:\\Data\\", false, true},
+      {"c:\\data", false, true},
+      {"C:\\", false, true},
+      {"C:\\Data\\None", false, false},
+      {"C:\\None\\List.txt", false, false},
+      {"R:\\", false, false},
+      {"Q:\\", false, false},
+      {"\\\\server\\share", false, false},
+      {"", false, false},
+      {"C:/Data/List.txt", true, false},
+      {"C:\\Data\\..\\Data\\.\\List.txt", true, false},
+      {"C:\\..\\Data", false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(this->fs().FileExists(QString::fromUtf8(c.path)), c.file);
+    EXPECT_EQ(this->fs().FolderExists(QString::fromUtf8(c.path)), c.folder);
+  }
+}
+
+TYPED_TEST(FileSystemContract, CreateFolderMakesOneNewLevel) {
+  this->fs().CreateFolder(QStringLiteral("C:\\Data\\New"));
+  EXPECT_TRUE(this->fs().FolderExists(QStringLiteral("C:\\Data\\New")));
+  this->fs().CreateFolder(QStringLiteral("c:\\data\\new\\Deeper\\"));
+  EXPECT_TRUE(this->fs().FolderExists(QStringLiteral("C:\\Data\\New\\Deeper")));
+
+  for (const char *path : {"C:\\Data", "c:\\DATA\\", "C:\\Data\\List.txt", "C:\\Missing\\New",
+                           "R:\\New", "Q:\\New", "C:\\"}) {
+    SCOPED_TRACE(path);
+    EXPECT_THROW(this->fs().CreateFolder(QString::fromUtf8(path)), platform::Failure);
+  }
+  EXPECT_FALSE(this->fs().FolderExists(QStringLiteral("C:\\Missing")));
+}
+
+TYPED_TEST(FileSystemContract, DeleteFileFailsWhenThereIsNoFile) {
+  this->fs().DeleteFile(QStringLiteral("C:\\data\\LIST.txt"));
+  EXPECT_FALSE(this->fs().FileExists(QStringLiteral("C:\\Data\\List.txt")));
+  for (const char *path : {"C:\\Data\\List.txt", "C:\\Data", "Q:\\x.lnk"}) {
+    SCOPED_TRACE(path);
+    EXPECT_THROW(this->fs().DeleteFile(QString::fromUtf8(path)), platform::Failure);
+  }
+  EXPECT_TRUE(this->fs().FolderExists(QStringLiteral("C:\\Data")));
+}
+
+TYPED_TEST(FileSystemContract, AttributesTellFolderFileHiddenAndReadOnly) {
+  using platform::Attr;
+  EXPECT_EQ(this->fs().GetFolderAttributes(QStringLiteral("C:\\Data\\")), Attr::Directory);
+  EXPECT_EQ(this->fs().GetFileAttributes(QStringLiteral("C:\\Data\\List.txt")), Attr::Archive);
+  EXPECT_EQ(this->fs().GetFileAttributes(QStringLiteral("C:\\Data\\.settings")),
+            Attr::Archive | Attr::Hidden);
+  this->files.MakeReadOnly(QStringLiteral("C:\\Data\\List.txt"));
+  EXPECT_EQ(this->fs().GetFileAttributes(QStringLiteral("C:\\Data\\List.txt")),
+            Attr::Archive | Attr::ReadOnly);
+
+  EXPECT_THROW(this->fs().GetFileAttributes(QStringLiteral("C:\\Data")), platform::Failure);
+  EXPECT_THROW(this->fs().GetFileAttributes(QStringLiteral("C:\\Data\\None")), platform::Failure);
+  EXPECT_THROW(this->fs().GetFolderAttributes(QStringLiteral("C:\\Data\\List.txt")),
+               platform::Failure);
+  EXPECT_THROW(this->fs().GetFolderAttributes(QStringLiteral("C:\\None")), platform::Failure);
+}
+
+TYPED_TEST(FileSystemContract, WriteFileReplacesWholeAndReadFileGivesItBack) {
+  const QString path = QStringLiteral("C:\\Data\\List.txt");
+  EXPECT_EQ(this->fs().ReadFile(QStringLiteral("c:\\data\\list.txt")), "one\r\ntwo\r\n");
+  this->fs().WriteFile(path, "three\r\n");
+  EXPECT_EQ(this->fs().ReadFile(path), "three\r\n");
+  this->fs().WriteFile(QStringLiteral("C:\\Data\\Ünïcode name.txt"), "\xc3\xa9");
+  EXPECT_EQ(this->fs().ReadFile(QStringLiteral("C:\\Data\\Ünïcode name.txt")), "\xc3\xa9");
+
+  for (const char *missing : {"C:\\Data\\None.txt", "C:\\Data", "R:\\List.txt"}) {
+    SCOPED_TRACE(missing);
+    EXPECT_THROW(this->fs().ReadFile(QString::fromUtf8(missing)), platform::Failure);
+  }
+  for (const char *unwritable : {"C:\\Missing\\List.txt", "C:\\Data", "R:\\List.txt"}) {
+    SCOPED_TRACE(unwritable);
+    EXPECT_THROW(this->fs().WriteFile(QString::fromUtf8(unwritable), "x"), platform::Failure);
+  }
+  EXPECT_FALSE(this->fs().FolderExists(QStringLiteral("C:\\Missing")));
+}
+
+TYPED_TEST(FileSystemContract, WriteFileLeavesAReadOnlyFileAsItWas) {
+  const QString path = QStringLiteral("C:\\Data\\List.txt");
+  this->files.MakeReadOnly(path);
+  EXPECT_THROW(this->fs().WriteFile(path, "changed"), platform::Failure);
+  EXPECT_EQ(this->fs().ReadFile(path), "one\r\ntwo\r\n");
+}
+
+TYPED_TEST(FileSystemContract, GetDriveKnowsLetteredDrivesOnly) {
+  for (const char *name : {"C:", "c", "c:\\"}) {
+    SCOPED_TRACE(name);
+    const platform::Drive drive = this->fs().GetDrive(QString::fromUtf8(name));
+    EXPECT_EQ(drive.DriveLetter, QStringLiteral("C"));
+    EXPECT_EQ(drive.DriveType, platform::Fixed);
+    EXPECT_EQ(drive.Path, QStringLiteral("C:"));
+    EXPECT_TRUE(drive.IsReady);
+  }
+  const platform::Drive notReady = this->fs().GetDrive(QStringLiteral("r:"));
+  EXPECT_EQ(notReady.DriveType, platform::Removable);
+  EXPECT_FALSE(notReady.IsReady);
+  for (const char *name : {"", "Q:", "\\\\server\\share", "C:\\Data"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(this->fs().GetDrive(QString::fromUtf8(name)), platform::Failure);
+  }
+}
+
+} // namespace

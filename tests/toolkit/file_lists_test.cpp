@@ -1,0 +1,201 @@
+// The drive, folder and file lists over the virtual drives.
+
+#include "tests/support/fake_folder_reader.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/toolkit_driver.h"
+
+#include "platform/fake/fake_platform.h"
+#include "platform/host/host_drives.h"
+#include "platform/host/host_file_system.h"
+#include "toolkit/toolkit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BrowseWindow : public tk::Form {
+public:
+  BrowseWindow()
+      : DriveWork(*this, 0, 720, 1692, 288), DirWork(*this, 120, 1440, 2412, 3528),
+        FileWork(*this, 2640, 1440, 2412, 3528) {
+    DriveWork.Change = [this] { log << "DriveWork.Change " + DriveWork.Drive(); };
+    DirWork.Change = [this] { log << "DirWork.Change " + DirWork.Path(); };
+    DirWork.Click = [this] { log << QStringLiteral("DirWork.Click %1").arg(DirWork.ListIndex()); };
+    FileWork.Click = [this] { log << "FileWork.Click " + FileWork.FileName(); };
+  }
+  tk::DriveListBox DriveWork;
+  tk::DirListBox DirWork;
+  tk::FileListBox FileWork;
+  QStringList log;
+};
+
+class FileListsTest : public ::testing::Test {
+protected:
+  FileListsTest() {
+    fake.drives.SetDrive(QLatin1Char('E'), platform::Removable);
+    fake.drives.SetDrive(QLatin1Char('A'), platform::Removable, false); // no medium
+    folders.PutFile(QStringLiteral("C:\\Apps\\Tool.EXE"));
+    folders.PutFile(QStringLiteral("C:\\Apps\\readme.txt"));
+    folders.PutFile(QStringLiteral("C:\\Apps\\setup.exe"));
+    folders.PutFile(QStringLiteral("C:\\Apps\\.hidden.exe"));
+    folders.PutFolder(QStringLiteral("C:\\Apps\\zeta"));
+    folders.PutFolder(QStringLiteral("C:\\Apps\\Beta"));
+    folders.PutFolder(QStringLiteral("C:\\Apps\\alpha"));
+    folders.PutFolder(QStringLiteral("E:\\Portable"));
+    window.DriveWork.setFileSystem(fake.drives, fake.fs, QStringLiteral("C:\\Apps"));
+    window.DirWork.setFileSystem(fake.drives, fake.fs, QStringLiteral("C:\\Apps"), &folders);
+    window.FileWork.setFileSystem(fake.drives, fake.fs, &folders);
+    window.FileWork.setPath(QStringLiteral("C:\\Apps"));
+  }
+
+  platform::fake::FakePlatform fake;
+  FakeFolderReader folders{fake.fs};
+  BrowseWindow window;
+};
+
+TEST_F(FileListsTest, SettingUpRunsNoHandler) {
+  EXPECT_EQ(window.DriveWork.Drive(), QStringLiteral("c:"));
+  EXPECT_EQ(window.DirWork.Path(), QStringLiteral("C:\\Apps"));
+  EXPECT_TRUE(window.log.isEmpty()) << window.log.join(", ").toStdString();
+}
+
+TEST_F(FileListsTest, TheFolderListShowsAncestorsThenSortedSubfolders) {
+  const tk::DirListBox &dir = window.DirWork;
+  EXPECT_EQ(dir.List(-1), QStringLiteral("C:\\Apps"));
+  EXPECT_EQ(dir.List(-2), QStringLiteral("C:\\"));
+  EXPECT_EQ(dir.List(-3), QString());
+  ASSERT_EQ(dir.ListCount(), 3);
+  EXPECT_EQ((QStringList{dir.List(0), dir.List(1), dir.List(2)}),
+            QStringList({"C:\\Apps\\alpha", "C:\\Apps\\Beta", "C:\\Apps\\zeta"}));
+}
+
+TEST_F(FileListsTest, PathRunsChangeOnlyWhenTheFolderDiffers) {
+  window.DirWork.setPath(QStringLiteral("c:\\apps\\")); // the same folder, other spelling
+  window.DirWork.setPath(QStringLiteral("C:\\Apps\\Beta"));
+  window.DirWork.setPath(QStringLiteral(".."));
+  EXPECT_EQ(window.log, QStringList({"DirWork.Change C:\\Apps\\Beta", "DirWork.Change C:\\Apps"}));
+}
+
+TEST_F(FileListsTest, ADriveAloneReturnsToThatDrivesLastFolder) {
+  window.DirWork.setPath(QStringLiteral("e:"));
+  window.DirWork.setPath(QStringLiteral("E:\\Portable"));
+  window.DirWork.setPath(QStringLiteral("c: [SYSTEM]")); // as a drive list may show it
+  window.DirWork.setPath(QStringLiteral("e:"));
+  EXPECT_EQ(window.log, QStringList({"DirWork.Change E:\\", "DirWork.Change E:\\Portable",
+                                     "DirWork.Change C:\\Apps", "DirWork.Change E:\\Portable"}));
+}
+
+struct FailingPath {
+  const char *name;
+  const char *path;
+};
+
+class FolderListFailure : public FileListsTest,
+                          public ::testing::WithParamInterface<FailingPath> {};
+
+TEST_P(FolderListFailure, ThrowsAndKeepsTheFolder) {
+  EXPECT_THROW(window.DirWork.setPath(QString::fromLatin1(GetParam().path)), platform::Failure);
+  EXPECT_THROW(window.FileWork.setPath(QString::fromLatin1(GetParam().path)), platform::Failure);
+  EXPECT_EQ(window.DirWork.Path(), QStringLiteral("C:\\Apps"));
+  EXPECT_EQ(window.FileWork.Path(), QStringLiteral("C:\\Apps"));
+  EXPECT_EQ(window.FileWork.ListCount(), 3);
+  EXPECT_TRUE(window.log.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FolderListFailure,
+                         ::testing::Values(FailingPath{"DriveNotReady", "a:"},
+                                           FailingPath{"UnknownDrive", "q:\\"},
+                                           FailingPath{"MissingFolder", "C:\\Nowhere"}),
+                         [](const ::testing::TestParamInfo<FailingPath> &param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST_F(FileListsTest, WritingANotReadyDriveFailsButChoosingItRunsChange) {
+  EXPECT_THROW(window.DriveWork.setDrive(QStringLiteral("a:")), platform::Failure);
+  EXPECT_EQ(window.DriveWork.Drive(), QStringLiteral("c:"));
+  window.DriveWork.setDrive(QStringLiteral("E:\\Portable"));
+  window.DriveWork.setDrive(QStringLiteral("e:"));
+  window.DriveWork.setListIndex(0); // the user's choice of "a:" in the list is not tested
+  EXPECT_EQ(window.log, QStringList({"DriveWork.Change e:", "DriveWork.Change a:"}));
+}
+
+TEST_F(FileListsTest, TheFileListMatchesItsPatternWithoutRegardToCase) {
+  const auto names = [this] {
+    QStringList all;
+    for (int i = 0; i < window.FileWork.ListCount(); ++i) {
+      all << window.FileWork.List(i);
+    }
+    return all;
+  };
+  EXPECT_EQ(names(), QStringList({"readme.txt", "setup.exe", "Tool.EXE"}));
+  window.FileWork.setPattern(QStringLiteral("*.exe"));
+  EXPECT_EQ(names(), QStringList({"setup.exe", "Tool.EXE"}));
+}
+
+TEST_F(FileListsTest, RefreshKeepsTheSelectionNumberSoClearingItRunsClick) {
+  window.FileWork.setFileName(QStringLiteral("setup.exe"));
+  window.FileWork.Refresh();
+  window.FileWork.setListIndex(-1);
+  window.FileWork.setPath(QStringLiteral("C:\\Apps")); // a new reading leaves no selection
+  EXPECT_EQ(window.log, QStringList({"FileWork.Click setup.exe", "FileWork.Click "}));
+  EXPECT_EQ(window.FileWork.ListIndex(), -1);
+}
+
+// The middle of a row of a list control, in pixels inside the control.
+QPoint RowMiddle(tk::Control &list, int row) {
+  auto *view = qobject_cast<QListWidget *>(list.widget());
+  return view->viewport()->mapTo(view, view->visualItemRect(view->item(row)).center());
+}
+
+TEST_F(FileListsTest, TheUserSelectsWithAClickAndOpensWithADoubleClick) {
+  window.Show();
+  tk::test::Click(window.FileWork, RowMiddle(window.FileWork, 1));
+  tk::test::Click(window.DirWork, RowMiddle(window.DirWork, 3)); // below C:\ and Apps: Beta
+  tk::test::DoubleClick(window.DirWork, RowMiddle(window.DirWork, 3));
+  EXPECT_EQ(window.log, QStringList({"FileWork.Click setup.exe", "DirWork.Click 1",
+                                     "DirWork.Change C:\\Apps\\Beta"}));
+  EXPECT_EQ(window.DirWork.ListIndex(), -1);
+}
+
+TEST(HostFolderReader, ReadsTheHostFolderBehindADrive) {
+  QTemporaryDir prefix;
+  ASSERT_TRUE(prefix.isValid());
+  const QString driveC = prefix.filePath(QStringLiteral("c"));
+  ASSERT_TRUE(QDir().mkpath(driveC + QStringLiteral("/Apps/sub")));
+  ASSERT_TRUE(QDir().mkpath(driveC + QStringLiteral("/Apps/.cache")));
+  for (const char *name : {"b.exe", "A.EXE", "noext", ".secret"}) {
+    QFile file(driveC + QStringLiteral("/Apps/") + QString::fromLatin1(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QFile table(prefix.filePath(QStringLiteral("drives")));
+  ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+  table.write(("c: fixed " + driveC + "\n").toUtf8());
+  table.close();
+  QFile noMounts(prefix.filePath(QStringLiteral("mountinfo")));
+  ASSERT_TRUE(noMounts.open(QIODevice::WriteOnly));
+  noMounts.close();
+  platform::host::HostDrives drives(
+      platform::host::DriveSources{prefix.path(), noMounts.fileName(), prefix.path()});
+  platform::host::HostFileSystem fs(drives);
+
+  tk::Form form;
+  tk::DirListBox dir(form, 0, 0, 1200, 1200);
+  tk::FileListBox files(form, 0, 0, 1200, 1200);
+  dir.setFileSystem(drives, fs, QStringLiteral("C:\\Apps"));
+  files.setFileSystem(drives, fs);
+  files.setPath(QStringLiteral("c:\\apps"));
+  ASSERT_EQ(dir.ListCount(), 1);
+  EXPECT_EQ(dir.List(0), QStringLiteral("C:\\Apps\\sub"));
+  QStringList names;
+  for (int i = 0; i < files.ListCount(); ++i) {
+    names << files.List(i);
+  }
+  EXPECT_EQ(names, QStringList({"A.EXE", "b.exe", "noext"})); // "*.*" takes names without a dot
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// Windows: placement in twips, load and unload, showing without activation, stacking, dragging
+// and timers.
+
+#include "tests/support/qt_printers.h"
+#include "tests/support/toolkit_driver.h"
+#include "tests/toolkit/probe_window.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LifeWindow : public tk::Form {
+public:
+  LifeWindow() : TimerTick(*this, 100, true) {
+    TimerTick.Tick = [this] { events << QStringLiteral("Tick"); };
+  }
+  tk::Timer TimerTick;
+  QStringList events;
+
+protected:
+  void Form_Load() override { events << QStringLiteral("Load"); }
+  void Form_Unload() override { events << QStringLiteral("Unload"); }
+};
+
+struct PixelCase {
+  int twips;
+  int pixels;
+};
+
+class TwipsToPixels : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(TwipsToPixels, RoundToTheNearestPixel) {
+  EXPECT_EQ(tk::ToPixels(GetParam().twips), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TwipsToPixels,
+                         ::testing::Values(PixelCase{0, 0}, PixelCase{5, 0}, PixelCase{6, 1},
+                                           PixelCase{12, 1}, PixelCase{235, 20},
+                                           PixelCase{8652, 721}, PixelCase{-6, 0},
+                                           PixelCase{-7, -1}, PixelCase{-12, -1}));
+
+TEST(FormPlacement, TwipsBecomePixelsAndReadBackAsWritten) {
+  tk::Form form;
+  form.Move(1200, 2400, 5400, 8652); // written while hidden
+  EXPECT_EQ(form.Left(), 1200);
+  EXPECT_EQ(form.Height(), 8652);
+  form.Show();
+  EXPECT_EQ(form.widget()->geometry(), QRect(100, 200, 450, 721));
+  const tk::Rect rect = tk::GetWindowRect(form.hWnd());
+  EXPECT_EQ((QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1))),
+            QRect(100, 200, 450, 721));
+  form.setWidth(235);
+  EXPECT_EQ(form.Width(), 235); // not rounded to whole pixels
+}
+
+TEST(FormPlacement, ChildrenSitInsideTheirContainersBorder) {
+  ProbeWindow window;
+  window.Show();
+  // PictureBack at 120, 120 twips; ImageChild 240, 240 twips inside its 2-pixel border.
+  EXPECT_EQ(window.ImageChild.widget()->pos(), QPoint(22, 22));
+  window.PictureBack.setBorderStyle(0);
+  EXPECT_EQ(window.ImageChild.widget()->pos(), QPoint(20, 20));
+  EXPECT_EQ(tk::GetWindowRect(window.ImageChild.hWnd()).Left, 100 + 10 + 20);
+}
+
+TEST(FormLife, LoadAndUnloadRunOncePerLoad) {
+  LifeWindow window;
+  window.Show();
+  window.Show();
+  window.Unload();
+  window.Unload();
+  EXPECT_EQ(window.events, QStringList({"Load", "Unload"}));
+  EXPECT_FALSE(window.IsShown());
+}
+
+TEST(FormLife, AWindowManagerCloseUnloadsOnce) {
+  LifeWindow window;
+  window.Show();
+  window.widget()->close();
+  EXPECT_EQ(window.events, QStringList({"Load", "Unload"}));
+  EXPECT_FALSE(window.Loaded());
+}
+
+TEST(FormLife, UnloadStopsTheWindowsTimers) {
+  LifeWindow window;
+  window.Show();
+  window.TimerTick.Fire();
+  window.Unload();
+  window.TimerTick.Fire();
+  EXPECT_EQ(window.events, QStringList({"Load", "Tick", "Unload"}));
+  EXPECT_FALSE(window.TimerTick.Enabled());
+}
+
+struct TimerCase {
+  const char *name;
+  int interval;
+  bool enabled;
+  bool ticks;
+};
+
+class TimerFire : public ::testing::TestWithParam<TimerCase> {};
+
+TEST_P(TimerFire, TicksOnlyWhenARealTickWould) {
+  tk::Form form;
+  tk::Timer timer(form, GetParam().interval, GetParam().enabled);
+  int ticks = 0;
+  timer.Tick = [&] { ++ticks; };
+  timer.Fire();
+  EXPECT_EQ(ticks, GetParam().ticks ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TimerFire,
+                         ::testing::Values(TimerCase{"Running", 1000, true, true},
+                                           TimerCase{"Stopped", 1000, false, false},
+                                           TimerCase{"NoInterval", 0, true, false}),
+                         [](const ::testing::TestParamInfo<TimerCase> &param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(TimerTestMode, NoRealTicksArrive) {
+  tk::Form form;
+  tk::Timer timer(form, 1, true);
+  int ticks = 0;
+  timer.Tick = [&] { ++ticks; };
+  QTest::qWait(30);
+  EXPECT_EQ(ticks, 0);
+}
+
+TEST(FormShow, ShowingWithoutActivationLeavesTheFocusWhereItIs) {
+  ProbeWindow bar;
+  bar.Show();
+  bar.TextMain.SetFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(bar.widget()));
+  ProbeWindow pane;
+  pane.ShowNoActivate();
+  QApplication::processEvents();
+  EXPECT_TRUE(pane.IsShown());
+  EXPECT_TRUE(bar.TextMain.HasFocus());
+  // The offscreen platform activates every window it shows; a desktop honours the request.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    EXPECT_EQ(QApplication::activeWindow(), bar.widget());
+  }
+}
+
+TEST(FormShow, FocusMovesToAControlOfAnotherShownWindow) {
+  ProbeWindow bar;
+  bar.Show();
+  ProbeWindow pane;
+  pane.ShowNoActivate();
+  pane.TextMain.SetFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(pane.widget()));
+  EXPECT_TRUE(pane.TextMain.HasFocus());
+}
+
+TEST(Stacking, TopmostSwitchesOnTheSameNativeWindow) {
+  tk::Form form;
+  form.Move(0, 0, 1200, 1200);
+  form.Show();
+  const WId before = form.widget()->winId();
+  const QWindow *native = form.widget()->windowHandle();
+  tk::SetTopmost(form.hWnd(), true);
+  EXPECT_TRUE(tk::IsTopmost(form.hWnd()));
+  EXPECT_TRUE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+  tk::SetTopmost(form.hWnd(), false);
+  EXPECT_FALSE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(form.widget()->winId(), before);
+  EXPECT_EQ(form.widget()->windowHandle(), native);
+  EXPECT_TRUE(form.IsShown()); // re-creating the window would have hidden it
+}
+
+TEST(Dragging, TheWindowFollowsTheMouseAndTheCallReturnsAfterTheRelease) {
+  tk::Form form;
+  form.Move(1200, 1200, 2400, 1200);
+  form.Show();
+  QWindow *native = form.widget()->windowHandle();
+  const QPoint grip(10, 10);
+  QCursor::setPos(form.widget()->mapToGlobal(grip));
+  QTest::mousePress(native, Qt::LeftButton, Qt::NoModifier, grip);
+  bool released = false;
+  const QPoint target = native->mapToGlobal(grip + QPoint(30, 20));
+  QTimer::singleShot(0, [&] {
+    QTest::mouseMove(native, native->mapFromGlobal(target));
+    // The window moved under the pointer: the release comes where the pointer now is in it.
+    QTest::mouseRelease(native, Qt::LeftButton, Qt::NoModifier, native->mapFromGlobal(target));
+    released = true;
+  });
+  tk::DragWindow(form);
+  EXPECT_TRUE(released);
+  EXPECT_EQ(form.Left(), 1200 + 30 * 12);
+  EXPECT_EQ(form.Top(), 1200 + 20 * 12);
+}
+
+TEST(Dragging, WithoutAHeldButtonReturnsAtOnce) {
+  tk::Form form;
+  form.Move(1200, 1200, 2400, 1200);
+  form.Show();
+  tk::DragWindow(form);
+  EXPECT_EQ(form.Left(), 1200);
+}
+
+TEST(TrayIcon, ShowsOnlyWhereTheDesktopHasANotificationArea) {
+  tk::TrayIcon icon;
+  int activity = 0;
+  icon.Activity = [&] { ++activity; };
+  tk::TrayIcon::SetAvailableForTest(0);
+  EXPECT_FALSE(icon.Show(SolidPicture(Qt::red), QStringLiteral("Pexolar")));
+  tk::TrayIcon::SetAvailableForTest(1);
+  EXPECT_TRUE(icon.Show(SolidPicture(Qt::red), QStringLiteral("Pexolar")));
+  icon.Activate();
+  EXPECT_EQ(activity, 1);
+  tk::TrayIcon::SetAvailableForTest(-1);
+}
+
+} // namespace

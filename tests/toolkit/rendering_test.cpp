@@ -1,0 +1,92 @@
+// What a window shows: text drawn with the font the tests load, pictures as they are.
+
+#include "tests/support/toolkit_driver.h"
+#include "tests/toolkit/probe_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int DarkPixels(const QImage &image) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    }
+  }
+  return dark;
+}
+
+class TextWindow : public tk::Form {
+public:
+  TextWindow() : LabelHello(*this, 120, 120, 2400, 240), TextWorld(*this, 120, 480, 2400, 300) {
+    Move(1200, 1200, 2640, 960);
+    setBackColor(tk::RGB(255, 255, 255));
+    LabelHello.setBackColor(tk::RGB(255, 255, 255));
+    LabelHello.setForeColor(tk::RGB(0, 0, 0));
+    LabelHello.setFontSize(10);
+    LabelHello.setCaption(QStringLiteral("Hello Pexolar"));
+    TextWorld.setBackColor(tk::RGB(255, 255, 255));
+    TextWorld.setForeColor(tk::RGB(0, 0, 0));
+    TextWorld.setText(QStringLiteral("p-Notepad"));
+  }
+  tk::Label LabelHello;
+  tk::TextBox TextWorld;
+};
+
+TEST(Rendering, ALabelDrawsItsCaptionWithTheLoadedFont) {
+  TextWindow window;
+  window.Show();
+  const QImage shown = tk::test::Grab(window).convertToFormat(QImage::Format_RGB32);
+  if (qEnvironmentVariableIsSet("PEXOLAR_SAVE_SCREENSHOTS")) {
+    shown.save(QDir::temp().filePath(QStringLiteral("toolkit-text-window.png")));
+  }
+
+  // The label's caption as the test font draws it at the label's size.
+  const QSize labelSize = window.LabelHello.widget()->size();
+  QImage expected(labelSize, QImage::Format_RGB32);
+  expected.fill(Qt::white);
+  {
+    QPainter painter(&expected);
+    QFont font(QApplication::font().family());
+    font.setPixelSize(tk::FontPixels(10));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("Hello Pexolar"));
+  }
+  const QImage label = shown.copy(QRect(window.LabelHello.widget()->pos(), labelSize));
+  EXPECT_GT(DarkPixels(label), 40);
+  EXPECT_EQ(label, expected);
+  EXPECT_TRUE(QApplication::font().family().startsWith(QStringLiteral("DejaVu Sans")));
+}
+
+TEST(Rendering, ATextBoxShowsItsText) {
+  TextWindow window;
+  window.Show();
+  const QImage box = tk::test::Grab(window.TextWorld).convertToFormat(QImage::Format_RGB32);
+  TextWindow empty;
+  empty.TextWorld.setText(QString());
+  empty.Show();
+  const QImage emptyBox = tk::test::Grab(empty.TextWorld).convertToFormat(QImage::Format_RGB32);
+  EXPECT_GT(DarkPixels(box), DarkPixels(emptyBox) + 40);
+}
+
+TEST(Rendering, PicturesAreDrawnUnscaledFromTheTopLeft) {
+  ProbeWindow window;
+  window.Show();
+  const tk::Picture face = SolidPicture(QColor(200, 0, 0), 10); // smaller than the control
+  window.ImageButton.setPicture(face);
+  const QImage shown = tk::test::Grab(window.ImageButton).convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(200, 0, 0));
+  EXPECT_EQ(shown.pixelColor(9, 9), QColor(200, 0, 0));
+  EXPECT_NE(shown.pixelColor(11, 11), QColor(200, 0, 0));
+}
+
+} // namespace

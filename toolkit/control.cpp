@@ -1,0 +1,266 @@
+#include "toolkit/control.h"
+
+#include "platform/platform.h"
+#include "toolkit/detail/event_bridge.h"
+#include "toolkit/form.h"
+#include "toolkit/twips.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QWidget>
+#include <QtDebug>
+
+#include <algorithm>
+#include <exception>
+
+namespace tk {
+
+namespace {
+
+// The program's windows were drawn with this face; where the desktop lacks it, the application
+// font stands in.
+const QString DefaultFontName = QStringLiteral("MS Sans Serif");
+constexpr double DefaultFontSize = 8.0;
+
+Qt::CursorShape CursorOf(int shape) {
+  switch (shape) {
+  case vbCrosshair:
+    return Qt::CrossCursor;
+  case vbIbeam:
+    return Qt::IBeamCursor;
+  case vbHourglass:
+    return Qt::WaitCursor;
+  case vbNoDrop:
+    return Qt::ForbiddenCursor;
+  case vbArrowHourglass:
+    return Qt::BusyCursor;
+  case vbSizeAll:
+    return Qt::SizeAllCursor;
+  default:
+    return Qt::ArrowCursor;
+  }
+}
+
+} // namespace
+
+Control::Control(QWidget *widget, bool native)
+    : widget_(widget), backColor_(SystemButtonFace), foreColor_(SystemButtonText),
+      fontName_(DefaultFontName), fontSize_(DefaultFontSize) {
+  bridge_ = new EventBridge(*this, *widget);
+  bridge_->Watch(*widget, native);
+  widget->setFocusPolicy(Qt::NoFocus);
+  Control::Restyle();
+}
+
+Control::~Control() {
+  if (parent_ != nullptr) {
+    auto &siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  delete widget_.data();
+}
+
+void Control::Watch(QWidget &inner, bool native) { bridge_->Watch(inner, native); }
+
+void Control::Create(Container &parent, int left, int top, int width, int height) {
+  if (parent_ != nullptr) {
+    auto &siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = &parent;
+  parent.children_.push_back(this);
+  widget_->setParent(parent.widget());
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  ApplyGeometry();
+  widget_->setVisible(visible_);
+}
+
+void Control::ApplyGeometry() {
+  const int offset = parent_ != nullptr ? parent_->InnerOffset() : 0;
+  widget_->setGeometry(ToPixels(left_) + offset, ToPixels(top_) + offset, ToPixels(width_),
+                       ToPixels(height_));
+}
+
+void Control::setLeft(int twips) { Move(twips, top_); }
+void Control::setTop(int twips) { Move(left_, twips); }
+void Control::setWidth(int twips) { Move(left_, top_, twips, height_); }
+void Control::setHeight(int twips) { Move(left_, top_, width_, twips); }
+
+void Control::Move(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  if (width >= 0) {
+    width_ = width;
+  }
+  if (height >= 0) {
+    height_ = height;
+  }
+  ApplyGeometry();
+}
+
+void Control::FollowMove(int x, int y) {
+  if (ToPixels(left_) != x) {
+    left_ = ToTwips(x);
+  }
+  if (ToPixels(top_) != y) {
+    top_ = ToTwips(y);
+  }
+}
+
+void Control::setVisible(bool visible) {
+  visible_ = visible;
+  // A control not yet placed in a container would show as a window of its own.
+  if (parent_ != nullptr) {
+    widget_->setVisible(visible);
+  }
+}
+
+void Control::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  widget_->setEnabled(enabled);
+}
+
+void Control::setToolTipText(const QString &text) {
+  toolTip_ = text;
+  widget_->setToolTip(text);
+}
+
+void Control::setBackColor(Color color) {
+  backColor_ = color;
+  Restyle();
+}
+
+void Control::setForeColor(Color color) {
+  foreColor_ = color;
+  Restyle();
+}
+
+void Control::setFontName(const QString &name) {
+  fontName_ = name;
+  Restyle();
+}
+
+void Control::setFontSize(double points) {
+  fontSize_ = points;
+  Restyle();
+}
+
+void Control::setFontBold(bool bold) {
+  fontBold_ = bold;
+  Restyle();
+}
+
+void Control::setFontUnderline(bool underline) {
+  fontUnderline_ = underline;
+  Restyle();
+}
+
+void Control::setMousePointer(int shape) {
+  mousePointer_ = shape;
+  if (shape == vbDefault) {
+    widget_->unsetCursor();
+  } else {
+    widget_->setCursor(CursorOf(shape));
+  }
+}
+
+void Control::setTabStop(bool stop) {
+  tabStop_ = stop;
+  // A text box takes the focus in its editor.
+  QWidget *target = widget_->focusProxy() != nullptr ? widget_->focusProxy() : widget_.data();
+  if (target->focusPolicy() != Qt::NoFocus) {
+    target->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+void Control::Restyle() {
+  QFont font = QApplication::font();
+  if (QFontDatabase::families().contains(fontName_, Qt::CaseInsensitive)) {
+    font.setFamily(fontName_);
+  }
+  font.setPixelSize(FontPixels(fontSize_));
+  font.setBold(fontBold_);
+  font.setUnderline(fontUnderline_);
+  widget_->setFont(font);
+
+  QPalette palette = widget_->palette();
+  const QColor back = ToQColor(backColor_);
+  const QColor fore = ToQColor(foreColor_);
+  for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+    palette.setColor(role, back);
+  }
+  // Disabled text keeps the desktop's greyed colour.
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(group, role, fore);
+    }
+  }
+  widget_->setPalette(palette);
+  widget_->update();
+}
+
+void Control::SetFocus() {
+  Form *form = ParentForm();
+  if (form == nullptr || !form->IsShown() || !widget_->isVisible() || !widget_->isEnabled()) {
+    return;
+  }
+  QWidget *window = widget_->window();
+  if (!window->isActiveWindow()) {
+    window->activateWindow();
+  }
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const {
+  const QWidget *focus = widget_->window()->focusWidget();
+  return focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus));
+}
+
+HWnd Control::hWnd() const { return widget_.data(); }
+
+QWidget *Control::widget() const { return widget_.data(); }
+
+Form *Control::ParentForm() const {
+  const Control *top = this;
+  while (top->parent_ != nullptr) {
+    top = top->parent_;
+  }
+  return dynamic_cast<Form *>(const_cast<Control *>(top));
+}
+
+void Control::MouseClicked() {
+  if (Click) {
+    Click();
+  }
+}
+
+bool Control::KeyTyped(int, const QKeyEvent &) { return false; }
+
+void Control::Guarded(const std::function<void()> &action) {
+  try {
+    action();
+  } catch (const platform::Ended &) {
+    throw; // a test's stand-in for ending the program must reach the test
+  } catch (const std::exception &error) {
+    qWarning("An event handler failed: %s", error.what());
+  } catch (...) {
+    qWarning("An event handler failed.");
+  }
+}
+
+Container::~Container() {
+  for (Control *child : children_) {
+    child->parent_ = nullptr;
+  }
+}
+
+void Container::PlaceChildren() {
+  for (Control *child : children_) {
+    child->ApplyGeometry();
+  }
+}
+
+} // namespace tk

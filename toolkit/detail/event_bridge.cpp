@@ -1,0 +1,241 @@
+#include "toolkit/detail/event_bridge.h"
+
+#include "toolkit/control.h"
+#include "toolkit/twips.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace tk {
+
+namespace {
+
+int ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+  case Qt::LeftButton:
+    return 1;
+  case Qt::RightButton:
+    return 2;
+  case Qt::MiddleButton:
+    return 4;
+  default:
+    return 0;
+  }
+}
+
+int ButtonsOf(Qt::MouseButtons buttons) {
+  return ((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0) |
+         ((buttons & Qt::MiddleButton) ? 4 : 0);
+}
+
+bool IsMouseEvent(QEvent::Type type) {
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+}
+
+} // namespace
+
+int ShiftOf(Qt::KeyboardModifiers modifiers) {
+  return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0) |
+         ((modifiers & Qt::AltModifier) ? 4 : 0);
+}
+
+int KeyCodeOf(const QKeyEvent &event) {
+  const int key = event.key();
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+    return key; // Qt's codes for letters and digits are the virtual-key codes
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+    return 112 + (key - Qt::Key_F1);
+  }
+  switch (key) {
+  case Qt::Key_Backspace:
+    return 8;
+  case Qt::Key_Tab:
+  case Qt::Key_Backtab:
+    return 9;
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    return 13;
+  case Qt::Key_Shift:
+    return 16;
+  case Qt::Key_Control:
+    return 17;
+  case Qt::Key_Alt:
+    return 18;
+  case Qt::Key_Escape:
+    return 27;
+  case Qt::Key_Space:
+    return 32;
+  case Qt::Key_PageUp:
+    return 33;
+  case Qt::Key_PageDown:
+    return 34;
+  case Qt::Key_End:
+    return 35;
+  case Qt::Key_Home:
+    return 36;
+  case Qt::Key_Left:
+    return 37;
+  case Qt::Key_Up:
+    return 38;
+  case Qt::Key_Right:
+    return 39;
+  case Qt::Key_Down:
+    return 40;
+  case Qt::Key_Insert:
+    return 45;
+  case Qt::Key_Delete:
+    return 46;
+  default:
+    return 0;
+  }
+}
+
+int KeyAsciiOf(const QKeyEvent &event) {
+  switch (event.key()) {
+  case Qt::Key_Backspace:
+    return 8;
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    return 13;
+  case Qt::Key_Escape:
+    return 27;
+  default:
+    break;
+  }
+  const bool ctrl = (event.modifiers() & Qt::ControlModifier) != 0;
+  if (ctrl && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+    return event.key() - Qt::Key_A + 1;
+  }
+  const QList<uint> typed = event.text().toUcs4();
+  if (typed.isEmpty() || typed.front() < 32 || typed.front() == 127) {
+    return 0;
+  }
+  return static_cast<int>(typed.front());
+}
+
+EventBridge::EventBridge(Control &control, QWidget &widget) : QObject(&widget), control_(control) {}
+
+void EventBridge::Watch(QWidget &inner, bool native) {
+  inner.setProperty("tkNativeMouse", native);
+  inner.setAttribute(Qt::WA_NoMousePropagation);
+  inner.setMouseTracking(true);
+  inner.installEventFilter(this);
+}
+
+bool EventBridge::eventFilter(QObject *watched, QEvent *event) {
+  auto *receiver = qobject_cast<QWidget *>(watched);
+  if (receiver == nullptr) {
+    return false;
+  }
+  if (IsMouseEvent(event->type())) {
+    return Mouse(*receiver, *static_cast<QMouseEvent *>(event),
+                 receiver->property("tkNativeMouse").toBool());
+  }
+  if (event->type() == QEvent::KeyPress) {
+    return Key(*static_cast<QKeyEvent *>(event));
+  }
+  return false;
+}
+
+bool EventBridge::Mouse(QWidget &receiver, QMouseEvent &event, bool native) {
+  QWidget *widget = control_.widget();
+  // A disabled control gets no input, and nothing passes through it to its container.
+  if (widget == nullptr || !widget->isEnabled()) {
+    event.accept();
+    return true;
+  }
+  // The receiver is the control's widget or an inner widget of it.
+  const QPoint local = receiver.mapTo(widget, event.position().toPoint());
+  const int offset = dynamic_cast<Container *>(&control_) != nullptr
+                         ? static_cast<Container &>(control_).InnerOffset()
+                         : 0;
+  const int x = ToTwips(local.x() - offset);
+  const int y = ToTwips(local.y() - offset);
+  const int shift = ShiftOf(event.modifiers());
+  const QPointer<QWidget> alive(widget);
+
+  switch (event.type()) {
+  case QEvent::MouseButtonPress:
+    if (event.button() == Qt::LeftButton) {
+      pressed_ = true;
+    }
+    afterDblClick_ = false;
+    if (control_.MouseDown) {
+      Control::Guarded([&] { control_.MouseDown(ButtonOf(event.button()), shift, x, y); });
+    }
+    break;
+  case QEvent::MouseButtonDblClick:
+    // The second press of a double-click is the double-click itself, not another press.
+    afterDblClick_ = true;
+    pressed_ = false;
+    if (control_.DblClick) {
+      Control::Guarded([&] { control_.DblClick(); });
+    }
+    break;
+  case QEvent::MouseButtonRelease: {
+    const bool click = pressed_ && !afterDblClick_ && event.button() == Qt::LeftButton &&
+                       widget->rect().contains(local);
+    if (event.button() == Qt::LeftButton) {
+      pressed_ = false;
+    }
+    afterDblClick_ = false;
+    if (control_.MouseUp) {
+      Control::Guarded([&] { control_.MouseUp(ButtonOf(event.button()), shift, x, y); });
+    }
+    if (click && alive) {
+      Control::Guarded([&] { control_.MouseClicked(); });
+    }
+    break;
+  }
+  case QEvent::MouseMove:
+    if (control_.MouseMove) {
+      Control::Guarded([&] { control_.MouseMove(ButtonsOf(event.buttons()), shift, x, y); });
+    }
+    break;
+  default:
+    break;
+  }
+  if (!alive) {
+    return true; // a handler unloaded the control; nothing is left to handle the event
+  }
+  event.accept();
+  return !native;
+}
+
+bool EventBridge::Key(QKeyEvent &event) {
+  QWidget *widget = control_.widget();
+  if (widget == nullptr || !widget->isEnabled()) {
+    return true;
+  }
+  // Tab moves the focus as the desktop does; the program never sees it.
+  if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
+    return false;
+  }
+  const QPointer<QWidget> alive(widget);
+  const int shift = ShiftOf(event.modifiers());
+  int keyCode = KeyCodeOf(event);
+  if (keyCode != 0 && control_.KeyDown) {
+    Control::Guarded([&] { control_.KeyDown(keyCode, shift); });
+  }
+  int keyAscii = KeyAsciiOf(event);
+  if (keyAscii != 0 && alive && control_.KeyPress) {
+    Control::Guarded([&] { control_.KeyPress(keyAscii); });
+    if (keyAscii == 0) {
+      return true; // swallowed by the handler
+    }
+  } else if (keyAscii == 0 && keyCode == 0 && KeyCodeOf(event) != 0) {
+    return true; // KeyDown cancelled a key that types nothing
+  }
+  if (!alive) {
+    return true;
+  }
+  bool handled = false;
+  Control::Guarded([&] { handled = control_.KeyTyped(keyAscii, event); });
+  return handled;
+}
+
+} // namespace tk

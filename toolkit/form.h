@@ -1,0 +1,80 @@
+#pragma once
+// A borderless top-level window. A program window derives from it, owns its controls as members
+// and overrides Form_Load / Form_Unload for its Load and Unload events.
+
+#include "toolkit/control.h"
+#include "toolkit/picture.h"
+
+#include <QString>
+
+#include <functional>
+
+class QEventLoop;
+
+namespace tk {
+
+class Timer;
+
+class Form : public Container {
+public:
+  Form();
+  ~Form() override;
+
+  // Load: runs Form_Load once until the next Unload. Show loads first when needed.
+  void Load();
+  bool Loaded() const { return loaded_; }
+  // Unload: runs Form_Unload (exactly once per load), hides the window, stops its timers and
+  // ends a modal display. A window-manager close unloads the same way. The object stays valid;
+  // its owner may destroy it once the call that unloaded it has returned.
+  void Unload();
+
+  // Shows and activates the window.
+  void Show();
+  // Shows the window without taking the focus from the active window (the panes).
+  void ShowNoActivate();
+  // Shows the window modally: returns when it is hidden or unloaded. Other windows of the
+  // program take no input meanwhile; timers keep ticking. In tests the modal hook answers.
+  void ShowModal();
+  void Hide();
+  // True while the window shows; Visible() is the same, and setVisible shows or hides.
+  bool IsShown() const;
+  bool Visible() const override { return IsShown(); }
+  void setVisible(bool visible) override;
+
+  QString Caption() const { return caption_; }
+  void setCaption(const QString &caption);
+
+  // Background picture, drawn unscaled from the top-left over the background colour.
+  tk::Picture Picture() const { return picture_; }
+  void setPicture(const tk::Picture &picture);
+
+  // The window's icon (taskbar, switcher, tray).
+  tk::Picture Icon() const { return icon_; }
+  void setIcon(const tk::Picture &icon);
+
+  // Test hook: when set, ShowModal calls it instead of running a nested event loop, and the hook
+  // answers the window (normally by clicking its controls). Returns the hook it replaces.
+  static std::function<void(Form &)> SetModalHook(std::function<void(Form &)> hook);
+  // Test fallback: answers a modal window while no hook is set (the test main installs one that
+  // fails the test), so that no test ever waits in a nested loop for a person.
+  static void SetModalFallback(std::function<void(Form &)> fallback);
+
+protected:
+  virtual void Form_Load() {}
+  virtual void Form_Unload() {}
+
+private:
+  friend class Timer;
+  void EndModal();
+
+  QString caption_;
+  tk::Picture picture_;
+  tk::Picture icon_;
+  bool loaded_ = false;
+  bool unloading_ = false;
+  QEventLoop *modalLoop_ = nullptr;
+  bool modalShown_ = false;
+  std::vector<Timer *> timers_;
+};
+
+} // namespace tk

@@ -1,0 +1,65 @@
+#include "toolkit/label.h"
+
+#include "toolkit/detail/painted_widget.h"
+
+#include <QPainter>
+
+namespace tk {
+
+namespace {
+
+Qt::Alignment AlignmentOf(int alignment) {
+  switch (alignment) {
+  case vbRightJustify:
+    return Qt::AlignRight;
+  case vbCenter:
+    return Qt::AlignHCenter;
+  default:
+    return Qt::AlignLeft;
+  }
+}
+
+} // namespace
+
+Label::Label()
+    : Control(new PaintedWidget([this](QPainter &painter, const QWidget &widget) {
+        if (backStyle_ != 0) {
+          painter.fillRect(widget.rect(), ToQColor(BackColor()));
+        }
+        QRect area = widget.rect();
+        if (borderStyle_ != 0) {
+          painter.setPen(QColor(0, 0, 0));
+          painter.drawRect(area.adjusted(0, 0, -1, -1));
+          area.adjust(1, 1, -1, -1);
+        }
+        painter.setFont(widget.font());
+        painter.setPen(widget.palette().color(
+            widget.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(area, AlignmentOf(alignment_) | Qt::AlignTop | Qt::TextWordWrap, caption_);
+      })) {}
+
+Label::Label(Container &parent, int left, int top, int width, int height) : Label() {
+  Create(parent, left, top, width, height);
+}
+
+void Label::setCaption(const QString &caption) {
+  caption_ = caption;
+  widget()->update();
+}
+
+void Label::setAlignment(int alignment) {
+  alignment_ = alignment;
+  widget()->update();
+}
+
+void Label::setBackStyle(int style) {
+  backStyle_ = style;
+  widget()->update();
+}
+
+void Label::setBorderStyle(int style) {
+  borderStyle_ = style;
+  widget()->update();
+}
+
+} // namespace tk

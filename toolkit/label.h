@@ -1,0 +1,35 @@
+#pragma once
+// A label: a caption wrapped at word boundaries inside the control, opaque (BackStyle 1, the
+// default) or transparent (BackStyle 0); mouse events, no focus.
+
+#include "toolkit/control.h"
+
+#include <QString>
+
+namespace tk {
+
+class Label : public Control {
+public:
+  Label();
+  Label(Container &parent, int left, int top, int width, int height);
+
+  QString Caption() const { return caption_; }
+  void setCaption(const QString &caption);
+
+  int Alignment() const { return alignment_; }
+  void setAlignment(int alignment);
+
+  int BackStyle() const { return backStyle_; }
+  void setBackStyle(int style);
+
+  int BorderStyle() const { return borderStyle_; }
+  void setBorderStyle(int style);
+
+private:
+  QString caption_;
+  int alignment_ = vbLeftJustify;
+  int backStyle_ = 1;
+  int borderStyle_ = 0;
+};
+
+} // namespace tk

@@ -1,0 +1,81 @@
+#include "toolkit/timer.h"
+
+#include "platform/platform.h"
+
+#include "toolkit/control.h"
+#include "toolkit/form.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+bool testMode = false;
+}
+
+void Timer::SetTestMode(bool on) { testMode = on; }
+bool Timer::TestMode() { return testMode; }
+
+Timer::Timer() : timer_(std::make_unique<QTimer>()) {
+  QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+    if (Tick) {
+      // A tick comes from the event loop: nothing may leave the handler into it.
+      try {
+        Tick();
+      } catch (const platform::Ended &) {
+        throw; // a test's stand-in for ending the program must reach the test
+      } catch (...) {
+        qWarning("A timer handler failed.");
+      }
+    }
+  });
+}
+
+Timer::Timer(Container &parent, int interval, bool enabled) : Timer() {
+  Create(parent, interval, enabled);
+}
+
+Timer::~Timer() {
+  if (form_ != nullptr) {
+    auto &timers = form_->timers_;
+    timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
+  }
+}
+
+void Timer::Create(Container &parent, int interval, bool enabled) {
+  form_ = parent.ParentForm();
+  if (form_ != nullptr) {
+    form_->timers_.push_back(this);
+  }
+  interval_ = interval;
+  enabled_ = enabled;
+  Restart();
+}
+
+void Timer::setInterval(int milliseconds) {
+  interval_ = std::max(0, milliseconds);
+  Restart();
+}
+
+void Timer::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  Restart();
+}
+
+void Timer::Restart() {
+  if (enabled_ && interval_ > 0 && !testMode) {
+    timer_->start(interval_);
+  } else {
+    timer_->stop();
+  }
+}
+
+void Timer::Fire() {
+  if (enabled_ && interval_ > 0 && Tick) {
+    Tick();
+  }
+}
+
+} // namespace tk

@@ -1,0 +1,31 @@
+#include "windows/choose/action_set_choose.h"
+
+#include "core/message_trap.h"
+#include "windows/pane_placement.h"
+#include "windows/program_windows.h"
+
+#include <stdexcept>
+
+namespace {
+constexpr int PaneLaunchList = 2;
+constexpr int PaneCodeAndCommand = 3;
+constexpr int PanePreferences = 4;
+} // namespace
+
+void ActionSetChoose(Program &p, ProgramWindows &windows, int Index) {
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionSetChoose"), [&] {
+    if (Index < PaneLaunchList || Index > PanePreferences)
+      throw std::out_of_range("no such pane of the pane window");
+    frmChoose &choose = windows.Choose;
+    p.windows.MainTopBeforePane = -1;
+    windows.Browse.Hide();
+
+    choose.PictureList.setVisible(Index == PaneLaunchList);
+    choose.PictureCode.setVisible(Index == PaneCodeAndCommand);
+    choose.PictureTool.setVisible(Index == PanePreferences);
+
+    PlacePaneNextToBar(p, windows.Main, choose);
+    choose.ShowNoActivate();
+    windows.Main.FocusCommandBox();
+  });
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The main bar: the program's one permanent window. A thin borderless strip with the command box,
+// the pane buttons, the help, web, QuickLauncher, hide and exit buttons, the round
+// minimise-on-screen button and, at its widest, the web pane. Its unload is the program's exit.
+
+#include "toolkit/toolkit.h"
+
+struct Program;
+struct ProgramWindows;
+
+class frmMain : public tk::Form {
+public:
+  frmMain(Program &p, ProgramWindows &windows);
+
+  // Controls, in the order they are made (a later sibling lies above an earlier one, so the
+  // command area covers the focus box PictureNo).
+  tk::PictureBox PictureBackZero;
+  tk::PictureBox PictureZero;
+  tk::PictureBox PictureNo;
+  tk::PictureBox PictureBackMain;
+  tk::TextBox TextMain;
+  tk::ControlArray<tk::PictureBox> PictureMenu; // 0..4 by PaneIndex
+  tk::PictureBox PictureHelp;
+  tk::PictureBox PictureWeb;
+  tk::PictureBox PictureShowQuick;
+  tk::PictureBox PictureHide;
+  tk::PictureBox PictureExit;
+  tk::PictureBox PictureBackWeb;
+  tk::Label LabelWebURL;
+  tk::TextBox TextWebUrl;
+  tk::Label LabelWebName;
+  tk::TextBox TextWebName;
+  tk::Image ImageApp;
+  tk::CommandButton CommandMainClick;
+  tk::Timer TimerMouseOver;
+  tk::Timer TimerOnTop;
+  tk::Timer TimerWatchOnTop;
+  tk::TrayIcon TrayIconData;
+
+  // The Left the web pane and leaving the stub pushed the bar away from, -1 none.
+  int LeftBeforeWeb = -1;
+  int LeftBeforeRestore = -1;
+  // Always-on-top ticks counted while the command box held text.
+  int IdleTicks = 0;
+  // The QuickLauncher's default group was requested once.
+  int QuickOpenedOnce = 0;
+
+  // Event handlers.
+  void Form_MouseMove(int Button, int Shift, int X, int Y);
+  void PictureMenu_Click(int Index);
+  void CommandMainClick_Click();
+  void PictureShowQuick_Click();
+  void PictureShowQuick_MouseDown();
+  void PictureShowQuick_MouseUp();
+  void PictureHelp_Click();
+  void PictureHide_Click();
+  void PictureWeb_Click();
+  void PictureExit_Click();
+  void PictureZero_Click();
+  void PictureZero_MouseDown();
+  void PictureZero_MouseUp();
+  void TextMain_Change();
+  void TextMain_KeyPress(int &KeyAscii);
+  void TextMain_DblClick();
+  void TextWebUrl_Change();
+  void TextWebUrl_KeyPress(int &KeyAscii);
+  void TextWebName_KeyPress(int &KeyAscii);
+  void TimerMouseOver_Timer();
+  void TimerOnTop_Timer();
+  void TimerWatchOnTop_Timer();
+
+  // Gives the bar the width: MainWidth, the bar's Width and MainWidthPixels.
+  void SetMainWidth(int twips);
+  // After a pane closed: the bar back at its Top from before the pane, the command box focused
+  // when it shows, and TimerOnTop running exactly when Always On Top is set.
+  void RestoreAfterPane();
+  // Focuses the command box when the bar and the box show.
+  void FocusCommandBox();
+
+protected:
+  void Form_Load() override;
+  void Form_Unload() override;
+
+private:
+  // Writes the command box with ChangeByCode raised.
+  void EmptyCommandBoxByCode();
+  // Keeps the bar inside the work area at its current width.
+  void ClampIntoWorkArea();
+  // The Left that puts the bar's right edge on the work area's right edge when it lies further
+  // right; pushed receives the Left it left, else it is unchanged.
+  void PullLeftIntoWorkArea(int &pushed);
+  // Brings the bar back from the notification area.
+  void ReturnFromTray();
+  // The exit's files: position, settings, lists and family file, in their order.
+  void SaveAtExit();
+
+  Program &p_;
+  ProgramWindows &w_;
+};

@@ -1,0 +1,61 @@
+#include "core/program.h"
+#include "windows/main/frm_main.h"
+
+#include <algorithm>
+
+void frmMain::Form_Load() {
+  WindowState &w = p_.windows;
+  const SettingsState &s = p_.settings;
+
+  PictureNo.setBorderStyle(0);
+  ImageApp.Move(5550, 0);
+  PictureShowQuick.Move(4615, 90);
+  PictureBackZero.Move(0, 0);
+  PictureBackMain.Move(600, 0);
+  PictureBackWeb.Move(6360, 0);
+
+  w.MainWidthMinimized = MainBarWidthMinimized;
+  w.MainWidthNormal = MainBarWidthNormal;
+  w.MainWidthWeb = MainBarWidthWeb;
+  w.MainHeight = MainBarHeight;
+
+  int width = w.MainWidthNormal;
+  if (s.OptionShowAddURLAtStart != 0)
+    width = w.MainWidthWeb;
+  else if (s.OptionStartMinimized == 1)
+    width = w.MainWidthMinimized;
+  w.WidthBeforeMinimize = width;
+  LeftBeforeWeb = -1;
+  LeftBeforeRestore = -1;
+
+  // The stored position as it is: the first mouse move over the background pulls a bar that lies
+  // outside the work area back in.
+  SetMainWidth(width);
+  setHeight(w.MainHeight);
+  setTop(s.MainTopSaved);
+  setLeft(s.MainLeftSaved);
+
+  LabelWebURL.setTop(24);
+  LabelWebName.setTop(24);
+
+  TextWebUrl.setFontBold(s.OptionWebFontBold != 0);
+  TextWebName.setFontBold(s.OptionWebFontBold != 0);
+  TextMain.setFontBold(s.OptionMainFontBold != 0);
+  TextMain.setFontSize(std::max(s.OptionMainFontSize, 8));
+
+  w.ChangeByCode = -1;
+  TextMain.setText(QStringLiteral("Pexolar"));
+  w.ChangeByCode = 0;
+
+  w.PendingMenuRequest = -1;
+}
+
+void frmMain::SetMainWidth(int twips) {
+  WindowState &w = p_.windows;
+  w.MainWidth = twips;
+  setWidth(twips);
+  if (twips != 0) {
+    const int tppx = p_.platform.system.TwipsPerPixelX();
+    w.MainWidthPixels = (twips + tppx / 2) / tppx;
+  }
+}

@@ -1,0 +1,36 @@
+#include "core/program.h"
+#include "windows/main/frm_main.h"
+
+void frmMain::PictureZero_Click() {
+  WindowState &w = p_.windows;
+  const bool leaving = w.MainWidth == w.MainWidthMinimized;
+  int width = w.MainWidthMinimized;
+  if (leaving) {
+    // Back to the width the bar had before, or the normal width when it started minimised.
+    width =
+        w.WidthBeforeMinimize == w.MainWidthMinimized ? w.MainWidthNormal : w.WidthBeforeMinimize;
+  }
+  SetMainWidth(width);
+  PictureZero_MouseUp();
+  if (leaving) {
+    PullLeftIntoWorkArea(LeftBeforeRestore);
+    TextWebUrl.setText(QString());
+    TextWebName.setText(QString());
+    EmptyCommandBoxByCode();
+    FocusCommandBox();
+  } else if (LeftBeforeRestore != -1) {
+    setLeft(LeftBeforeRestore);
+    LeftBeforeRestore = -1;
+  }
+  PictureZero.setToolTipText(Width() == w.MainWidthMinimized
+                                 ? QStringLiteral("Pexolar")
+                                 : QStringLiteral("Minimize On Screen"));
+}
+
+void frmMain::PictureZero_MouseDown() { PictureZero.setPicture(p_.theme.PicMidDown); }
+
+void frmMain::PictureZero_MouseUp() {
+  const WindowState &w = p_.windows;
+  PictureZero.setPicture(
+      p_.theme.PicMidUp.at(w.MainWidth == w.MainWidthMinimized ? ButtonRed : ButtonGreen));
+}

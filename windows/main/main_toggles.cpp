@@ -1,0 +1,66 @@
+#include "core/program.h"
+#include "windows/main/frm_main.h"
+#include "windows/program_windows.h"
+#include "windows/work_area.h"
+
+void frmMain::PictureShowQuick_Click() {
+  WindowState &w = p_.windows;
+  frmQuick &quick = w_.Quick;
+  w.QuickShown = w.QuickShown != 0 ? 0 : -1;
+  if (w.QuickShown != 0) {
+    // Placed by the bar where it stands now, before closing a pane may move the bar back.
+    int top = w.QuickTop;
+    int left = w.QuickLeft;
+    if (w.QuickPosKnown == 0) {
+      const WorkAreaTwips area = WorkAreaInTwips(p_);
+      const long long barBottom = static_cast<long long>(Top()) + Height();
+      top = ToPosition(barBottom + quick.Height() < area.Bottom
+                           ? barBottom
+                           : static_cast<long long>(Top()) - quick.Height());
+      left = ToPosition(static_cast<long long>(Left()) + quick.Width() < area.Right
+                            ? Left()
+                            : area.Right - quick.Width());
+    }
+    if (w.OpenPaneIndex != -1)
+      PictureMenu_Click(w.OpenPaneIndex);
+    const int group = p_.settings.OptionQuickDefaultItem;
+    if (QuickOpenedOnce == 0 && group >= 0 && group < QuickGroupNone) {
+      w.PendingQuickGroup = group;
+      quick.CommandQuickClick.setValue(true);
+      QuickOpenedOnce = -1;
+    }
+    quick.setTop(top);
+    quick.setLeft(left);
+    w.QuickTop = top;
+    quick.Show();
+  } else {
+    quick.Hide();
+  }
+  PictureShowQuick_MouseUp();
+}
+
+void frmMain::PictureShowQuick_MouseDown() {
+  PictureShowQuick.setPicture(p_.theme.PicTogglePressed);
+}
+
+void frmMain::PictureShowQuick_MouseUp() {
+  PictureShowQuick.setPicture(p_.windows.QuickShown != 0 ? p_.theme.PicToggleOn
+                                                         : p_.theme.PicToggleOff);
+}
+
+void frmMain::PictureHelp_Click() {
+  WindowState &w = p_.windows;
+  PictureNo.SetFocus();
+  w.HelpShown = w.HelpShown != 0 ? 0 : -1;
+  if (w.HelpShown != 0) {
+    if (w.OpenPaneIndex != -1) {
+      w.OpenPaneIndex = -1;
+      w_.Browse.Hide();
+      w_.Choose.Hide();
+      RestoreAfterPane();
+    }
+    w_.Help.Show();
+  } else {
+    w_.Help.Unload();
+  }
+}

@@ -1,0 +1,111 @@
+#include "windows/program_ui.h"
+
+#include "core/frm_agreement.h"
+#include "core/program.h"
+#include "themes/theme_model.h"
+#include "themes/window_painting.h"
+#include "windows/main/always_on_top.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+
+ProgramUi::ProgramUi(Program &p) : p_(p), windows_(p), sessionWatch_(std::make_unique<QObject>()) {
+  // Closing the bar from the window manager unloads it; the end of the desktop session does the
+  // same, and the bar's unload runs the exit sequence once.
+  if (qGuiApp != nullptr) {
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, sessionWatch_.get(),
+                     [this](QSessionManager &) { windows_.Main.Unload(); });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, sessionWatch_.get(),
+                     [this] { windows_.Main.Unload(); });
+  }
+}
+
+ProgramUi::~ProgramUi() = default;
+
+void ProgramUi::LoadWindows() {
+  windows_.Main.Load();
+  windows_.Browse.Load();
+  windows_.Choose.Load();
+  windows_.Quick.Load();
+}
+
+void ProgramUi::ShowMain() { windows_.Main.Show(); }
+
+void ProgramUi::AtStartDefaultColor() { ::AtStartDefaultColor(p_); }
+
+void ProgramUi::ThemeCreate(int &t) { ::ThemeCreate(p_, t); }
+
+void ProgramUi::BringMainForward() {
+  frmMain &bar = windows_.Main;
+  if (bar.Visible())
+    bar.Show(); // raises and activates it
+  else
+    bar.Form_MouseMove(0, 0, 0, 0); // the notification-area icon's way back
+}
+
+bool ProgramUi::MainLoaded() { return windows_.Main.Loaded(); }
+
+bool ProgramUi::TimerOnTopEnabled() { return windows_.Main.TimerOnTop.Enabled(); }
+
+void ProgramUi::SetTimerOnTopEnabled(bool enabled) { windows_.Main.TimerOnTop.setEnabled(enabled); }
+
+void ProgramUi::ActionAlwaysOnTopOffMain() { ActionAlwaysOnTopOff(p_, windows_.Main.hWnd()); }
+
+void ProgramUi::ThemeApplyOnMessage(int &t) {
+  if (frmMessage *window = p_.message.Window())
+    ::ThemeApplyOnMessage(p_, *window, t);
+}
+
+void ProgramUi::ThemeApplyOnMain(int &t) { ::ThemeApplyOnMain(p_, windows_.Main, t); }
+
+void ProgramUi::ThemeApplyOnBrowse(int &t) { ::ThemeApplyOnBrowse(p_, windows_.Browse, t); }
+
+void ProgramUi::ThemeApplyOnChoose(int &t) { ::ThemeApplyOnChoose(p_, windows_.Choose, t); }
+
+void ProgramUi::ThemeApplyOnQuick(int &t) { ::ThemeApplyOnQuick(p_, windows_.Quick, t); }
+
+void ProgramUi::ThemeApplyOnHelp(int &t) { ::ThemeApplyOnHelp(p_, windows_.Help, t); }
+
+void ProgramUi::SetTextAddName(const QString &text) { windows_.Browse.TextAddName.setText(text); }
+
+void ProgramUi::SetTextAddPath(const QString &text) { windows_.Browse.TextAddPath.setText(text); }
+
+void ProgramUi::EnableQuickChoice(int g, const tk::Picture &face) {
+  tk::Image &button = windows_.Quick.ImageQuickChoice[g];
+  button.setEnabled(true);
+  button.setPicture(face);
+}
+
+bool ProgramUi::MainVisible() { return windows_.Main.Visible(); }
+
+void ProgramUi::SetTextMain(const QString &text) { windows_.Main.TextMain.setText(text); }
+
+void ProgramUi::FocusTextMain() { windows_.Main.TextMain.SetFocus(); }
+
+QString ProgramUi::TextWebUrl() { return windows_.Main.TextWebUrl.Text(); }
+
+QString ProgramUi::TextWebName() { return windows_.Main.TextWebName.Text(); }
+
+void ProgramUi::SetTextWebUrl(const QString &text) { windows_.Main.TextWebUrl.setText(text); }
+
+void ProgramUi::SetTextWebName(const QString &text) { windows_.Main.TextWebName.setText(text); }
+
+void ProgramUi::FocusTextWebName() { windows_.Main.TextWebName.SetFocus(); }
+
+void ProgramUi::SetListItemNameIndex(int g, int index) {
+  windows_.Choose.ComboListItemName[g].setListIndex(index);
+}
+
+tk::TextBox *ProgramUi::TextMain() {
+  return windows_.Main.Loaded() ? &windows_.Main.TextMain : nullptr;
+}
+
+void ProgramUi::PictureMenu_Click(int index) { windows_.Main.PictureMenu_Click(index); }
+
+void ProgramUi::SetMainBarWidth(int twips) { windows_.Main.setWidth(twips); }
+
+void ProgramUi::UnloadHelp() { windows_.Help.Unload(); }
+
+// No agreement window stands yet. Without one the user cannot agree, so nothing is registered:
+// the first start ends as if the agreement had been declined.
+bool ProgramUi::ShowAgreement() { return AgreementShowModal(p_); }

@@ -1,0 +1,3 @@
+#include "windows/program_windows.h"
+
+ProgramWindows::ProgramWindows(Program &p) : Main(p, *this), Choose(p), Quick(p, *this), Help(p) {}

@@ -1,0 +1,18 @@
+#include "windows/work_area.h"
+
+#include "core/program.h"
+
+#include <algorithm>
+#include <limits>
+
+WorkAreaTwips WorkAreaInTwips(Program &p) {
+  const long long tppx = p.platform.system.TwipsPerPixelX();
+  const long long tppy = p.platform.system.TwipsPerPixelY();
+  return {p.start.WorkAreaLeft * tppx, p.start.WorkAreaTop * tppy, p.start.WorkAreaRight * tppx,
+          p.start.WorkAreaBottom * tppy};
+}
+
+int ToPosition(long long twips) {
+  return static_cast<int>(std::clamp<long long>(twips, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}

@@ -1,4 +1,25 @@
+#include "assets/frm_back.h"
+#include "core/frm_message.h"
+#include "core/message_trap.h"
 #include "themes/window_painting.h"
 
-// The message window keeps its designed look until its own painting is built.
-void ThemeApplyOnMessage(Program &, frmMessage &, int &) {}
+// Both buttons take the green face when enabled, whatever they mean (OK or Yes, Cancel or No).
+// The name boxes get the panel colour but keep their own text colour.
+void ThemeApplyOnMessage(Program &p, frmMessage &window, int &t) {
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:ThemeApplyOnMessage"), [&] {
+    const ThemeState &theme = p.theme;
+    window.setPicture(frmBack::ImageBack(t));
+    window.TextMessage.setBackColor(theme.ThemeColorBack);
+    window.TextMessage.setForeColor(theme.ThemeColorText);
+    for (tk::Image *button : {&window.ImageOK, &window.ImageCancel}) {
+      button->setPicture(button->Enabled() ? theme.PicMidUp.at(ButtonGreen) : theme.PicMidDisabled);
+    }
+    window.LabelMsgFormCaption.setForeColor(theme.ThemeColorAccent);
+    window.TextName.ForEach([&](int, tk::TextBox &box) { box.setBackColor(theme.ThemeColorBack); });
+    window.LabelName.ForEach(
+        [&](int, tk::Label &label) { label.setForeColor(theme.ThemeColorText); });
+    for (tk::Label *label : {&window.LabelHead, &window.LabelCancel, &window.LabelOK}) {
+      label->setForeColor(theme.ThemeColorText);
+    }
+  });
+}

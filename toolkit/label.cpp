@@ -1,25 +1,11 @@
 #include "toolkit/label.h"
 
+#include "toolkit/detail/alignment.h"
 #include "toolkit/detail/painted_widget.h"
 
 #include <QPainter>
 
 namespace tk {
-
-namespace {
-
-Qt::Alignment AlignmentOf(int alignment) {
-  switch (alignment) {
-  case vbRightJustify:
-    return Qt::AlignRight;
-  case vbCenter:
-    return Qt::AlignHCenter;
-  default:
-    return Qt::AlignLeft;
-  }
-}
-
-} // namespace
 
 Label::Label()
     : Control(new PaintedWidget([this](QPainter &painter, const QWidget &widget) {
@@ -35,7 +21,8 @@ Label::Label()
         painter.setFont(widget.font());
         painter.setPen(widget.palette().color(
             widget.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        painter.drawText(area, AlignmentOf(alignment_) | Qt::AlignTop | Qt::TextWordWrap, caption_);
+        painter.drawText(area, HorizontalAlignment(alignment_) | Qt::AlignTop | Qt::TextWordWrap,
+                         caption_);
       })) {}
 
 Label::Label(Container &parent, int left, int top, int width, int height) : Label() {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <functional>
 
 namespace {

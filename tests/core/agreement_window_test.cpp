@@ -6,6 +6,8 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/toolkit_driver.h"
 
+#include <QWidget>
+
 #include <functional>
 
 namespace {
@@ -81,7 +83,7 @@ TEST_F(AgreementWindow, ControlsStandWhereTheLayoutPutsThem) {
       EXPECT_EQ(line.X2(), rule.x2);
       EXPECT_EQ(line.Y2(), rule.y2);
     }
-    tk::test::Type(w.CheckAccept, "\x1b");
+    w.ImageExit_Click();
   });
 }
 

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,18 @@ TEST_F(TextBoxTest, TheMouseOnTheEditorReachesTheBoxInItsOwnTwips) {
   tk::test::DoubleClick(box);
   EXPECT_EQ(events, QStringList({"MouseDown 120 60", "MouseDown 1200 600", "DblClick"}));
   EXPECT_EQ(box.Text(), QString());
+}
+
+TEST_F(TextBoxTest, KeysStayWithTheFocusedControl) {
+  QList<int> boxKeys;
+  QList<int> formKeys;
+  box.KeyDown = [&boxKeys](int &KeyCode, int) { boxKeys << KeyCode; };
+  window.KeyDown = [&formKeys](int &KeyCode, int) { formKeys << KeyCode; };
+  box.SetFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+  tk::test::PressKey(box, Qt::Key_F5); // the editor leaves F5 unused
+  EXPECT_EQ(boxKeys, QList<int>({116}));
+  EXPECT_TRUE(formKeys.isEmpty());
 }
 
 TEST_F(TextBoxTest, SelStartBelowZeroIsAnError) {

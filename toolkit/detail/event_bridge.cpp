@@ -3,6 +3,7 @@
 #include "toolkit/control.h"
 #include "toolkit/twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -136,6 +137,12 @@ bool EventBridge::eventFilter(QObject *watched, QEvent *event) {
                  receiver->property("tkNativeMouse").toBool());
   }
   if (event->type() == QEvent::KeyPress) {
+    // A key belongs to the control with the focus; one its widget left unused travels up to the
+    // containers, which must not hear it.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != nullptr && focus != receiver && receiver->isAncestorOf(focus)) {
+      return true;
+    }
     return Key(*static_cast<QKeyEvent *>(event));
   }
   return false;

@@ -1,6 +1,6 @@
 #include "toolkit/detail/text_editor.h"
 
-#include "toolkit/control.h"
+#include "toolkit/detail/alignment.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,17 +16,6 @@ namespace tk {
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-
-Qt::Alignment AlignmentOf(int alignment) {
-  switch (alignment) {
-  case vbRightJustify:
-    return Qt::AlignRight;
-  case vbCenter:
-    return Qt::AlignHCenter;
-  default:
-    return Qt::AlignLeft;
-  }
-}
 
 } // namespace
 
@@ -177,11 +166,11 @@ void TextEditor::setReadOnly(bool readOnly) {
 
 void TextEditor::setAlignment(int alignment) {
   if (line_ != nullptr) {
-    line_->setAlignment(AlignmentOf(alignment) | Qt::AlignVCenter);
+    line_->setAlignment(HorizontalAlignment(alignment) | Qt::AlignVCenter);
     return;
   }
   QTextOption option = plain_->document()->defaultTextOption();
-  option.setAlignment(AlignmentOf(alignment));
+  option.setAlignment(HorizontalAlignment(alignment));
   plain_->document()->setDefaultTextOption(option);
 }
 

@@ -1,0 +1,64 @@
+#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/saved_data.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace e2e {
+namespace {
+
+struct TypedCommand {
+  const char *typed;    // what the user types into the command box before Enter
+  const char *expected; // the target the opener receives; "%1" stands for the prefix's drive C:
+};
+
+// A Program-list item that is a document: it goes to the opener by its host path.
+const TypedCommand kCommands[] = {
+    {"w:example.org", "http://example.org"},
+    {"o/abc", "http://www.abc.org"},
+    {"e=ann@example.org", "mailto:ann@example.org"},
+    {"p-no", "%1/Apps/notes.txt"}, // completes to the listed "Notes"
+};
+
+class Commands : public E2eTest {
+protected:
+  void PrepareProgramList() {
+    QFile notes(DriveC() + "/Apps/notes.txt");
+    QDir().mkpath(DriveC() + "/Apps");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("a document, not a program\n");
+    notes.close();
+    WriteData("ListProg.Tolvane", CrLfRecords({R"("Notes","C:\Apps\notes.txt")"}));
+    WriteData("Set.Tolvane", FixedSetFile(2400, 3600, 0));
+  }
+
+  void WriteData(const QString &name, const QByteArray &content) {
+    QDir().mkpath(FixedDataFolder());
+    QFile file(FixedDataFolder() + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+};
+
+TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
+  PrepareProgramList();
+  Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
+  const Window bar = AcceptFirstStart(run, "Ada");
+
+  QStringList expected;
+  for (const TypedCommand &command : kCommands) {
+    SCOPED_TRACE(command.typed);
+    desktop().Type(bar, command.typed);
+    desktop().Key(bar, "Return");
+    expected << QString::fromUtf8(command.expected).arg(DriveC());
+    EXPECT_TRUE(WaitUntil([&] { return OpenerRecord().size() >= expected.size(); }, 5000))
+        << "nothing was opened; the program said:\n"
+        << run.Output().toStdString();
+    EXPECT_EQ(OpenerRecord(), expected);
+    expected = OpenerRecord(); // one wrong call must not fail every later case
+  }
+  ExitByButton(run);
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,31 @@
+#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/saved_data.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace e2e {
+namespace {
+
+class MainBarPosition : public E2eTest {};
+
+TEST_F(MainBarPosition, ShowsWhereItWasSavedAndKeepsThePlaceAtClose) {
+  // Not the centre of the screen nor the origin: neither default can pass for it.
+  constexpr int TopTwips = 1200, LeftTwips = 4800;
+  const QByteArray saved = FixedSetFile(TopTwips, LeftTwips, -1);
+  QDir().mkpath(FixedDataFolder());
+  QFile set(FixedDataFolder() + "/Set.Tolvane");
+  ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+  set.write(saved);
+  set.close();
+
+  Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
+  const Window bar = AcceptFirstStart(run, "Ada");
+
+  EXPECT_EQ(bar.geometry.topLeft(), QPoint(LeftTwips / TwipsPerPixel, TopTwips / TwipsPerPixel));
+  ExitByClose(run);
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/Set.Tolvane"), saved);
+}
+
+} // namespace
+} // namespace e2e

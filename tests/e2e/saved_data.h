@@ -1,0 +1,25 @@
+#pragma once
+// The program's data files as a test prepares them before a start or expects them after an exit.
+
+#include <QByteArray>
+#include <QList>
+
+namespace e2e {
+
+// Records ended CR LF, as the program writes them.
+inline QByteArray CrLfRecords(const QList<QByteArray> &records) {
+  QByteArray bytes;
+  for (const QByteArray &record : records) {
+    bytes += record + "\r\n";
+  }
+  return bytes;
+}
+
+// Set.Tolvane of a fixed drive with the defaults but for the bar's position (twips) and the last
+// index of the Program list.
+inline QByteArray FixedSetFile(int topTwips, int leftTwips, int lastIndexProg) {
+  return CrLfRecords({"10", "57", QByteArray::number(topTwips), QByteArray::number(leftTwips),
+                      "\"\"", "-1", "-1", QByteArray::number(lastIndexProg), "8", "2", "0"});
+}
+
+} // namespace e2e

@@ -1,0 +1,83 @@
+#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/saved_data.h"
+#include "tests/e2e/screen_pixels.h"
+
+namespace e2e {
+namespace {
+
+// The bar's buttons, in twips inside PictureBackMain, which starts at 600 in the bar.
+struct Button {
+  const char *name;
+  int left, top, size;
+};
+constexpr int BackMainLeft = 600;
+const Button kButtons[] = {
+    {"PictureMenu(0)", 2040, 30, 235}, {"PictureMenu(1)", 2400, 30, 235},
+    {"PictureMenu(2)", 2760, 30, 235}, {"PictureMenu(3)", 3120, 30, 235},
+    {"PictureMenu(4)", 3480, 30, 235}, {"PictureHelp", 3840, 30, 235},
+    {"PictureWeb", 4200, 30, 235},     {"PictureShowQuick", 4615, 90, 120},
+    {"PictureHide", 4920, 30, 235},    {"PictureExit", 5280, 30, 235},
+};
+
+// The web pane, in twips inside PictureBackWeb, which starts at 6360 in the bar.
+constexpr int BackWebLeft = 6360;
+constexpr int UrlLeft = 600, UrlWidth = 2400, NameLeft = 4440, NameWidth = 1092, BoxHeight = 300;
+
+QRect ScreenRect(const Window &bar, const Button &b) {
+  return {bar.geometry.topLeft() +
+              QPoint((BackMainLeft + b.left) / TwipsPerPixel, b.top / TwipsPerPixel),
+          QSize(b.size / TwipsPerPixel, b.size / TwipsPerPixel)};
+}
+
+class WebPane : public E2eTest {};
+
+TEST_F(WebPane, EveryButtonOfTheBarShowsAFace) {
+  Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
+  const Window bar = AcceptFirstStart(run, "Ada");
+
+  for (const Button &button : kButtons) {
+    SCOPED_TRACE(button.name);
+    std::optional<int> values;
+    // A face is a picture: one pixel value over the whole button is a blank or a plain fill.
+    WaitUntil(
+        [&] {
+          values = DistinctPixelValues(desktop().Display(), ScreenRect(bar, button));
+          return values.value_or(0) > 1;
+        },
+        3000);
+    ASSERT_TRUE(values.has_value()) << "the screen cannot be read";
+    EXPECT_GT(*values, 1);
+  }
+  ExitByButton(run);
+}
+
+TEST_F(WebPane, AddsTheTypedAddressToTheWebList) {
+  Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
+  const Window narrow = AcceptFirstStart(run, "Ada");
+
+  const Button &web = kButtons[6];
+  desktop().ClickControl(narrow, BackMainLeft + web.left, web.top, web.size, web.size);
+  std::optional<Window> wide;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        wide = desktop().Refresh(narrow);
+        return wide && wide->geometry.width() > narrow.geometry.width();
+      },
+      5000))
+      << "the web pane did not open";
+
+  desktop().ClickControl(*wide, BackWebLeft + UrlLeft, 0, UrlWidth, BoxHeight);
+  desktop().Type(*wide, "https://example.org/docs");
+  // The name box shows once the address box holds text.
+  desktop().ClickControl(*wide, BackWebLeft + NameLeft, 0, NameWidth, BoxHeight);
+  desktop().Type(*wide, "Docs");
+  desktop().Key(*wide, "Return");
+  ExitByButton(run);
+
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"),
+            CrLfRecords({R"("Docs","https://example.org/docs")"}));
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), CrLfRecords({"2", "-1", "0"}));
+}
+
+} // namespace
+} // namespace e2e

@@ -1,4 +1,4 @@
-#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 
 #include <QDir>
@@ -20,7 +20,10 @@ const TypedCommand kCommands[] = {
     {"p-no", "%1/Apps/notes.txt"}, // completes to the listed "Notes"
 };
 
-class Commands : public E2eTest {
+// The command box TextMain in the bar, in twips (inside PictureBackMain at 600).
+constexpr int TextMainLeft = 600 + 120, TextMainWidth = 1812, TextMainHeight = 372;
+
+class Commands : public BarTest {
 protected:
   void PrepareProgramList() {
     QFile notes(DriveC() + "/Apps/notes.txt");
@@ -42,22 +45,24 @@ protected:
 
 TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
   PrepareProgramList();
-  Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
-  const Window bar = AcceptFirstStart(run, "Ada");
+  const auto [run, bar] = StartToBar();
 
   QStringList expected;
   for (const TypedCommand &command : kCommands) {
     SCOPED_TRACE(command.typed);
+    // Whatever the box holds (the bar's name at start) is replaced by the command.
+    desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
+    desktop().Key(bar, "ctrl+a");
     desktop().Type(bar, command.typed);
     desktop().Key(bar, "Return");
-    expected << QString::fromUtf8(command.expected).arg(DriveC());
+    expected << QString::fromUtf8(command.expected).replace("%1", DriveC());
     EXPECT_TRUE(WaitUntil([&] { return OpenerRecord().size() >= expected.size(); }, 5000))
         << "nothing was opened; the program said:\n"
-        << run.Output().toStdString();
+        << run->Output().toStdString();
     EXPECT_EQ(OpenerRecord(), expected);
     expected = OpenerRecord(); // one wrong call must not fail every later case
   }
-  ExitByButton(run);
+  ExitByButton(*run);
 }
 
 } // namespace

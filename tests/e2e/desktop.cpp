@@ -4,12 +4,16 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 namespace e2e {
 
 namespace {
 
 constexpr int ToolTimeoutMs = 10000;
+// Beyond the desktop's double-click time (400 ms) and distance (5 pixels).
+constexpr qint64 DoubleClickMs = 500;
+constexpr int DoubleClickDistance = 10;
 const QString KeyDelayMs = QStringLiteral("20");
 
 } // namespace
@@ -75,8 +79,18 @@ std::optional<Window> Desktop::Refresh(const Window &window) const {
 
 void Desktop::ClickAtTwips(const Window &window, int x, int y) const {
   const QPoint at = window.geometry.topLeft() + QPoint(x / TwipsPerPixel, y / TwipsPerPixel);
+  // A press close to the last one within the double-click time would be a double-click, even in
+  // another window: the next message's button often lies where the last one was.
+  if (lastClick_.isValid() && (at - lastClickAt_).manhattanLength() <= DoubleClickDistance) {
+    const qint64 left = DoubleClickMs - lastClick_.elapsed();
+    if (left > 0) {
+      QThread::msleep(static_cast<unsigned long>(left));
+    }
+  }
   Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
            QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+  lastClick_.start();
+  lastClickAt_ = at;
 }
 
 void Desktop::ClickControl(const Window &window, int left, int top, int width, int height) const {

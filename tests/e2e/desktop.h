@@ -2,6 +2,8 @@
 // Driving the windows of a program on an X display through xdotool: finding them, clicking at
 // twips positions, typing and pressing keys, and asking them to close.
 
+#include <QElapsedTimer>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -47,6 +49,9 @@ private:
   void Focus(const Window &window) const;
 
   QString display_;
+  // The last click, which the next one must not turn into a double-click.
+  mutable QElapsedTimer lastClick_;
+  mutable QPoint lastClickAt_;
 };
 
 } // namespace e2e

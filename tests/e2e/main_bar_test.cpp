@@ -1,4 +1,4 @@
-#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 
 #include <QDir>
@@ -7,7 +7,7 @@
 namespace e2e {
 namespace {
 
-class MainBarPosition : public E2eTest {};
+class MainBarPosition : public BarTest {};
 
 TEST_F(MainBarPosition, ShowsWhereItWasSavedAndKeepsThePlaceAtClose) {
   // Not the centre of the screen nor the origin: neither default can pass for it.
@@ -19,11 +19,10 @@ TEST_F(MainBarPosition, ShowsWhereItWasSavedAndKeepsThePlaceAtClose) {
   set.write(saved);
   set.close();
 
-  Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
-  const Window bar = AcceptFirstStart(run, "Ada");
+  const auto [run, bar] = StartToBar();
 
   EXPECT_EQ(bar.geometry.topLeft(), QPoint(LeftTwips / TwipsPerPixel, TopTwips / TwipsPerPixel));
-  ExitByClose(run);
+  ExitByClose(*run);
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/Set.Tolvane"), saved);
 }
 

@@ -1,4 +1,4 @@
-#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 #include "tests/e2e/screen_pixels.h"
 
@@ -29,11 +29,10 @@ QRect ScreenRect(const Window &bar, const Button &b) {
           QSize(b.size / TwipsPerPixel, b.size / TwipsPerPixel)};
 }
 
-class WebPane : public E2eTest {};
+class WebPane : public BarTest {};
 
 TEST_F(WebPane, EveryButtonOfTheBarShowsAFace) {
-  Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
-  const Window bar = AcceptFirstStart(run, "Ada");
+  const auto [run, bar] = StartToBar();
 
   for (const Button &button : kButtons) {
     SCOPED_TRACE(button.name);
@@ -48,12 +47,11 @@ TEST_F(WebPane, EveryButtonOfTheBarShowsAFace) {
     ASSERT_TRUE(values.has_value()) << "the screen cannot be read";
     EXPECT_GT(*values, 1);
   }
-  ExitByButton(run);
+  ExitByButton(*run);
 }
 
 TEST_F(WebPane, AddsTheTypedAddressToTheWebList) {
-  Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
-  const Window narrow = AcceptFirstStart(run, "Ada");
+  const auto [run, narrow] = StartToBar();
 
   const Button &web = kButtons[6];
   desktop().ClickControl(narrow, BackMainLeft + web.left, web.top, web.size, web.size);
@@ -72,7 +70,7 @@ TEST_F(WebPane, AddsTheTypedAddressToTheWebList) {
   desktop().ClickControl(*wide, BackWebLeft + NameLeft, 0, NameWidth, BoxHeight);
   desktop().Type(*wide, "Docs");
   desktop().Key(*wide, "Return");
-  ExitByButton(run);
+  ExitByButton(*run);
 
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"),
             CrLfRecords({R"("Docs","https://example.org/docs")"}));

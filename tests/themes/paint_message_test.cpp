@@ -152,7 +152,7 @@ TEST_F(MessagePainting, EachButtonSetGivesTheFaceOfEachButtonsState) {
   const tk::Picture disabled = p.theme.PicMidDisabled;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.buttons);
-    const MessageLook look = ShowAndLook(messages, c.show, MessageReply::Cancel);
+    const MessageLook look = ShowAndLook(messages, c.show, MessageReply::Close);
     EXPECT_EQ(look.okFace, c.okGreen ? green : disabled);
     EXPECT_EQ(look.cancelFace, c.cancelGreen ? green : disabled);
   }

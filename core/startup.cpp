@@ -33,10 +33,12 @@ void FindProgramDrive(Program &p) {
   p.start.ProgramDriveLetterUpper = drive.DriveLetter.toUpper();
 }
 
-// A later start asks this copy to come forward; it answers once the main bar stands.
+// A later start asks this copy to come forward. It is served from here on, so that a second copy
+// never runs beside a first one that is still starting; the main bar comes forward once start-up
+// has shown it.
 void ServeLaterStarts(Program &p) {
   p.platform.system.ListenForInstances(p.start.AppTitle, [&p] {
-    if (!p.start.StartingUp && p.ui.MainLoaded()) {
+    if (!p.start.StartingUp) {
       p.ui.BringMainForward();
     }
   });

@@ -7,9 +7,9 @@ struct StartupState {
   int StartingUp = 0;
   QString WindowsUserName;
   QString ComputerName;
-  QString AppTitle;
-  QString AppFolder;   // ends in "\"
-  QString AppExePath;  // AppFolder + "Pexolar.exe"
+  QString AppTitle;   // the program title a later start looks for
+  QString AppFolder;  // ends in "\"
+  QString AppExePath; // AppFolder + "Pexolar.exe"
   QString ProgramDriveLetter;
   QString ProgramDriveLetterUpper;
   QString WindowsDirPath; // ends in "\"
@@ -17,6 +17,7 @@ struct StartupState {
   QString SystemDriveRoot;
   QString ProgramDriveRoot;
   int RunningFromRemovable = 0;
+  // The desktop work area in pixels, read once; right and bottom are the first pixel outside it.
   int WorkAreaLeft = 0;
   int WorkAreaTop = 0;
   int WorkAreaRight = 0;

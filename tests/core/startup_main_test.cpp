@@ -3,6 +3,7 @@
 #include "core/startup.h"
 #include "tests/core/startup_fixture.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -10,7 +11,7 @@ namespace {
 
 using platform::fake::FakePlatform;
 
-// The fake windows, with each start-up step that depends on it marked while StartingUp is up.
+// The fake windows; the start-up calls made while StartingUp is raised are marked " starting".
 class StartupUi : public FakeUi {
 public:
   const Program *p = nullptr;
@@ -60,9 +61,13 @@ protected:
 
   // A start that registers the copy: the agreement accepted, a first name typed, the welcome
   // answered.
-  ProgramStart &FirstStart() {
+  ProgramStart &FirstStart(std::function<void()> whilePrompted = {}) {
     ProgramStart &run = run_.emplace(services);
-    run.messages.Answer(MessageAnswer{MessageReply::OK, {"Ada"}, {}});
+    run.messages.Answer(MessageAnswer{MessageReply::OK, {"Ada"}, [whilePrompted](frmMessage &) {
+                                        if (whilePrompted) {
+                                          whilePrompted();
+                                        }
+                                      }});
     run.messages.Answer(MessageAnswer{MessageReply::OK, {}, [this, &run](frmMessage &) {
                                         whenWelcomed = run.ui.calls;
                                         startingUpWhenWelcomed = run.p.start.StartingUp;
@@ -200,6 +205,13 @@ TEST_F(StartupMain, ALaterStartBringsTheRunningBarForward) {
   fake.system.KnockFromAnotherInstance();
 
   EXPECT_EQ(run.ui.calls, QStringList{"BringMainForward"});
+}
+
+TEST_F(StartupMain, ALaterStartDuringStartUpBringsNothingForward) {
+  // The bar does not exist yet while the name prompt is up.
+  ProgramStart &run = FirstStart([this] { fake.system.KnockFromAnotherInstance(); });
+
+  EXPECT_FALSE(run.ui.calls.contains("BringMainForward"));
 }
 
 TEST_F(StartupMain, ASecondInstanceEndsAtOnceWithoutTouchingAnything) {

@@ -87,8 +87,10 @@ void Desktop::ClickAtTwips(const Window &window, int x, int y) const {
       QThread::msleep(static_cast<unsigned long>(left));
     }
   }
-  Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-           QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+  // The server takes the move before the press. No waiting for the move: a pointer already
+  // there would never report one.
+  Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+           QStringLiteral("click"), QStringLiteral("1")});
   lastClick_.start();
   lastClickAt_ = at;
 }

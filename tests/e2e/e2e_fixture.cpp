@@ -207,17 +207,24 @@ Pexolar &E2eTest::Start(const QString &exe, const Desktop &on) {
 
 Window E2eTest::AcceptFirstStart(Pexolar &run, const QString &firstName) {
   using namespace layout;
-  const Window agreement = run.Agreement();
-  desktop_.ClickControl(agreement, AcceptLeft, AcceptTop, AcceptSize, AcceptSize);
-  desktop_.ClickControl(agreement, ContinueLeft, ContinueTop, ButtonSize, ButtonSize);
-  EXPECT_TRUE(run.WaitForNoWindow(Pexolar::IsAgreement)) << "the agreement window stayed";
-
-  const Window prompt = run.Message();
-  desktop_.ClickControl(prompt, FirstNameLeft, FirstNameTop, NameWidth, NameHeight);
-  desktop_.Type(prompt, firstName);
-  AnswerMessageOk(run, prompt);
-
-  AnswerMessageOk(run, run.Message()); // the welcome
+  {
+    SCOPED_TRACE("the agreement window");
+    const Window agreement = run.Agreement();
+    desktop_.ClickControl(agreement, AcceptLeft, AcceptTop, AcceptSize, AcceptSize);
+    desktop_.ClickControl(agreement, ContinueLeft, ContinueTop, ButtonSize, ButtonSize);
+    EXPECT_TRUE(run.WaitForNoWindow(Pexolar::IsAgreement)) << "the agreement window stayed";
+  }
+  {
+    SCOPED_TRACE("the name prompt");
+    const Window prompt = run.Message();
+    desktop_.ClickControl(prompt, FirstNameLeft, FirstNameTop, NameWidth, NameHeight);
+    desktop_.Type(prompt, firstName);
+    AnswerMessageOk(run, prompt);
+  }
+  {
+    SCOPED_TRACE("the welcome");
+    AnswerMessageOk(run, run.Message());
+  }
   return run.MainBar();
 }
 

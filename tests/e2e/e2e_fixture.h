@@ -4,12 +4,16 @@
 // open. A test places the program on a drive of the prefix, starts it, drives its windows with
 // xdotool, and reads the files it leaves.
 //
+// For example, a command typed into the bar of a freshly registered copy on drive C:
+//
 //   TEST_F(E2eTest, Example) {
-//     const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");   //
-//     C:\Apps\Pexolar\Pexolar.exe Pexolar &run = Start(exe); AcceptFirstStart(run, "Ada"); //
-//     agreement, name prompt, welcome const Window bar = run.MainBar(); desktop().Type(bar,
-//     "w-Example"); desktop().Key(bar, "Return"); ExitByButton(run);
-//     EXPECT_EQ(ReadFile(DataFolder() + "/Set.Tolvane"), ...);
+//     Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
+//     const Window bar = AcceptFirstStart(run, "Ada");
+//     desktop().Type(bar, "w=example.org");
+//     desktop().Key(bar, "Return");
+//     EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000));
+//     ExitByButton(run);
+//     EXPECT_TRUE(ReadFile(FixedDataFolder() + "/Set.Tolvane").has_value());
 //   }
 
 #include "tests/e2e/desktop.h"

@@ -1,5 +1,6 @@
 #include "core/launch_list_add.h"
 
+#include "core/command_box.h"
 #include "core/launch_list_checks.h"
 #include "core/message_trap.h"
 #include "core/program.h"
@@ -43,10 +44,7 @@ void ActionListAddNew(Program &p, const QString &name, const QString &path, int 
     p.ui.SetTextAddName(QString());
     p.ui.SetTextAddPath(QString());
     p.ui.EnableQuickChoice(g, p.theme.PicQuickChoice.at(static_cast<std::size_t>(g)));
-    if (p.ui.MainVisible()) {
-      p.windows.ChangeByCode = -1;
-      p.ui.SetTextMain(QString());
-      p.windows.ChangeByCode = 0;
-    }
+    if (p.ui.MainVisible())
+      TextMainSetByCode(p, QString());
   });
 }

@@ -1,5 +1,6 @@
 #include "core/launch_list_web.h"
 
+#include "core/command_box.h"
 #include "core/launch_list_checks.h"
 #include "core/message_trap.h"
 #include "core/program.h"
@@ -47,10 +48,8 @@ void ActionListAddWeb(Program &p, const QString &name, const QString &url) {
     p.ui.SetTextWebName(QString());
     p.ui.SetTextWebUrl(QString());
     p.ui.EnableQuickChoice(GroupWebURL, p.theme.PicQuickChoice.at(GroupWebURL));
-    p.windows.ChangeByCode = -1;
-    p.ui.SetTextMain(QString());
+    TextMainSetByCode(p, QString());
     if (p.ui.MainVisible())
       p.ui.FocusTextMain();
-    p.windows.ChangeByCode = 0;
   });
 }

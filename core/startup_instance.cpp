@@ -3,13 +3,15 @@
 #include "core/startup_steps.h"
 
 void AtStartPrevInstance(Program &p) {
+  const QString title = p.start.AppTitle;
   MessageTrap(p, QStringLiteral("Pexolar:Bug:AtStartPrevInstance"), [&] {
-    const QString title = p.start.AppTitle;
     // While it searches, this copy must not find itself.
     p.start.AppTitle = QStringLiteral("BypassThisInstance");
     if (p.platform.system.ActivatePreviousInstance(title)) {
       p.platform.system.EndNow(0);
     }
-    p.start.AppTitle = title;
   });
+  // Also after a failed search: a copy left under another title could never be found by a later
+  // start, and two copies would run side by side.
+  p.start.AppTitle = title;
 }

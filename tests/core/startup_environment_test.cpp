@@ -252,4 +252,25 @@ TEST(PrevInstance, WithoutARunningCopyTheTitleStays) {
   EXPECT_EQ(f.p.start.AppTitle, "Pexolar Tolvane");
 }
 
+// A gate that fails when asked.
+class FailingGate : public platform::fake::FakeSystem {
+public:
+  bool ActivatePreviousInstance(const QString &) override { throw platform::Failure("no gate"); }
+};
+
+TEST(PrevInstance, AFailedSearchIsReportedAndKeepsTheTitle) {
+  platform::fake::FakePlatform fake;
+  FailingGate gate;
+  platform::Platform services{fake.drives, fake.fs, fake.shell, fake.launcher, gate};
+  FakeUi ui;
+  Program p{services, ui};
+  MessageRecorder messages{p};
+  p.start.AppTitle = "Pexolar Tolvane";
+  messages.Answer(MessageReply::Cancel);
+
+  EXPECT_EQ(EndStatusOf([&] { AtStartPrevInstance(p); }), std::nullopt);
+  EXPECT_EQ(Keys(messages), QStringList{"Pexolar:Bug:AtStartPrevInstance"});
+  EXPECT_EQ(p.start.AppTitle, "Pexolar Tolvane");
+}
+
 } // namespace

@@ -6,7 +6,9 @@
 #include "tests/toolkit/probe_window.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -161,6 +163,21 @@ const ContractCase Cases[] = {
        EXPECT_EQ(w.log, QStringList({"ImageButton.MouseDown 1", "ImageButton.MouseUp 1",
                                      "ImageButton.Click", "ImageButton.DblClick",
                                      "ImageButton.MouseUp 1"}));
+     }},
+    {"ADoubleClickWhoseFirstClickFellElsewhereIsAPlainClick",
+     [](ProbeWindow &w) {
+       // The first click of the pair went to another window: only this press reaches the image.
+       QWidget *widget = w.ImageButton.widget();
+       const QPointF at(widget->rect().center());
+       const QPointF global(widget->mapToGlobal(at.toPoint()));
+       QMouseEvent second(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+       QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+       QCoreApplication::sendEvent(widget, &second);
+       QCoreApplication::sendEvent(widget, &release);
+       EXPECT_EQ(w.log, QStringList({"ImageButton.MouseDown 1", "ImageButton.MouseUp 1",
+                                     "ImageButton.Click"}));
      }},
     {"TheFormHearsTheMouseOnlyWhereNoControlCoversIt",
      [](ProbeWindow &w) {

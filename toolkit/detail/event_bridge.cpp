@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
 #include <QWidget>
 
 namespace tk {
@@ -165,7 +166,16 @@ bool EventBridge::Mouse(QWidget &receiver, QMouseEvent &event, bool native) {
   const int shift = ShiftOf(event.modifiers());
   const QPointer<QWidget> alive(widget);
 
-  switch (event.type()) {
+  // Qt pairs two quick presses as a double-click even across windows; a double-click belongs to
+  // the control that took the first click, so on any other it is a plain press.
+  QEvent::Type type = event.type();
+  if (type == QEvent::MouseButtonDblClick &&
+      (lastReleaseMs_ < 0 || static_cast<qint64>(event.timestamp()) - lastReleaseMs_ >
+                                 QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
+    type = QEvent::MouseButtonPress;
+  }
+
+  switch (type) {
   case QEvent::MouseButtonPress:
     if (event.button() == Qt::LeftButton) {
       pressed_ = true;
@@ -188,6 +198,7 @@ bool EventBridge::Mouse(QWidget &receiver, QMouseEvent &event, bool native) {
                        widget->rect().contains(local);
     if (event.button() == Qt::LeftButton) {
       pressed_ = false;
+      lastReleaseMs_ = static_cast<qint64>(event.timestamp());
     }
     afterDblClick_ = false;
     if (control_.MouseUp) {

@@ -38,6 +38,7 @@ private:
   Control &control_;
   bool pressed_ = false;       // a left press started on the control and is still held
   bool afterDblClick_ = false; // the release that ends a double-click runs no Click
+  qint64 lastReleaseMs_ = -1;  // when the last left click on the control ended
 };
 
 } // namespace tk

@@ -43,8 +43,11 @@ bool VirtualScreen::TryStart(int number) {
   const QString display = QStringLiteral(":%1").arg(number);
   const QString screen = QStringLiteral("%1x%2x24").arg(pixels_.width()).arg(pixels_.height());
   xvfb_.setProgram(QStringLiteral("Xvfb"));
+  // -noreset: by default the server starts over whenever its last client leaves, and a program
+  // started in that moment cannot connect; the tests start and end programs one after another.
   xvfb_.setArguments({display, QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                      QStringLiteral("-noreset")});
   xvfb_.setStandardOutputFile(QProcess::nullDevice());
   xvfb_.setStandardErrorFile(QProcess::nullDevice());
   xvfb_.start();

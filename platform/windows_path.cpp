@@ -1,7 +1,5 @@
 #include "platform/windows_path.h"
 
-#include <QRegularExpression>
-
 namespace platform {
 
 std::optional<QChar> DriveLetterOf(const QString &driveName) {
@@ -17,9 +15,9 @@ std::optional<QChar> DriveLetterOf(const QString &driveName) {
 }
 
 std::optional<QStringList> ElementsBelowDrive(const QString &pathAfterDrive) {
-  static const QRegularExpression separators(QStringLiteral(R"([\\/])"));
   QStringList kept;
-  for (const QString &element : pathAfterDrive.split(separators, Qt::SkipEmptyParts)) {
+  const QString separated = QString(pathAfterDrive).replace(QLatin1Char('/'), QLatin1Char('\\'));
+  for (const QString &element : separated.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
     if (element == QLatin1String("..")) {
       if (kept.isEmpty()) {
         return std::nullopt;

@@ -16,8 +16,6 @@ void FakeDrives::SetDrive(QChar letter, int type, bool ready) {
   drives_[upper] = drive;
 }
 
-void FakeDrives::RemoveDrive(QChar letter) { drives_.erase(letter.toUpper()); }
-
 const Drive *FakeDrives::Find(QChar letter) const {
   const auto found = drives_.find(letter.toUpper());
   return found == drives_.end() ? nullptr : &found->second;

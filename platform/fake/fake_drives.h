@@ -13,7 +13,6 @@ public:
   FakeDrives(); // knows C:, fixed and ready
 
   void SetDrive(QChar letter, int type, bool ready = true); // adds or replaces
-  void RemoveDrive(QChar letter);
   // The drive for a letter in either case; nullptr when unknown.
   const Drive *Find(QChar letter) const;
 

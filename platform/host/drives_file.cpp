@@ -34,15 +34,6 @@ std::optional<int> DriveTypeOfWord(const QString &word) {
   return std::nullopt;
 }
 
-QString WordOfDriveType(int type) {
-  for (const TypeWord &entry : typeWords) {
-    if (entry.type == type) {
-      return QLatin1String(entry.word);
-    }
-  }
-  return QStringLiteral("unknown");
-}
-
 std::vector<DriveFolder> ParseDrivesFile(const QString &text) {
   static const QRegularExpression line(QStringLiteral(R"(^\s*([A-Za-z]):\s+(\S+)\s+(/.*?)\s*$)"));
   std::vector<DriveFolder> drives;

@@ -16,9 +16,8 @@ struct DriveFolder {
   bool ready = true;
 };
 
-// Type word ("removable", "fixed", ...) to drive type and back; unknown words give nullopt.
+// Type word ("removable", "fixed", ...) to drive type; unknown words give nullopt.
 std::optional<int> DriveTypeOfWord(const QString &word);
-QString WordOfDriveType(int type);
 
 // Lines that are blank, start with "#" or do not parse are skipped; a letter named twice keeps
 // its first line. Host folders must be absolute; the rest of the line is the folder, blanks and

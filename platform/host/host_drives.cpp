@@ -1,11 +1,9 @@
 #include "platform/host/host_drives.h"
 
-#include "platform/host/mount_table.h"
 #include "platform/host/path_translation.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace platform::host {
@@ -25,13 +23,11 @@ DriveSources DriveSources::FromEnvironment() {
   return sources;
 }
 
-HostDrives::HostDrives(DriveSources sources) : sources_(std::move(sources)) {}
+HostDrives::HostDrives(DriveSources sources)
+    : sources_(std::move(sources)), mounts_(sources_.mountInfo) {}
 
-void HostDrives::CreatePrefixOnFirstUse() const {
+void HostDrives::CreatePrefix() const {
   const QString drivesFile = sources_.prefix + QStringLiteral("/drives");
-  if (QFileInfo::exists(drivesFile)) {
-    return;
-  }
   QDir().mkpath(sources_.prefix + QStringLiteral("/drive_c/Windows"));
   QSaveFile file(drivesFile);
   if (file.open(QIODevice::WriteOnly)) {
@@ -43,12 +39,11 @@ void HostDrives::CreatePrefixOnFirstUse() const {
 namespace {
 
 // The mounted volumes by mount point; a later mount on the same point covers an earlier one.
-std::map<QString, Mount> VolumeMounts(const QString &mountInfo) {
+std::map<QString, Mount> VolumeMounts(const std::vector<Mount> &table) {
   std::map<QString, Mount> mounts;
-  for (Mount &mount : ReadMounts(mountInfo)) {
+  for (const Mount &mount : table) {
     if (IsVolumeMountPoint(mount.mountPoint)) {
-      const QString point = QDir::cleanPath(mount.mountPoint);
-      mounts[point] = std::move(mount);
+      mounts[QDir::cleanPath(mount.mountPoint)] = mount;
     }
   }
   return mounts;
@@ -66,21 +61,27 @@ bool HasFolder(const std::vector<DriveFolder> &drives, const QString &folder) {
 
 } // namespace
 
-std::vector<DriveFolder> HostDrives::FileDrives() const {
-  CreatePrefixOnFirstUse();
-  QFile file(sources_.prefix + QStringLiteral("/drives"));
-  std::vector<DriveFolder> drives;
-  if (file.open(QIODevice::ReadOnly)) {
-    drives = ParseDrivesFile(QString::fromUtf8(file.readAll()));
+bool HostDrives::RefreshFileDrives() const {
+  const QString path = sources_.prefix + QStringLiteral("/drives");
+  FileStamp stamp = StampOf(path);
+  if (!stamp.exists) {
+    CreatePrefix();
+    stamp = StampOf(path);
   }
-  for (DriveFolder &drive : drives) {
-    drive.ready = QFileInfo(drive.hostFolder).isDir();
+  if (drivesFileRead_ && stamp == drivesFileStamp_) {
+    return false;
   }
-  return drives;
+  QFile file(path);
+  fileDrives_ = file.open(QIODevice::ReadOnly) ? ParseDrivesFile(QString::fromUtf8(file.readAll()))
+                                               : std::vector<DriveFolder>();
+  drivesFileStamp_ = stamp;
+  drivesFileRead_ = true;
+  return true;
 }
 
-void HostDrives::UpdateVolumes(const std::vector<DriveFolder> &fileDrives) const {
-  const std::map<QString, Mount> mounts = VolumeMounts(sources_.mountInfo);
+void HostDrives::UpdateVolumes() const {
+  const std::vector<DriveFolder> &fileDrives = fileDrives_;
+  const std::map<QString, Mount> mounts = VolumeMounts(mounts_.Mounts());
   // Volumes seen before keep their letter unless the file has taken it or their folder since.
   for (auto known = volumes_.begin(); known != volumes_.end();) {
     if (HasFolder(fileDrives, known->first) || HasLetter(fileDrives, known->second.letter)) {
@@ -112,17 +113,50 @@ void HostDrives::UpdateVolumes(const std::vector<DriveFolder> &fileDrives) const
   }
 }
 
+bool HostDrives::LookForChanges() const {
+  const bool fileChanged = RefreshFileDrives();
+  const bool mountsChanged = mounts_.Refresh();
+  return fileChanged || mountsChanged;
+}
+
+void HostDrives::Refresh() const {
+  const auto now = std::chrono::steady_clock::now();
+  if (lookedAt_ && now - *lookedAt_ < sources_.lookAgainAfter) {
+    return;
+  }
+  lookedAt_ = now;
+  if (!LookForChanges()) {
+    return;
+  }
+  UpdateVolumes();
+  known_ = fileDrives_;
+  for (const auto &volume : volumes_) {
+    known_.push_back(volume.second);
+  }
+}
+
 std::vector<DriveFolder> HostDrives::Table() const {
-  std::vector<DriveFolder> table = FileDrives();
-  UpdateVolumes(table);
-  for (const auto &known : volumes_) {
-    table.push_back(known.second);
+  Refresh();
+  std::vector<DriveFolder> table = known_;
+  for (std::size_t i = 0; i < fileDrives_.size(); ++i) {
+    table[i].ready = StampOf(table[i].hostFolder).folder;
   }
   return table;
 }
 
+std::optional<HostEntry> HostDrives::Locate(const QString &windowsPath) const {
+  Refresh();
+  // A path that is there proves its drive's folder is there: only a miss asks for the folder.
+  std::optional<HostEntry> entry = LocateOnHost(known_, windowsPath);
+  if (entry && !entry->stamp.exists) {
+    entry = LocateOnHost(Table(), windowsPath);
+  }
+  return entry;
+}
+
 std::optional<QString> HostDrives::ToHost(const QString &windowsPath) const {
-  return WindowsToHost(Table(), windowsPath);
+  const std::optional<HostEntry> entry = Locate(windowsPath);
+  return entry ? std::optional<QString>(entry->path) : std::nullopt;
 }
 
 std::optional<QString> HostDrives::ToWindows(const QString &hostPath) const {

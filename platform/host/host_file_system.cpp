@@ -53,7 +53,7 @@ int Attributes(const QString &hostPath, int base) {
 
 } // namespace
 
-HostFileSystem::HostFileSystem(const Drives &drives) : drives_(drives) {}
+HostFileSystem::HostFileSystem(const HostDrives &drives) : drives_(drives) {}
 
 QString HostFileSystem::HostPath(const QString &path) const {
   const std::optional<QString> host = drives_.ToHost(path);
@@ -64,17 +64,13 @@ QString HostFileSystem::HostPath(const QString &path) const {
 }
 
 bool HostFileSystem::FileExists(const QString &path) {
-  const std::optional<QString> host = drives_.ToHost(path);
-  if (!host) {
-    return false;
-  }
-  const Kind kind = KindOf(*host);
-  return kind == Kind::File || kind == Kind::Special;
+  const std::optional<HostEntry> entry = drives_.Locate(path);
+  return entry && entry->stamp.exists && !entry->stamp.folder;
 }
 
 bool HostFileSystem::FolderExists(const QString &path) {
-  const std::optional<QString> host = drives_.ToHost(path);
-  return host && KindOf(*host) == Kind::Folder;
+  const std::optional<HostEntry> entry = drives_.Locate(path);
+  return entry && entry->stamp.folder;
 }
 
 void HostFileSystem::CreateFolder(const QString &path) {

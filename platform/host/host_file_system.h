@@ -1,13 +1,14 @@
 #pragma once
 // The file-system object on the host: Windows paths go through the drive table.
 
+#include "platform/host/host_drives.h"
 #include "platform/platform.h"
 
 namespace platform::host {
 
 class HostFileSystem : public FileSystem {
 public:
-  explicit HostFileSystem(const Drives &drives);
+  explicit HostFileSystem(const HostDrives &drives);
 
   bool FileExists(const QString &path) override;
   bool FolderExists(const QString &path) override;
@@ -22,7 +23,7 @@ public:
 private:
   QString HostPath(const QString &path) const; // throws Failure when it cannot be translated
 
-  const Drives &drives_;
+  const HostDrives &drives_;
 };
 
 } // namespace platform::host

@@ -6,6 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <poll.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
 namespace platform::host {
 
 namespace {
@@ -47,16 +54,10 @@ bool SysfsSaysRemovable(const QString &deviceFolder) {
   return FileSaysRemovable(QFileInfo(canonical).path());
 }
 
-} // namespace
-
-std::vector<Mount> ReadMounts(const QString &mountInfoPath) {
-  QFile file(mountInfoPath);
+// id parent major:minor root mount-point options [optional fields...] - type source options
+std::vector<Mount> ParseMounts(const QByteArray &table) {
   std::vector<Mount> mounts;
-  if (!file.open(QIODevice::ReadOnly)) {
-    return mounts;
-  }
-  // id parent major:minor root mount-point options [optional fields...] - type source options
-  for (const QByteArray &line : file.readAll().split('\n')) {
+  for (const QByteArray &line : table.split('\n')) {
     const QList<QByteArray> fields = line.split(' ');
     const auto separator = fields.indexOf("-");
     if (fields.size() < 5 || separator < 5 || separator + 2 >= fields.size()) {
@@ -66,6 +67,58 @@ std::vector<Mount> ReadMounts(const QString &mountInfoPath) {
                       Unescape(fields[separator + 2]), QString::fromUtf8(fields[2])});
   }
   return mounts;
+}
+
+QByteArray ReadWhole(int fd) {
+  QByteArray content;
+  if (::lseek(fd, 0, SEEK_SET) != 0) {
+    return content;
+  }
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      return content;
+    }
+    content.append(buffer, got);
+  }
+}
+
+} // namespace
+
+MountTable::MountTable(QString mountInfoPath) : path_(std::move(mountInfoPath)) {}
+
+MountTable::~MountTable() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+  }
+}
+
+bool MountTable::KernelFlaggedChange() const {
+  pollfd watched{fd_, POLLPRI, 0};
+  return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLPRI | POLLERR)) != 0;
+}
+
+bool MountTable::Refresh() {
+  if (fd_ < 0) {
+    fd_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      const bool first = !read_;
+      read_ = true;
+      return first; // no mounts, until the file can be read
+    }
+    struct statfs where {};
+    kernelTable_ = ::fstatfs(fd_, &where) == 0 && where.f_type == PROC_SUPER_MAGIC;
+  } else if (kernelTable_ ? !KernelFlaggedChange() : StampOf(fd_) == stamp_) {
+    return false;
+  }
+  stamp_ = StampOf(fd_);
+  mounts_ = ParseMounts(ReadWhole(fd_));
+  read_ = true;
+  return true;
 }
 
 bool IsVolumeMountPoint(const QString &mountPoint) {

@@ -68,6 +68,8 @@ TEST_P(HostToWindowsPath, TakesTheLongestDriveFolder) {
       {QLatin1Char('Z'), platform::Fixed, QStringLiteral("/"), true},
       {QLatin1Char('E'), platform::Removable, QStringLiteral("/media/usb"), true},
       {QLatin1Char('F'), platform::Fixed, QStringLiteral("/media/usb/inner"), true},
+      // A volume that went away: its mount point is a plain folder of the drive below again.
+      {QLatin1Char('G'), platform::Removable, QStringLiteral("/media/usb/gone"), false},
   };
   const std::optional<QString> windows = HostToWindows(drives, QString::fromUtf8(GetParam().host));
   if (GetParam().windows) {
@@ -83,8 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         ToWindowsCase{"/p/drive_c/Windows", "C:\\Windows"}, ToWindowsCase{"/p/drive_c", "C:\\"},
         ToWindowsCase{"/p/drive_c/", "C:\\"}, ToWindowsCase{"/p/drive_cx/a", "Z:\\p\\drive_cx\\a"},
         ToWindowsCase{"/media/usb/a b/c.txt", "E:\\a b\\c.txt"},
-        ToWindowsCase{"/media/usb/inner/x", "F:\\x"}, ToWindowsCase{"/p/drive_c/../x", "Z:\\p\\x"},
-        ToWindowsCase{"/", "Z:\\"}, ToWindowsCase{"/home/u/Größe.txt", "Z:\\home\\u\\Größe.txt"},
+        ToWindowsCase{"/media/usb/inner/x", "F:\\x"},
+        ToWindowsCase{"/media/usb/gone/x", "E:\\gone\\x"},
+        ToWindowsCase{"/p/drive_c/../x", "Z:\\p\\x"}, ToWindowsCase{"/", "Z:\\"},
+        ToWindowsCase{"/home/u/Größe.txt", "Z:\\home\\u\\Größe.txt"},
         ToWindowsCase{"/home/u/a\\b", nullptr}, ToWindowsCase{"/home/u/say \"hi\"", nullptr},
         ToWindowsCase{"/home/u/two\nlines", nullptr}, ToWindowsCase{"/home/u/cr\r", nullptr},
         ToWindowsCase{"relative/a", nullptr}, ToWindowsCase{"", nullptr}));
@@ -107,7 +111,9 @@ protected:
     temp.Write(QStringLiteral("c/Data/Sub/File.txt"), "x");
     temp.MakeFolder(QStringLiteral("c/Mixed"));
     temp.MakeFolder(QStringLiteral("c/mixed"));
-    drives = {{QLatin1Char('C'), platform::Fixed, temp.Host(QStringLiteral("c")), true}};
+    // N: was a volume mounted on c/Data and has gone away; the folder is still there.
+    drives = {{QLatin1Char('C'), platform::Fixed, temp.Host(QStringLiteral("c")), true},
+              {QLatin1Char('N'), platform::Removable, temp.Host(QStringLiteral("c/Data")), false}};
   }
   TempDrives temp;
   std::vector<DriveFolder> drives;
@@ -132,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ToHostCase{"C:\\mixed", "/mixed"}, ToHostCase{"C:\\Mixed", "/Mixed"},
                     ToHostCase{"C:\\", ""}, ToHostCase{"C:", ""}, ToHostCase{"C:\\..", nullptr},
                     ToHostCase{"C:\\Data\\..\\..\\etc", nullptr}, ToHostCase{"Q:\\x", nullptr},
+                    ToHostCase{"N:\\Sub", nullptr}, ToHostCase{"n:\\", nullptr},
                     ToHostCase{"\\\\server\\share\\x", nullptr}, ToHostCase{"Data\\x", nullptr},
                     ToHostCase{"", nullptr}));
 

@@ -6,6 +6,7 @@
 #include "temp_drives.h"
 
 #include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,42 @@ TEST(DrivePrefix, IsCreatedOnFirstUseWithTheDefaultDrives) {
             temp.Host(QStringLiteral("prefix/drive_c/Windows")));
   EXPECT_EQ(drives.ToWindows(temp.Host(QStringLiteral("prefix/drive_c/Pexolar"))),
             QStringLiteral("C:\\Pexolar"));
+}
+
+TEST(DrivesFileEdits, AreSeenByTheRunningProgramAsAreDriveFoldersComingAndGoing) {
+  TempDrives temp;
+  temp.MakeFolder(QStringLiteral("c"));
+  temp.DrivesFile(QStringLiteral("c: fixed %1/c\n"));
+  const HostDrives drives(temp.sources);
+  ASSERT_EQ(drives.List().size(), 1u);
+
+  temp.DrivesFile(QStringLiteral("c: fixed %1/c\nr: removable %1/stick\n"));
+  std::vector<platform::Drive> list = drives.List();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1].DriveLetter, QStringLiteral("R"));
+  EXPECT_FALSE(list[1].IsReady);
+  EXPECT_FALSE(drives.ToHost(QStringLiteral("R:\\x")));
+
+  temp.MakeFolder(QStringLiteral("stick"));
+  EXPECT_TRUE(drives.List()[1].IsReady);
+  EXPECT_EQ(drives.ToHost(QStringLiteral("R:\\x")), temp.Host(QStringLiteral("stick/x")));
+  ASSERT_TRUE(QDir(temp.Host(QStringLiteral("stick"))).removeRecursively());
+  EXPECT_FALSE(drives.List()[1].IsReady);
+}
+
+TEST(DrivesFileEdits, AreSeenOnceTheTableLooksAgain) {
+  TempDrives temp;
+  temp.sources.lookAgainAfter = std::chrono::milliseconds(50);
+  temp.MakeFolder(QStringLiteral("c"));
+  temp.MakeFolder(QStringLiteral("stick"));
+  temp.DrivesFile(QStringLiteral("c: fixed %1/c\n"));
+  const HostDrives drives(temp.sources);
+  ASSERT_EQ(drives.List().size(), 1u);
+
+  temp.DrivesFile(QStringLiteral("c: fixed %1/c\nr: removable %1/stick\n"));
+  QThread::msleep(80);
+  EXPECT_EQ(drives.List().size(), 2u);
+  EXPECT_EQ(drives.ToHost(QStringLiteral("R:\\x")), temp.Host(QStringLiteral("stick/x")));
 }
 
 TEST(DrivePrefix, ComesFromTheEnvironmentInItsOrder) {

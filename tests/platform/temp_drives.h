@@ -17,6 +17,8 @@ public:
     sources.prefix = Host(QStringLiteral("prefix"));
     sources.mountInfo = Host(QStringLiteral("mountinfo"));
     sources.sysfsRoot = Host(QStringLiteral("sys"));
+    // The tests change the drives file and the mounts between two calls and look at once.
+    sources.lookAgainAfter = std::chrono::milliseconds(0);
   }
 
   QString Host(const QString &relative) const { return root.path() + QLatin1Char('/') + relative; }

@@ -49,7 +49,8 @@ bool CheckBox::KeyTyped(int keyAscii, const QKeyEvent &) {
   if (keyAscii != ' ') {
     return false;
   }
-  MouseClicked();
+  // The key is the control's even when Click fails: the desktop's button must not toggle too.
+  Guarded([this] { MouseClicked(); });
   return true;
 }
 

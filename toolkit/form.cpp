@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include "platform/platform.h"
 #include "toolkit/detail/painted_widget.h"
 #include "toolkit/timer.h"
 
@@ -28,7 +29,8 @@ std::function<void(Form &)> &ModalFallback() {
 // desktop (a drag) is followed by Left and Top.
 class FormWidget : public PaintedWidget {
 public:
-  FormWidget(Painter painter, std::function<void()> onClose, std::function<void(QPoint)> onMove)
+  // onClose unloads the form and tells whether it is unloaded now.
+  FormWidget(Painter painter, std::function<bool()> onClose, std::function<void(QPoint)> onMove)
       : PaintedWidget(std::move(painter)), onClose_(std::move(onClose)),
         onMove_(std::move(onMove)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -38,8 +40,8 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override {
-    event->accept();
-    onClose_();
+    // A window whose Unload failed stays as it was.
+    event->setAccepted(onClose_());
   }
   void moveEvent(QMoveEvent *event) override {
     onMove_(event->pos());
@@ -47,7 +49,7 @@ protected:
   }
 
 private:
-  std::function<void()> onClose_;
+  std::function<bool()> onClose_;
   std::function<void(QPoint)> onMove_;
 };
 
@@ -59,7 +61,11 @@ Form::Form()
             painter.fillRect(widget.rect(), ToQColor(BackColor()));
             painter.drawImage(QPoint(0, 0), picture_.image());
           },
-          [this] { Unload(); }, [this](QPoint at) { FollowMove(at.x(), at.y()); })) {}
+          [this] {
+            Guarded([this] { Unload(); }); // the desktop closed the window
+            return !loaded_;
+          },
+          [this](QPoint at) { FollowMove(at.x(), at.y()); })) {}
 
 Form::~Form() {
   for (Timer *timer : timers_) {
@@ -89,7 +95,14 @@ void Form::Unload() {
     return;
   }
   unloading_ = true;
-  Form_Unload();
+  try {
+    Form_Unload();
+  } catch (const platform::Ended &) {
+    throw; // the program ended inside the unload, which stays under way: nothing runs it again
+  } catch (...) {
+    unloading_ = false; // the window stays loaded, and a later Unload runs Form_Unload again
+    throw;
+  }
   loaded_ = false;
   for (Timer *timer : timers_) {
     timer->setEnabled(false);

@@ -25,7 +25,9 @@ public:
   bool Loaded() const { return loaded_; }
   // Unload: runs Form_Unload (exactly once per load), hides the window, stops its timers and
   // ends a modal display. A window-manager close unloads the same way. The object stays valid;
-  // its owner may destroy it once the call that unloaded it has returned.
+  // its owner may destroy it once the call that unloaded it has returned. When Form_Unload
+  // throws, the window stays loaded and shown: Unload passes the error on, a window-manager
+  // close keeps the window.
   void Unload();
 
   // Shows and activates the window.

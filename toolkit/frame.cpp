@@ -23,12 +23,14 @@ Frame::Frame()
         painter.drawRect(edge.adjusted(1, 1, 0, 0));
         if (!caption_.isEmpty()) {
           const int textLeft = 8;
-          const QRect text(textLeft, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+          // "&&" shows as one "&"; a single "&" underlines the letter after it.
+          const QRect text(textLeft, 0, metrics.size(Qt::TextShowMnemonic, caption_).width() + 4,
+                           metrics.height());
           painter.fillRect(text, ToQColor(BackColor()));
           painter.setFont(widget.font());
           painter.setPen(widget.palette().color(
               widget.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-          painter.drawText(text, Qt::AlignCenter, caption_);
+          painter.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
         }
       })) {}
 

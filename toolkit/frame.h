@@ -1,7 +1,7 @@
 #pragma once
 // A frame: a container with a caption on its border (BorderStyle 1) or no border at all
 // (BorderStyle 0). Children are placed from the frame's top-left corner. Mouse events where no
-// child covers it (MouseMove and the others).
+// child covers it (MouseMove and the others). The caption is drawn as a label draws its own.
 
 #include "toolkit/control.h"
 

@@ -21,7 +21,10 @@ Label::Label()
         painter.setFont(widget.font());
         painter.setPen(widget.palette().color(
             widget.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        painter.drawText(area, HorizontalAlignment(alignment_) | Qt::AlignTop | Qt::TextWordWrap,
+        // "&&" shows as one "&"; a single "&" underlines the letter after it.
+        painter.drawText(area,
+                         HorizontalAlignment(alignment_) | Qt::AlignTop | Qt::TextWordWrap |
+                             Qt::TextShowMnemonic,
                          caption_);
       })) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 // A label: a caption wrapped at word boundaries inside the control, opaque (BackStyle 1, the
-// default) or transparent (BackStyle 0); mouse events, no focus.
+// default) or transparent (BackStyle 0); mouse events, no focus. Caption reads back as written;
+// it is drawn with access-key marks taken out: "&&" shows as one "&", "&x" as an underlined x.
 
 #include "toolkit/control.h"
 

@@ -51,7 +51,8 @@ bool OptionButton::KeyTyped(int keyAscii, const QKeyEvent &) {
   if (keyAscii != ' ') {
     return false;
   }
-  setValue(true);
+  // The key is the control's even when Click fails: the desktop's button must not toggle too.
+  Guarded([this] { setValue(true); });
   return true;
 }
 

@@ -58,7 +58,9 @@ void TextBox::MakeEditor() {
   editor_->setAcceptDrops(oleDropMode_ == 2);
   editor_->onChanged([this] {
     if (!editing_) {
-      Changed(); // a paste, a deletion or a drop: the user changed the text
+      // A paste, a deletion or a drop: the user changed the text, and Change runs for desktop
+      // input.
+      Guarded([this] { Changed(); });
     }
   });
 }
@@ -163,8 +165,9 @@ bool TextBox::KeyTyped(int keyAscii, const QKeyEvent &event) {
   }
   editing_ = false;
   // The edit and its caret are in place before Change runs, so a selection that Change sets
-  // is the one the user sees.
-  Changed();
+  // is the one the user sees. The key is typed whatever Change does: a failing handler must not
+  // hand the key on to the editor, which would type it a second time.
+  Guarded([this] { Changed(); });
   return true;
 }
 

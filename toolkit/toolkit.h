@@ -23,7 +23,8 @@
 //   a list's ListIndex runs Click when it differs (also -1); a folder list's Path and a drive
 //   list's Drive run Change when they differ; a hidden command button's Value = true runs Click.
 // - Typing runs KeyDown, KeyPress (KeyAscii may be changed, or set to 0 to swallow the key), then
-//   the edit, then Change. A selection set inside Change survives the keystroke.
+//   the edit, then Change. A selection set inside Change survives the keystroke. Text an input
+//   method composed (dead keys, compose sequences) reaches KeyPress character by character too.
 // - Mouse events belong to the control under the pointer and never pass to its container; a
 //   disabled control gets no input at all. X and Y are twips inside the control; Button is 1 left,
 //   2 right, 4 middle (a mask of the held buttons for MouseMove); Shift is 1 Shift, 2 Ctrl, 4 Alt.

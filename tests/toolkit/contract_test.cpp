@@ -6,7 +6,10 @@
 #include "tests/toolkit/probe_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -38,6 +42,16 @@ public:
   tk::Image ImageClose;
   QStringList events;
 };
+
+// Text an input method finished composing (a dead key, a compose sequence), as the desktop hands
+// it to the focused control.
+void Compose(tk::Control &control, const QString &text) {
+  QWidget *target =
+      control.widget()->focusProxy() != nullptr ? control.widget()->focusProxy() : control.widget();
+  QInputMethodEvent event;
+  event.setCommitString(text);
+  QApplication::sendEvent(target, &event);
+}
 
 const ContractCase Cases[] = {
     {"TextWrittenByCodeRunsChangeOnlyWhenItDiffers",
@@ -68,6 +82,27 @@ const ContractCase Cases[] = {
        tk::test::Type(w.TextMain, QStringLiteral("axqx"));
        EXPECT_EQ(w.TextMain.Text(), QStringLiteral("aQ"));
        EXPECT_EQ(w.log, QStringList({"TextMain.Change a", "TextMain.Change aQ"}));
+     }},
+    {"ComposedTextGoesThroughKeyPressLikeTypedText",
+     [](ProbeWindow &w) {
+       QList<int> keys;
+       w.TextMain.KeyPress = [&keys](int &KeyAscii) {
+         keys << KeyAscii;
+         if (KeyAscii == 'x') {
+           KeyAscii = 0;
+         }
+       };
+       Compose(w.TextMain, QStringLiteral("\u00e9x"));
+       EXPECT_EQ(keys, QList<int>({0xe9, 'x'}));
+       EXPECT_EQ(w.TextMain.Text(), QStringLiteral("\u00e9"));
+       for (const char *name : {"apple", "banana"}) {
+         w.ComboNames.AddItem(QString::fromLatin1(name));
+       }
+       w.ComboNames.KeyPress = [](int &KeyAscii) { KeyAscii = 0; };
+       Compose(w.ComboNames, QStringLiteral("b")); // discarded: the list picks nothing
+       w.ComboNames.KeyPress = nullptr;
+       Compose(w.ComboNames, QStringLiteral("b")); // the list searches its entries
+       EXPECT_EQ(w.log, QStringList({"TextMain.Change \u00e9", "ComboNames.Click 1"}));
      }},
     {"EnterEscapeAndBackspaceReachKeyPress",
      [](ProbeWindow &w) {
@@ -140,6 +175,54 @@ const ContractCase Cases[] = {
        EXPECT_EQ(w.ListNames.NewIndex(), 1);
        EXPECT_EQ((QStringList{w.ListNames.List(0), w.ListNames.List(1), w.ListNames.List(2)}),
                  QStringList({"A", "b", "C"}));
+     }},
+    {"RemovingTheSelectedItemLeavesNoSelectionAndRunsNothing",
+     [](ProbeWindow &w) {
+       for (const char *name : {"a", "b", "c"}) {
+         w.ComboNames.AddItem(QString::fromLatin1(name));
+       }
+       w.ComboNames.setListIndex(1);
+       w.ComboNames.RemoveItem(1);
+       EXPECT_EQ(w.ComboNames.ListIndex(), -1);
+       w.ComboNames.setListIndex(0); // selecting the first entry afterwards is a change
+       w.ComboNames.Clear();
+       EXPECT_EQ(w.ComboNames.ListIndex(), -1);
+       EXPECT_EQ(w.ComboNames.ListCount(), 0);
+       EXPECT_THROW(w.ComboNames.RemoveItem(0), std::out_of_range);
+       EXPECT_EQ(w.log, QStringList({"ComboNames.Click 1", "ComboNames.Click 0"}));
+     }},
+    {"CheckBoxValueRunsClickOnlyWhenItChanges",
+     [](ProbeWindow &w) {
+       w.CheckPick.setValue(tk::vbChecked);
+       w.CheckPick.setValue(tk::vbChecked);
+       tk::test::Click(w.CheckPick); // the user's click unticks it
+       w.CheckPick.setEnabled(false);
+       tk::test::Click(w.CheckPick);
+       EXPECT_EQ(w.CheckPick.Value(), tk::vbUnchecked);
+       EXPECT_EQ(w.log, QStringList({"CheckPick.Click 1", "CheckPick.Click 0"}));
+     }},
+    {"AFailingClickKeepsTheValueTheSpaceKeyChose",
+     [](ProbeWindow &w) {
+       w.CheckPick.Click = [] { throw std::runtime_error("a handler failed"); };
+       w.OptionPick[0].Click = [] { throw std::runtime_error("a handler failed"); };
+       tk::test::Type(w.CheckPick, QStringLiteral(" "));
+       tk::test::Type(w.OptionPick[0], QStringLiteral(" "));
+       EXPECT_EQ(w.CheckPick.Value(), tk::vbChecked);
+       EXPECT_EQ(qobject_cast<QCheckBox *>(w.CheckPick.widget())->checkState(), Qt::Checked);
+       EXPECT_TRUE(w.OptionPick[0].Value());
+       EXPECT_TRUE(qobject_cast<QRadioButton *>(w.OptionPick[0].widget())->isChecked());
+     }},
+    {"AFocusedPictureBoxHearsKeysAndItsContainersDoNot",
+     [](ProbeWindow &w) {
+       QList<int> boxKeys;
+       QList<int> formKeys;
+       w.PictureBack.KeyPress = [&boxKeys](int &KeyAscii) { boxKeys << KeyAscii; };
+       w.KeyPress = [&formKeys](int &KeyAscii) { formKeys << KeyAscii; };
+       w.PictureBack.SetFocus();
+       EXPECT_TRUE(w.PictureBack.HasFocus());
+       tk::test::Type(w.PictureBack, QStringLiteral("\ra"));
+       EXPECT_EQ(boxKeys, QList<int>({13, 'a'}));
+       EXPECT_TRUE(formKeys.isEmpty());
      }},
     {"HiddenCommandButtonRunsClickInsideTheWriter",
      [](ProbeWindow &w) {

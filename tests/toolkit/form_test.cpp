@@ -1,6 +1,7 @@
 // Windows: placement in twips, load and unload, showing without activation, stacking, dragging
 // and timers.
 
+#include "platform/platform.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/toolkit_driver.h"
 #include "tests/toolkit/probe_window.h"
@@ -13,6 +14,10 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <stdexcept>
 
 namespace {
 
@@ -86,6 +91,75 @@ TEST(FormLife, AWindowManagerCloseUnloadsOnce) {
   window.widget()->close();
   EXPECT_EQ(window.events, QStringList({"Load", "Unload"}));
   EXPECT_FALSE(window.Loaded());
+}
+
+// A window whose first Form_Unload fails.
+class FailingUnloadWindow : public tk::Form {
+public:
+  QStringList events;
+
+protected:
+  void Form_Unload() override {
+    events << QStringLiteral("Unload");
+    if (events.size() == 1) {
+      throw std::runtime_error("the exit failed");
+    }
+  }
+};
+
+struct CloseCase {
+  const char *name;
+  std::function<void(tk::Form &)> close;
+  bool errorReachesTheCaller;
+};
+
+std::ostream &operator<<(std::ostream &out, const CloseCase &c) { return out << c.name; }
+
+class FailedUnload : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(FailedUnload, KeepsTheWindowAndALaterCloseUnloadsIt) {
+  FailingUnloadWindow window;
+  window.Show();
+  bool thrown = false;
+  try {
+    GetParam().close(window);
+  } catch (const std::runtime_error &) {
+    thrown = true;
+  }
+  EXPECT_EQ(thrown, GetParam().errorReachesTheCaller);
+  EXPECT_TRUE(window.Loaded());
+  EXPECT_TRUE(window.IsShown());
+  GetParam().close(window);
+  EXPECT_FALSE(window.Loaded());
+  EXPECT_FALSE(window.IsShown());
+  EXPECT_EQ(window.events, QStringList({"Unload", "Unload"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closers, FailedUnload,
+    ::testing::Values(CloseCase{"ByTheProgram", [](tk::Form &f) { f.Unload(); }, true},
+                      CloseCase{"ByTheWindowManager", [](tk::Form &f) { f.widget()->close(); },
+                                false}),
+    [](const ::testing::TestParamInfo<CloseCase> &param) { return std::string(param.param.name); });
+
+// A window whose Form_Unload ends the program, as the main bar's exit does.
+class EndingWindow : public tk::Form {
+public:
+  int unloads = 0;
+
+protected:
+  void Form_Unload() override {
+    ++unloads;
+    throw platform::Ended{0}; // a test's stand-in for ending the program at once
+  }
+};
+
+TEST(FormLife, AnUnloadInWhichTheProgramEndedDoesNotRunAgain) {
+  EndingWindow window;
+  window.Show();
+  EXPECT_THROW(window.Unload(), platform::Ended);
+  window.Unload();
+  EXPECT_EQ(window.unloads, 1);
 }
 
 TEST(FormLife, UnloadStopsTheWindowsTimers) {
@@ -173,6 +247,7 @@ TEST(Stacking, TopmostSwitchesOnTheSameNativeWindow) {
   EXPECT_EQ(form.widget()->winId(), before);
   EXPECT_EQ(form.widget()->windowHandle(), native);
   EXPECT_TRUE(form.IsShown()); // re-creating the window would have hidden it
+  EXPECT_TRUE(native->flags().testFlag(Qt::FramelessWindowHint)); // still borderless
 }
 
 TEST(Dragging, TheWindowFollowsTheMouseAndTheCallReturnsAfterTheRelease) {

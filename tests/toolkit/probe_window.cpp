@@ -4,7 +4,8 @@ ProbeWindow::ProbeWindow()
     : PictureBack(*this, 120, 120, 2400, 1200), ImageChild(PictureBack, 240, 240, 168, 168),
       ImageButton(*this, 2760, 120, 168, 168), TextMain(*this, 120, 1440, 2400, 300),
       LabelCaption(*this, 120, 1800, 2400, 240), ListNames(*this, 120, 2160, 2400, 1200),
-      ComboNames(*this, 120, 3480, 2400, 300), CommandHidden(*this, 0, 0, 372, 252) {
+      ComboNames(*this, 120, 3480, 2400, 300), CheckPick(*this, 2760, 1080, 1200, 240),
+      CommandHidden(*this, 0, 0, 372, 252) {
   setCaption(QStringLiteral("Probe"));
   Move(1200, 1200, 4800, 4800);
   OptionPick.Load(0, *this, 2760, 480, 1200, 240);
@@ -24,6 +25,7 @@ ProbeWindow::ProbeWindow()
   OptionPick.ForEach([this](int index, tk::OptionButton &option) {
     option.Click = [this, index] { log << QStringLiteral("OptionPick.Click %1").arg(index); };
   });
+  CheckPick.Click = [this] { log << QStringLiteral("CheckPick.Click %1").arg(CheckPick.Value()); };
   CommandHidden.Click = [this] { log << QStringLiteral("CommandHidden.Click"); };
 }
 

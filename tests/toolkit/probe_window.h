@@ -20,6 +20,7 @@ public:
   tk::ControlArray<tk::OptionButton> OptionPick;
   tk::ListBox ListNames;
   tk::ComboBox ComboNames;
+  tk::CheckBox CheckPick;
   tk::CommandButton CommandHidden;
 
 private:

@@ -40,15 +40,27 @@ public:
   tk::TextBox TextWorld;
 };
 
-TEST(Rendering, ALabelDrawsItsCaptionWithTheLoadedFont) {
+struct CaptionCase {
+  const char *name;
+  const char *caption; // as the program writes it
+  const char *shown;   // the text the screen shows
+};
+
+std::ostream &operator<<(std::ostream &out, const CaptionCase &c) { return out << c.name; }
+
+class LabelRendering : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(LabelRendering, DrawsItsCaptionWithTheLoadedFont) {
   TextWindow window;
+  window.LabelHello.setCaption(QString::fromUtf8(GetParam().caption));
   window.Show();
   const QImage shown = tk::test::Grab(window).convertToFormat(QImage::Format_RGB32);
   if (qEnvironmentVariableIsSet("PEXOLAR_SAVE_SCREENSHOTS")) {
-    shown.save(QDir::temp().filePath(QStringLiteral("toolkit-text-window.png")));
+    shown.save(QDir::temp().filePath(
+        QStringLiteral("toolkit-text-window-%1.png").arg(QString::fromLatin1(GetParam().name))));
   }
 
-  // The label's caption as the test font draws it at the label's size.
+  // The caption as the test font draws it at the label's size.
   const QSize labelSize = window.LabelHello.widget()->size();
   QImage expected(labelSize, QImage::Format_RGB32);
   expected.fill(Qt::white);
@@ -59,13 +71,22 @@ TEST(Rendering, ALabelDrawsItsCaptionWithTheLoadedFont) {
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("Hello Pexolar"));
+                     QString::fromUtf8(GetParam().shown));
   }
   const QImage label = shown.copy(QRect(window.LabelHello.widget()->pos(), labelSize));
   EXPECT_GT(DarkPixels(label), 40);
   EXPECT_EQ(label, expected);
+  EXPECT_EQ(window.LabelHello.Caption(), QString::fromUtf8(GetParam().caption));
   EXPECT_TRUE(QApplication::font().family().startsWith(QStringLiteral("DejaVu Sans")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Captions, LabelRendering,
+                         ::testing::Values(CaptionCase{"Plain", "Hello Pexolar", "Hello Pexolar"},
+                                           CaptionCase{"DoubledAmpersand", "Upgrade && Uninstall",
+                                                       "Upgrade & Uninstall"}),
+                         [](const ::testing::TestParamInfo<CaptionCase> &param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(Rendering, ATextBoxShowsItsText) {
   TextWindow window;

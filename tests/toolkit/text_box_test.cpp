@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
 
 namespace {
 
@@ -112,10 +115,90 @@ TEST_F(TextBoxTest, KeysStayWithTheFocusedControl) {
   EXPECT_TRUE(formKeys.isEmpty());
 }
 
+struct SelectionCase {
+  const char *name;
+  bool multiLine;
+  const char *text;
+  int start;
+  int length;
+  int selStart;
+  const char *selected;
+};
+
+std::ostream &operator<<(std::ostream &out, const SelectionCase &c) { return out << c.name; }
+
+class TextSelection : public ::testing::TestWithParam<SelectionCase> {};
+
+TEST_P(TextSelection, ASelectionPastTheEndEndsAtTheEnd) {
+  BoxWindow window;
+  window.Show();
+  tk::TextBox &box = window.TextBox1;
+  box.setMultiLine(GetParam().multiLine);
+  box.setText(QString::fromLatin1(GetParam().text));
+  box.setSelStart(GetParam().start);
+  box.setSelLength(GetParam().length);
+  EXPECT_EQ(box.SelStart(), GetParam().selStart);
+  EXPECT_EQ(box.SelText(), QString::fromLatin1(GetParam().selected));
+  EXPECT_EQ(box.SelLength(), static_cast<int>(box.SelText().size()));
+}
+
+constexpr int Huge = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TextSelection,
+    ::testing::Values(SelectionCase{"OneLineHugeLength", false, "abcd", 1, Huge, 1, "bcd"},
+                      SelectionCase{"MultiLineHugeLength", true, "ab\r\ncd", 2, Huge, 2, "\r\ncd"},
+                      SelectionCase{"MultiLineLongLength", true, "ab\r\ncd", 1, 100, 1, "b\r\ncd"},
+                      SelectionCase{"StartPastTheEnd", true, "ab\r\ncd", 50, Huge, 6, ""}),
+    [](const ::testing::TestParamInfo<SelectionCase> &param) {
+      return std::string(param.param.name);
+    });
+
 TEST_F(TextBoxTest, SelStartBelowZeroIsAnError) {
   EXPECT_THROW(box.setSelStart(-1), std::out_of_range);
   EXPECT_THROW(box.setSelLength(-1), std::out_of_range);
 }
+
+struct DesktopEditCase {
+  const char *name;
+  std::function<void(tk::TextBox &)> edit;
+  const char *text;
+};
+
+std::ostream &operator<<(std::ostream &out, const DesktopEditCase &c) { return out << c.name; }
+
+class FailingChange : public ::testing::TestWithParam<DesktopEditCase> {};
+
+TEST_P(FailingChange, StaysInsideTheDesktopEdit) {
+  BoxWindow window;
+  window.Show();
+  tk::TextBox &box = window.TextBox1;
+  box.setOLEDropMode(2);
+  box.setText(QStringLiteral("ab"));
+  box.setSelStart(0);
+  box.Change = [] { throw std::runtime_error("a handler failed"); };
+  EXPECT_NO_THROW(GetParam().edit(box));
+  EXPECT_EQ(box.Text(), QString::fromLatin1(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, FailingChange,
+    ::testing::Values(
+        DesktopEditCase{"Typed", [](tk::TextBox &b) { tk::test::Type(b, QStringLiteral("x")); },
+                        "xab"},
+        DesktopEditCase{"Deleted", [](tk::TextBox &b) { tk::test::PressKey(b, Qt::Key_Delete); },
+                        "b"},
+        DesktopEditCase{"Pasted",
+                        [](tk::TextBox &b) {
+                          QApplication::clipboard()->setText(QStringLiteral("y"));
+                          tk::test::PressKey(b, Qt::Key_V, Qt::ControlModifier);
+                        },
+                        "yab"},
+        DesktopEditCase{"Dropped",
+                        [](tk::TextBox &b) { tk::test::DropText(b, QStringLiteral("z")); }, "abz"}),
+    [](const ::testing::TestParamInfo<DesktopEditCase> &param) {
+      return std::string(param.param.name);
+    });
 
 struct DropCase {
   const char *name;

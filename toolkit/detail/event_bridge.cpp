@@ -4,6 +4,7 @@
 #include "toolkit/twips.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -137,10 +138,22 @@ bool EventBridge::eventFilter(QObject *watched, QEvent *event) {
     return Mouse(*receiver, *static_cast<QMouseEvent *>(event),
                  receiver->property("tkNativeMouse").toBool());
   }
+  if (event->type() == QEvent::InputMethod) {
+    const auto &input = *static_cast<QInputMethodEvent *>(event);
+    // Only finished text is the user's typing; a composition in progress is only shown.
+    if (input.commitString().isEmpty() || !input.preeditString().isEmpty() ||
+        input.replacementLength() != 0) {
+      return false;
+    }
+    return Committed(*receiver, input);
+  }
   if (event->type() == QEvent::KeyPress) {
+    if (forwarding_) {
+      return false;
+    }
     // A key belongs to the control with the focus; one its widget left unused travels up to the
     // containers, which must not hear it.
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = receiver->window()->focusWidget();
     if (focus != nullptr && focus != receiver && receiver->isAncestorOf(focus)) {
       return true;
     }
@@ -254,6 +267,25 @@ bool EventBridge::Key(QKeyEvent &event) {
   bool handled = false;
   Control::Guarded([&] { handled = control_.KeyTyped(keyAscii, event); });
   return handled;
+}
+
+bool EventBridge::Committed(QWidget &receiver, const QInputMethodEvent &event) {
+  const QPointer<QWidget> alive(&receiver);
+  for (const char32_t typed : event.commitString().toUcs4()) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&typed, 1));
+    if (!Key(key) && alive) {
+      // The control leaves the character to its widget (a list searching its entries).
+      forwarding_ = true;
+      QCoreApplication::sendEvent(&receiver, &key);
+      if (alive) {
+        forwarding_ = false;
+      }
+    }
+    if (!alive) {
+      break; // a handler unloaded the control
+    }
+  }
+  return true;
 }
 
 } // namespace tk

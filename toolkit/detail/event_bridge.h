@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -34,8 +35,12 @@ protected:
 private:
   bool Mouse(QWidget &receiver, QMouseEvent &event, bool native);
   bool Key(QKeyEvent &event);
+  // Text an input method composed (a dead key, a compose sequence) arrives in one piece, not as
+  // keys; each character goes through KeyPress and the edit like a typed one.
+  bool Committed(QWidget &receiver, const QInputMethodEvent &event);
 
   Control &control_;
+  bool forwarding_ = false;    // a committed character is on its way to Qt's own key handling
   bool pressed_ = false;       // a left press started on the control and is still held
   bool afterDblClick_ = false; // the release that ends a double-click runs no Click
   qint64 lastReleaseMs_ = -1;  // when the last left click on the control ended

@@ -107,10 +107,11 @@ int TextEditor::selLength() const {
 }
 
 void TextEditor::select(int start, int length) {
+  // A selection reaching past the end ends at the end (start + length may not even be an int).
+  const int size = static_cast<int>(text().size());
+  start = std::clamp(start, 0, size);
+  length = std::clamp(length, 0, size - start);
   if (line_ != nullptr) {
-    const int size = static_cast<int>(line_->text().size());
-    start = std::clamp(start, 0, size);
-    length = std::clamp(length, 0, size - start);
     if (length == 0) {
       line_->setCursorPosition(start);
     } else {

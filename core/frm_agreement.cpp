@@ -1,5 +1,6 @@
 #include "core/frm_agreement.h"
 
+#include "assets/frm_back.h"
 #include "assets/frm_but.h"
 #include "core/program.h"
 
@@ -51,6 +52,8 @@ frmAgreement::frmAgreement(Program &p)
       Line1(*this, 120, 7800, 5280, 7800), ImageContinue(*this, 4920, 8280, 168, 168), p_(p) {
   setCaption(QStringLiteral("License Agreement"));
   setBackColor(Grey);
+  // The grey panel fills the window; being never themed, it keeps the first theme's panel.
+  setPicture(frmBack::ImageBack(0));
 
   LabelProgName.setForeColor(Blue);
   MakeBold(LabelProgName);

@@ -127,21 +127,27 @@ void ControlDataGet(Program &p, int removable) {
 }
 
 void ControlDataCreateNow(Program &p, int removable) {
-  SetRecord record = SetDefaults(removable);
-  TakeLastIndexesFromLists(p, record, 0);
-  SetLive(p, record);
-  if (!removable) {
-    RegistryAct(p, RegistryWrite, RunAtStartValueName, p.start.AppExePath);
-  }
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataCreateNow"), [&] {
+    // The defaults and the run-at-start value stand even when a list file cannot be counted.
+    SetRecord record = SetDefaults(removable);
+    SetLive(p, record);
+    if (!removable) {
+      RegistryAct(p, RegistryWrite, RunAtStartValueName, p.start.AppExePath);
+    }
+    TakeLastIndexesFromLists(p, record, 0);
+    SetLive(p, record);
+  });
 }
 
 void ControlDataAddNew(Program &p, int lastRead) {
-  SettingsState &s = p.settings;
-  SetRecord missing = SetDefaults(p.start.RunningFromRemovable);
-  TakeLastIndexesFromLists(p, missing, lastRead + 1);
-  s.SetSaved = MergeSetFields(s.SetSaved, missing, lastRead);
-  s.SetSavedFields = SetFieldCount;
-  SetLive(p, MergeSetFields(LiveSetRecord(p), missing, lastRead));
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataAddNew"), [&] {
+    SettingsState &s = p.settings;
+    SetRecord missing = SetDefaults(p.start.RunningFromRemovable);
+    TakeLastIndexesFromLists(p, missing, lastRead + 1);
+    s.SetSaved = MergeSetFields(s.SetSaved, missing, lastRead);
+    s.SetSavedFields = SetFieldCount;
+    SetLive(p, MergeSetFields(LiveSetRecord(p), missing, lastRead));
+  });
 }
 
 void ControlDataSave(Program &p) {

@@ -81,6 +81,10 @@ void CountsGet(Program &p, const CountsFile &f, void (*addNew)(Program &, int)) 
       }
     }
   } catch (...) {
+    // A file cut off is written whole at the next save, even when the counts it held and those
+    // taken from the lists match the saved copy: left as it is, it would be reported at every
+    // start. A layout of 0 is one this program never writes.
+    f.saved[0] = 0;
     TakeCountsFromLists(p, f, fieldsRead);
     throw;
   }

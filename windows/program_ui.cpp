@@ -106,6 +106,4 @@ void ProgramUi::SetMainBarWidth(int twips) { windows_.Main.setWidth(twips); }
 
 void ProgramUi::UnloadHelp() { windows_.Help.Unload(); }
 
-// No agreement window stands yet. Without one the user cannot agree, so nothing is registered:
-// the first start ends as if the agreement had been declined.
 bool ProgramUi::ShowAgreement() { return AgreementShowModal(p_); }

@@ -1,6 +1,7 @@
 // The agreement window on its own: its layout, the Continue button that only a ticked box enables,
 // the pressed and released faces, and which ways of closing it accept.
 
+#include "assets/frm_back.h"
 #include "assets/frm_but.h"
 #include "core/frm_agreement.h"
 #include "tests/support/program_fixture.h"
@@ -67,6 +68,9 @@ TEST_F(AgreementWindow, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(w.Width(), 5400);
     EXPECT_EQ(w.Height(), 8652);
     EXPECT_EQ(w.BackColor(), tk::RGB(192, 192, 192));
+    // The grey panel fills the window (12 twips a pixel).
+    EXPECT_EQ(w.Picture(), frmBack::ImageBack(0));
+    EXPECT_EQ(QSize(w.Picture().width(), w.Picture().height()) * 12, QSize(5400, 8652));
     for (const Place &place : places) {
       SCOPED_TRACE(place.name);
       const tk::Control &c = place.control(w);

@@ -101,6 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {4, 1},
                    "Pexolar:Bug:ControlComDataGet",
                    "2\r\n4\r\n1\r\n"},
+        // Cut off where what it held matches the counts: still written whole, so that it is
+        // not reported again at the next start.
+        CountsCase{"ComCutOffMatchingTheLists",
+                   false,
+                   "2\r\n4\r\n",
+                   {{"ListWeb.Tolvane", "\"a\",\"http://a\"\r\n"}},
+                   {4, 0},
+                   "Pexolar:Bug:ControlComDataGet",
+                   "2\r\n4\r\n0\r\n"},
         CountsCase{"ComNegativeFirstLine",
                    false,
                    "-1\r\n7\r\n7\r\n",

@@ -51,6 +51,7 @@ struct SetCase {
   const char *writtenAtExit;  // what an unchanged save writes, if anything
   // The fixed-drive File, Folder and Program list files; nullptr: no file.
   std::array<const char *, 3> lists = {};
+  bool listsUnreadable = false; // the list files there fail to read
 };
 
 void PrintTo(const SetCase &c, std::ostream *os) { *os << c.name; }
@@ -68,6 +69,9 @@ TEST_P(SetFileReading, ReadsCompletesAndWritesOnlyWhatChanged) {
   for (int g = 0; g < 3; ++g) {
     if (c.lists[static_cast<std::size_t>(g)]) {
       fake.fs.PutFile(listPaths[g], c.lists[static_cast<std::size_t>(g)]);
+      if (c.listsUnreadable) {
+        fake.fs.FailOn("ReadFile", listPaths[g]);
+      }
     }
   }
   if (c.bug) {
@@ -206,14 +210,37 @@ INSTANTIATE_TEST_SUITE_P(
                 "10\r\n41\r\n300\r\n-120\r\n\"\"\r\n0\r\n-1\r\n1\r\n8\r\n2\r\n0\r\n",
                 Lists},
         SetCase{"CurrentWithListFiles", 0, Current, CurrentRecord, nullptr, nullptr, nullptr,
-                Lists}),
+                Lists},
+        // A list file that cannot be counted is reported by the procedure that counts it; the
+        // defaults stand.
+        SetCase{"MissingWithUnreadableListFiles", 0, nullptr, Defaults(57),
+                "Pexolar:Bug:ControlDataCreateNow", nullptr, FixedDefaultsFile, Lists, true},
+        SetCase{"OlderLayout4WithUnreadableListFiles",
+                0,
+                "4\r\n41\r\n300\r\n-120\r\n\"C:\\Docs\\\"\r\n",
+                {10, 41, 300, -120, "C:\\Docs\\", -1, -1, -1, 8, 2, 0},
+                "Pexolar:Bug:ControlDataAddNew",
+                "10\r\n41\r\n300\r\n-120\r\n\"C:\\Docs\\\"\r\n-1\r\n-1\r\n-1\r\n8\r\n2\r\n0\r\n",
+                nullptr,
+                Lists,
+                true}),
     [](const testing::TestParamInfo<SetCase> &param) { return param.param.name; });
 
 TEST_F(SettingsFileTest, MissingFileOnAFixedDriveWritesTheRunAtStartValueAtOnce) {
-  Lay(0);
-  ControlDataGet(p, 0);
-  EXPECT_EQ(fake.shell.registry.at(RunAtStartValueName), "C:\\Pexolar\\Pexolar.exe");
-  EXPECT_TRUE(fake.shell.PathsOf("RegRead").empty());
+  // Also when a list file cannot be counted.
+  for (const bool listUnreadable : {false, true}) {
+    SCOPED_TRACE(listUnreadable);
+    Lay(0);
+    fake.shell.registry.clear();
+    if (listUnreadable) {
+      fake.fs.PutFile(p.settings.ListFilePath, Lists[0]);
+      fake.fs.FailOn("ReadFile", p.settings.ListFilePath);
+      messages.Answer(MessageReply::Cancel);
+    }
+    ControlDataGet(p, 0);
+    EXPECT_EQ(fake.shell.registry.at(RunAtStartValueName), "C:\\Pexolar\\Pexolar.exe");
+    EXPECT_TRUE(fake.shell.PathsOf("RegRead").empty());
+  }
 }
 
 TEST_F(SettingsFileTest, RunAtStartValueIsLeftAloneOnARemovableDriveOrWithAFile) {

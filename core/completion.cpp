@@ -26,13 +26,17 @@ int FirstInTable(const QStringList &table, const QString &name) {
 // box's change handler resets the indexes on this write, so the caller records its index after.
 void CompletionWrite(Program &p, const QString &code, const QString &entry, const QString &name) {
   TextMainSetByCode(p, code + entry);
-  const auto typed = name.size();
-  if (entry.size() <= typed)
+  tk::TextBox *box = p.ui.TextMain();
+  if (!box)
     return;
-  if (tk::TextBox *box = p.ui.TextMain()) {
-    box->setSelStart(static_cast<int>(code.size() + typed));
-    box->setSelLength(static_cast<int>(entry.size() - typed));
+  const auto typed = name.size();
+  if (entry.size() <= typed) {
+    // A new text puts the caret first; the user goes on typing after the name.
+    box->setSelStart(static_cast<int>(code.size() + entry.size()));
+    return;
   }
+  box->setSelStart(static_cast<int>(code.size() + typed));
+  box->setSelLength(static_cast<int>(entry.size() - typed));
 }
 
 // Completes from a table of predefined names; returns the index matched, or -1.

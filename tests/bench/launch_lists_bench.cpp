@@ -1,12 +1,18 @@
-// Start-up's reading of five full launch lists, and one completion keystroke against a full list.
-// Budgets: all five lists read in under 200 ms; one keystroke in under 100 µs.
+// Start-up's reading of five full launch lists from the disk, through the host's drive table, as
+// the program reads them. Budget: all five lists in under 200 ms, the existence check of every
+// File, Folder and Program target included.
 
 #include "core/launch_list_read.h"
 #include "core/program.h"
 #include "core/records.h"
-#include "platform/fake/fake_platform.h"
+#include "platform/host/host_platform.h"
+#include "tests/bench/bench_names.h"
 #include "tests/support/fake_ui.h"
 #include "toolkit/text_compare.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -14,24 +20,27 @@
 
 namespace {
 
-constexpr int kItems = 10000;
+using bench::kItems;
 
-// Names as users give them: mixed case, so the sorting folds case on every comparison.
-QString NameOf(int i) {
-  static const char *const kStems[] = {"Report", "notes", "TOOL", "Photo", "mail", "Zip"};
-  return QStringLiteral("%1 %2").arg(QLatin1String(kStems[i % 6])).arg(i, 5, 10, QLatin1Char('0'));
+platform::host::DriveSources SourcesIn(const QTemporaryDir &prefix) {
+  platform::host::DriveSources sources;
+  sources.prefix = prefix.path();
+  return sources;
 }
 
-// A program set up as start-up leaves it before the pane window loads: five lists of kItems
-// items each, written as the program writes them (sorted), every target present.
-struct FullLists {
-  platform::fake::FakePlatform fake;
-  platform::Platform services = fake.services();
+// A program on the host platform, set up as start-up leaves it before the pane window loads: five
+// lists of kItems items each in their files, written as the program writes them (sorted), every
+// target present on the disk of drive C:.
+struct ListsOnDisk {
+  QTemporaryDir prefix;
+  platform::host::HostPlatform host{SourcesIn(prefix)};
+  platform::Platform services = host.services();
   FakeUi ui;
   Program p{services, ui};
 
-  FullLists() {
+  ListsOnDisk() {
     const QString folder = QStringLiteral("C:\\Tolvane\\Tolva Apps\\Pexolar\\");
+    QDir().mkpath(HostOf(folder));
     const QString files[GroupCount] = {"ListFile", "ListFold", "ListProg", "ListMail", "ListWeb"};
     QString *paths[GroupCount] = {&p.settings.ListFilePath, &p.settings.ListFoldPath,
                                   &p.settings.ListProgPath, &p.settings.ListMailPath,
@@ -41,7 +50,7 @@ struct FullLists {
                                &p.settings.LastIndexWeb};
     QStringList names;
     for (int i = 0; i < kItems; ++i)
-      names << NameOf(i);
+      names << bench::NameOf(i);
     std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
       return tk::CompareIgnoringCase(a, b) < 0;
     });
@@ -52,13 +61,23 @@ struct FullLists {
       for (int i = 0; i < kItems; ++i) {
         const QString target = TargetOf(g, i);
         if (g == GroupFolder)
-          fake.fs.PutFolder(target);
+          QDir().mkpath(HostOf(target));
         else if (g == GroupFile || g == GroupProgram)
-          fake.fs.PutFile(target, {});
+          MakeFile(HostOf(target));
         records.Text(names[i]).Text(target).EndRecord();
       }
-      fake.fs.PutFile(*paths[g], records.Bytes());
+      records.Save(host.fs, *paths[g]);
     }
+  }
+
+  QString HostOf(const QString &windowsPath) const {
+    return prefix.path() + QStringLiteral("/drive_c/") +
+           windowsPath.mid(3).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  }
+
+  static void MakeFile(const QString &hostPath) {
+    QDir().mkpath(hostPath.left(hostPath.lastIndexOf(QLatin1Char('/'))));
+    QFile(hostPath).open(QIODevice::WriteOnly);
   }
 
   static QString TargetOf(int g, int i) {
@@ -81,35 +100,22 @@ struct FullLists {
       pair.Clear();
     for (ListPair &pair : p.lists.HDDItem)
       pair.Clear();
-    fake.fs.calls.clear();
   }
 };
 
 void BM_ReadFiveFullListsAtStartUp(benchmark::State &state) {
-  FullLists lists;
+  ListsOnDisk lists;
   for (auto _ : state) {
     state.PauseTiming();
     lists.Empty();
     state.ResumeTiming();
     ActionLaunchListsLoad(lists.p);
   }
-  if (lists.p.lists.ListItem[GroupWebURL].Count() != kItems ||
-      lists.p.lists.HDDItem[GroupFolder].Count() != kItems)
-    state.SkipWithError("the lists were not read whole");
+  for (const ListPair &pair : lists.p.lists.ListItem) {
+    if (pair.Count() != kItems)
+      state.SkipWithError("a list was not read whole");
+  }
 }
 BENCHMARK(BM_ReadFiveFullListsAtStartUp)->Unit(benchmark::kMillisecond);
-
-// One keystroke: the typed name's first match in a full sorted list, as completion asks for it.
-void BM_CompleteOneKeystroke(benchmark::State &state) {
-  NameList names;
-  for (int i = 0; i < kItems; ++i)
-    names.Add(NameOf(i));
-  const QString typed[] = {"rep", "NOTES 04", "zip 09999", "photo 5", "nothing like it"};
-  const QString &prefix = typed[state.range(0)];
-  for (auto _ : state)
-    benchmark::DoNotOptimize(names.FirstStartingWith(prefix));
-  state.SetLabel(prefix.toStdString());
-}
-BENCHMARK(BM_CompleteOneKeystroke)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

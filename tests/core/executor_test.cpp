@@ -53,6 +53,7 @@ const Command kCommands[] = {
     {"f-", "Report", {"ShellOpen C:\\Docs\\report.txt"}, true, 0},
     {"p-", "notes", {"ShellOpen C:\\Tools\\notes.exe"}, true, 1},
     {"e-", "Mum", {"ShellOpen mailto:mum@home.example"}, true, 0},
+    {"w-", "News", {"ShellOpen https://news.example/"}, true, 0},
     // Codes that run nothing keep the text.
     {"zz", "abc", {}, false},
     {"x/", "abc", {}, false},
@@ -71,6 +72,7 @@ class ExecutorTable : public CommandTest, public ::testing::WithParamInterface<C
 TEST_P(ExecutorTable, HandsTheLauncherTheExactTarget) {
   const Command &c = GetParam();
   fake.shell.specialFolders.erase("Favorites");
+  Add(GroupWebURL, "News", "https://news.example/");
   const QString typed = c.code + c.name;
   TextMainSetByCode(p, typed);
   p.completion.MatchedListIndex = c.list;

@@ -7,6 +7,8 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/toolkit_driver.h"
 
+#include <QApplication>
+
 namespace {
 
 QString Preview(const QString &first, const QString &last, const QString &nick) {
@@ -109,6 +111,20 @@ TEST_F(NamePrompt, OkStoresTheTypedNamesAndCancelKeepsTheNamesHeld) {
     ExpectNames(c.expected[0], c.expected[1], c.expected[2]);
     EXPECT_EQ(p.message.MessageKey, "");
   }
+}
+
+// The user types the first name at once, and Tab goes on to the last name, then the nick name.
+TEST_F(NamePrompt, OpensInTheFirstNameBoxAndTabGoesFirstLastNick) {
+  messages.Answer({MessageReply::Cancel, {}, [](frmMessage &w) {
+                     QApplication::processEvents(); // the window comes up and takes the focus
+                     EXPECT_TRUE(w.TextName[0].HasFocus());
+                     for (int next = 1; next < 3; ++next) {
+                       SCOPED_TRACE(next);
+                       tk::test::PressKey(w.TextName[next - 1], Qt::Key_Tab);
+                       EXPECT_TRUE(w.TextName[next].HasFocus());
+                     }
+                   }});
+  Show("MessageGetUserName");
 }
 
 TEST_F(NamePrompt, EnterPressesOkOnlyWhenOkIsEnabled) {

@@ -24,7 +24,7 @@ protected:
   }
 };
 
-TEST_F(MessageWindow, ControlsStandWhereTheLayoutPutsThem) {
+TEST_F(MessageWindow, OpensCentredWithItsControlsWhereTheLayoutPutsThem) {
   struct Place {
     const char *name;
     std::function<tk::Control &(frmMessage &)> control;
@@ -56,9 +56,13 @@ TEST_F(MessageWindow, ControlsStandWhereTheLayoutPutsThem) {
       {"LabelOK", [](frmMessage &w) -> tk::Control & { return w.LabelOK; }, 4608, 8160, 252, 192},
       {"ImageOK", [](frmMessage &w) -> tk::Control & { return w.ImageOK; }, 4920, 8160, 168, 168},
   };
+  fake.system.screenTwips = QSize(1600 * 12, 900 * 12);
   messages.Answer({MessageReply::OK, {}, [&](frmMessage &w) {
                      EXPECT_EQ(w.Width(), 5400);
                      EXPECT_EQ(w.Height(), 8652);
+                     // Centred on the screen.
+                     EXPECT_EQ(w.Left(), (19200 - 5400) / 2);
+                     EXPECT_EQ(w.Top(), (10800 - 8652) / 2);
                      for (const Place &place : places) {
                        SCOPED_TRACE(place.name);
                        const tk::Control &c = place.control(w);

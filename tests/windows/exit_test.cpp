@@ -1,6 +1,7 @@
 // The exit: the bar's position and the files it leaves, over several runs on one desktop.
 
 #include "core/data_folders.h"
+#include "core/messages.h"
 #include "core/program.h"
 #include "core/settings.h"
 #include "core/settings_counts.h"
@@ -146,6 +147,29 @@ TEST_F(ExitSequence, InPortableModeTheRemovableDriveFilesAreWrittenFirst) {
                                       s.COMDataPath, s.ListFilePath};
   EXPECT_EQ(Written(), expected);
   EXPECT_EQ(Text(s.ListUSBFilePath), "\"road\",\"#:\\Docs\\road.txt\"\r\n");
+}
+
+// The name change writes the family file at once; when that write failed, the exit writes it,
+// after everything else.
+TEST_F(ExitSequence, ANameTheFamilyFileCouldNotTakeIsWrittenLastAtExit) {
+  ProgramRun run(fake, 0);
+  AddFixedDriveFile(run.p, "notes", "C:\\Docs\\notes.txt");
+  const QString family = run.p.settings.FamilyFilePath;
+  fake.fs.FailOn("WriteFile", family);
+  run.messages.Answer({MessageReply::OK, {"Ann", "", ""}, {}});
+  run.messages.Answer(MessageReply::Cancel); // no bug report
+  run.p.message.MessageKey = "MessageChangeUserName";
+  MessageProcess(run.p);
+  ASSERT_EQ(run.messages.shown.size(), 2u);
+  EXPECT_EQ(run.messages.shown[1].key, "Pexolar:Bug:FamAASaveFamilyInfo");
+  ASSERT_FALSE(fake.fs.HasFile(family));
+
+  fake.fs.ClearFailures();
+  fake.fs.calls.clear();
+  run.Exit();
+  ASSERT_FALSE(Written().empty());
+  EXPECT_EQ(Written().back(), family);
+  EXPECT_TRUE(Text(family).contains("\"Ann\"")) << Text(family).toStdString();
 }
 
 TEST_F(ExitSequence, ClosingTheBarFromTheWindowManagerRunsTheExitOnce) {

@@ -26,6 +26,20 @@ TEST_F(MainBarTest, EveryButtonCarriesItsToolTipExactly) {
     EXPECT_EQ(control->ToolTipText(), tip);
 }
 
+TEST_F(MainBarTest, TheBarAndItsWebLabelsCarryTheirTextsExactly) {
+  Start();
+  EXPECT_EQ(bar.Caption(), "Pexolar");
+  const std::pair<const tk::Label *, QString> labels[] = {{&bar.LabelWebURL, "URL"},
+                                                          {&bar.LabelWebName, "Launch Name"}};
+  for (const auto &[label, caption] : labels) {
+    EXPECT_EQ(label->Caption(), caption);
+    EXPECT_EQ(label->FontName(), "MS Sans Serif") << caption.toStdString();
+    EXPECT_EQ(label->FontSize(), 7.8) << caption.toStdString();
+    EXPECT_TRUE(label->FontBold()) << caption.toStdString();
+    EXPECT_EQ(label->BackStyle(), 0) << caption.toStdString() << " lets the strip show through";
+  }
+}
+
 struct FirstWidthCase {
   int showAddURL;
   int startMinimized;

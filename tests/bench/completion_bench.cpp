@@ -1,0 +1,58 @@
+// One keystroke in the command box against a full Program list: the key, the edit, the change
+// handler's completion and the rewrite of the box with its selection. Budget: under 100 µs.
+
+#include "core/command_box.h"
+#include "core/program.h"
+#include "platform/fake/fake_platform.h"
+#include "tests/bench/bench_names.h"
+#include "tests/support/fake_ui.h"
+#include "tests/support/toolkit_driver.h"
+#include "toolkit/form.h"
+#include "toolkit/text_box.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The command box wired to its handlers as the main bar wires it.
+struct CommandBox {
+  platform::fake::FakePlatform fake;
+  platform::Platform services = fake.services();
+  FakeUi ui;
+  Program p{services, ui};
+  tk::Form FormMain;
+  tk::TextBox TextMain{FormMain, 120, 0, 1812, 300};
+
+  CommandBox() {
+    FormMain.Move(0, 0, MainBarWidthNormal, MainBarHeight);
+    FormMain.Show();
+    TextMain.Change = [this] { TextMain_Change(p); };
+    TextMain.KeyPress = [this](int &KeyAscii) { TextMain_KeyPress(p, KeyAscii); };
+    ui.textMain = &TextMain;
+    ui.onTextMainChange = [this](const QString &text) { TextMain.setText(text); };
+    for (int i = 0; i < bench::kItems; ++i)
+      p.lists.ListItem[GroupProgram].Insert(bench::NameOf(i), QStringLiteral("C:\\tool.exe"));
+  }
+};
+
+void BM_CompleteOneKeystroke(benchmark::State &state) {
+  CommandBox box;
+  const QString typed[] = {"rep", "NOTES 04", "zip 0999", "photo 050", "nothing like it"};
+  const QString &name = typed[state.range(0)];
+  const QString before = QStringLiteral("p-") + name.chopped(1);
+  const QString key = name.right(1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    TextMainSetByCode(box.p, before);
+    box.TextMain.setSelStart(static_cast<int>(before.size())); // a new text puts the caret first
+    state.ResumeTiming();
+    tk::test::Type(box.TextMain, key);
+  }
+  const bool completes = state.range(0) != 4;
+  if (completes != (box.p.completion.MatchedListIndex >= 0))
+    state.SkipWithError("the keystroke did not complete as expected");
+  state.SetLabel(name.toStdString());
+}
+BENCHMARK(BM_CompleteOneKeystroke)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+} // namespace

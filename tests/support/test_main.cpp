@@ -18,7 +18,7 @@
 
 namespace {
 
-const char *const TestFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char *const TestFontFile = PEXOLAR_TEST_FONT;
 
 // Keeps the tests away from the real user's files and settings.
 void UsePrivateHome(const QTemporaryDir &home) {
@@ -46,11 +46,10 @@ int main(int argc, char **argv) {
 
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  const int font = QFontDatabase::addApplicationFont(QString::fromLatin1(TestFontFile));
+  const int font = QFontDatabase::addApplicationFont(QString::fromUtf8(TestFontFile));
   const QStringList families = QFontDatabase::applicationFontFamilies(font);
   if (families.isEmpty()) {
-    std::fprintf(stderr, "cannot load the test font %s (package fonts-dejavu-core)\n",
-                 TestFontFile);
+    std::fprintf(stderr, "cannot load the test font %s\n", TestFontFile);
     return 1;
   }
   QApplication::setFont(QFont(families.front()));

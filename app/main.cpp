@@ -4,6 +4,7 @@
 #include "core/program.h"
 #include "core/startup.h"
 #include "platform/host/host_platform.h"
+#include "platform/host/termination_requests.h"
 #include "windows/program_ui.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char **argv) {
 
   platform::host::HostPlatform host;
   RunningProgram running(host.services());
+  const platform::host::TerminationRequests endRequests([&running] { running.ui.EndRequested(); });
   Main(running.program);
   return QApplication::exec();
 }

@@ -117,6 +117,8 @@ void Form::Show() {
     return; // Form_Load unloaded the form again
   }
   widget()->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  // A window the desktop minimised is not in sight: showing it means bringing it back.
+  widget()->setWindowState(widget()->windowState() & ~Qt::WindowMinimized);
   if (widget()->isVisible()) {
     widget()->raise(); // a window shown anew comes up on top by itself
   }

@@ -30,7 +30,7 @@ public:
   // close keeps the window.
   void Unload();
 
-  // Shows and activates the window.
+  // Shows and activates the window, bringing it back when the desktop minimised it.
   void Show();
   // Shows the window without taking the focus from the active window (the panes).
   void ShowNoActivate();

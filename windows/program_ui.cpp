@@ -14,10 +14,17 @@ ProgramUi::ProgramUi(Program &p) : p_(p), windows_(p), sessionWatch_(std::make_u
   // same, and the bar's unload runs the exit sequence once.
   if (qGuiApp != nullptr) {
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, sessionWatch_.get(),
-                     [this](QSessionManager &) { windows_.Main.Unload(); });
+                     [this](QSessionManager &) { EndRequested(); });
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, sessionWatch_.get(),
-                     [this] { windows_.Main.Unload(); });
+                     [this] { EndRequested(); });
   }
+}
+
+void ProgramUi::EndRequested() {
+  if (windows_.Main.Loaded())
+    windows_.Main.Unload();
+  else
+    p_.platform.system.EndNow(0);
 }
 
 ProgramUi::~ProgramUi() = default;

@@ -37,6 +37,10 @@ public:
 
   ProgramWindows &Windows() { return windows_; }
 
+  // The desktop session or the system asks the program to end: it ends as when its bar is
+  // closed, with its files written; before the bar exists there is nothing to write.
+  void EndRequested();
+
   bool MainLoaded() override;
   bool TimerOnTopEnabled() override;
   void SetTimerOnTopEnabled(bool enabled) override;

@@ -4,6 +4,9 @@
 
 #include <ostream>
 
+#include <csignal>
+#include <sys/types.h>
+
 namespace e2e {
 namespace {
 
@@ -23,10 +26,20 @@ QByteArray FirstSetFile(int bits, const Window &bar) {
                 "2", "0"});
 }
 
-enum class ExitWay { Button, WindowManagerClose };
+enum class ExitWay { Button, WindowManagerClose, SessionEndSignal };
 
 void PrintTo(ExitWay way, std::ostream *os) {
-  *os << (way == ExitWay::Button ? "ExitButton" : "WindowManagerClose");
+  switch (way) {
+  case ExitWay::Button:
+    *os << "ExitButton";
+    break;
+  case ExitWay::WindowManagerClose:
+    *os << "WindowManagerClose";
+    break;
+  case ExitWay::SessionEndSignal:
+    *os << "SessionEndSignal";
+    break;
+  }
 }
 
 class FixedDriveFirstStart : public E2eTest, public testing::WithParamInterface<ExitWay> {};
@@ -49,10 +62,17 @@ TEST_P(FixedDriveFirstStart, LaysOutTheDataAndWritesTheSettingsAtExit) {
   // The settings wait for the exit.
   EXPECT_FALSE(ReadFile(FixedDataFolder() + "/Set.Tolvane").has_value());
 
-  if (GetParam() == ExitWay::Button) {
+  switch (GetParam()) {
+  case ExitWay::Button:
     ExitByButton(run);
-  } else {
+    break;
+  case ExitWay::WindowManagerClose:
     ExitByClose(run);
+    break;
+  case ExitWay::SessionEndSignal:
+    ASSERT_EQ(::kill(static_cast<pid_t>(run.Pid()), SIGTERM), 0);
+    EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
+    break;
   }
 
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/Set.Tolvane"), FirstSetFile(57, bar));
@@ -61,7 +81,8 @@ TEST_P(FixedDriveFirstStart, LaysOutTheDataAndWritesTheSettingsAtExit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, FixedDriveFirstStart,
-                         testing::Values(ExitWay::Button, ExitWay::WindowManagerClose));
+                         testing::Values(ExitWay::Button, ExitWay::WindowManagerClose,
+                                         ExitWay::SessionEndSignal));
 
 class RemovableDriveFirstStart : public E2eTest {};
 

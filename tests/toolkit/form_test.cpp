@@ -223,6 +223,16 @@ TEST(FormShow, ShowingWithoutActivationLeavesTheFocusWhereItIs) {
   }
 }
 
+TEST(FormShow, BringsBackAWindowTheDesktopMinimised) {
+  ProbeWindow bar;
+  bar.Show();
+  bar.widget()->showMinimized();
+  ASSERT_TRUE(bar.widget()->isMinimized());
+  bar.Show();
+  EXPECT_FALSE(bar.widget()->isMinimized());
+  EXPECT_TRUE(bar.IsShown());
+}
+
 TEST(FormShow, FocusMovesToAControlOfAnotherShownWindow) {
   ProbeWindow bar;
   bar.Show();

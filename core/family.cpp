@@ -19,14 +19,14 @@ bool FamilyStart(Program &p) {
     bool familyBroken = false;
     bool listShortOfCount = false;
     if (familyFile) {
-      f.FamilyRecordRead = FamilyFileRead(p, f.FamilyRecordRead, familyBroken);
+      f.FamilyRecordRead = FamAAGetFamilyInfo(p, f.FamilyRecordRead, familyBroken);
       if (f.FamilyRecordRead.Version < FamilyLastFieldIndex) {
         f.FamilyRecordRead = FamilyDataAddNew(p, f.FamilyRecordRead);
       }
       // The table is empty until the list is read, whatever the family file counts.
       f.FamilyLast = -1;
       if (listFile && f.FamilyRecordRead.MemberLast >= 0) {
-        f.FamilyLast = GuruListRead(p, f.FamilyRecordRead.MemberLast, listShortOfCount);
+        f.FamilyLast = FamABGetGuruInfo(p, f.FamilyRecordRead.MemberLast, listShortOfCount);
       }
       if (f.InFamily && !familyBroken) {
         f.FamilyRecordSaved = f.FamilyRecordRead;
@@ -34,7 +34,7 @@ bool FamilyStart(Program &p) {
     } else if (listFile) {
       // The list's count lives in the missing family file: read the list to its end, so that
       // writing it keeps the other programs' lines.
-      f.FamilyLast = GuruListRead(p, std::nullopt, listShortOfCount);
+      f.FamilyLast = FamABGetGuruInfo(p, std::nullopt, listShortOfCount);
     }
 
     const bool registered = f.InFamily != 0;

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 struct Program;
 struct FamilyRecord;
 
@@ -24,17 +26,20 @@ int FamilyDateToLong(const QDate &date);
 
 // Brenmoor.Tolvane. The reader fills record and the user-name globals field by field and returns
 // the record, or an empty record after a failure. A negative version holds its first field only.
-FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record);
+// broken tells whether the file ended before its version's last field or held an unreadable value
+// (not whether it could be opened).
+FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, bool &broken);
 // Completes an older record to version 7: the fields it lacks come from the globals.
 FamilyRecord FamilyDataAddNew(Program &p, const FamilyRecord &record);
 // Writes the family file when FamilyRecordSaved and FamilyRecordRead differ: during start-up the
 // record read or built then, later the one the name change stored in FamilyRecordSaved.
 void FamAASaveFamilyInfo(Program &p);
 
-// Guru.Tolvane. Reads lastIndex + 1 lines into FamilyTable, keeping the programs whose executable
-// exists, and returns the last index kept (also after a failure). Lines of missing programs are
-// kept aside and written back in place by FamABSaveGuruInfo.
-int FamABGetGuruInfo(Program &p, int lastIndex);
+// Guru.Tolvane. Reads lastIndex + 1 lines into FamilyTable, or every line to the end when there is
+// no count (the family file is missing), keeping the programs whose executable exists, and returns
+// the last index kept (also after a failure). Lines of missing programs are kept aside and written
+// back in place by FamABSaveGuruInfo. shortOfCount tells whether the file ended before its count.
+int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCount);
 // Rewrites the list from FamilyTable and the lines kept aside, then brings the family file's
 // count of lines in step and writes the family file when that changed it.
 void FamABSaveGuruInfo(Program &p);

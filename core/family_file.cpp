@@ -15,12 +15,7 @@ FamilyRecord &FamilyRecordToWrite(Program &p) {
   return p.start.StartingUp ? p.family.FamilyRecordRead : p.family.FamilyRecordSaved;
 }
 
-FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record) {
-  bool broken = false;
-  return FamilyFileRead(p, record, broken);
-}
-
-FamilyRecord FamilyFileRead(Program &p, FamilyRecord &record, bool &broken) {
+FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, bool &broken) {
   broken = false;
   bool complete = false;
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamAAGetFamilyInfo"), [&] {

@@ -3,8 +3,6 @@
 
 #include "core/state/family.h"
 
-#include <optional>
-
 struct Program;
 
 // A version-7 record of the user-name globals, with the list's last line index given.
@@ -14,9 +12,3 @@ FamilyRecord FamilyMirrorRecord(const Program &p, int memberLast);
 FamilyRecord &FamilyRecordToWrite(Program &p);
 // Index of the last line the list file holds when written: the table and the lines kept aside.
 int GuruLastLine(const Program &p);
-// FamAAGetFamilyInfo, telling whether the file ended before its version's last field or held
-// an unreadable value (not whether it could be opened).
-FamilyRecord FamilyFileRead(Program &p, FamilyRecord &record, bool &broken);
-// FamABGetGuruInfo, for every line up to the end when there is no count (the family file is
-// missing), telling whether the file ended before its count.
-int GuruListRead(Program &p, std::optional<int> lastIndex, bool &shortOfCount);

@@ -10,7 +10,7 @@
 
 // A count that the file falls short of is a failure; without a count, a line that cannot be read
 // whole simply ends the list.
-int GuruListRead(Program &p, std::optional<int> lastIndex, bool &shortOfCount) {
+int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCount) {
   shortOfCount = false;
   FamilyState &f = p.family;
   f.FamilyTable.clear();
@@ -74,11 +74,6 @@ int GuruListRead(Program &p, std::optional<int> lastIndex, bool &shortOfCount) {
 
 int GuruLastLine(const Program &p) {
   return p.family.FamilyLast + static_cast<int>(p.family.GuruLinesKept.size());
-}
-
-int FamABGetGuruInfo(Program &p, int lastIndex) {
-  bool shortOfCount = false;
-  return GuruListRead(p, lastIndex, shortOfCount);
 }
 
 void FamABSaveGuruInfo(Program &p) {

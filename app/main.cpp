@@ -2,7 +2,7 @@
 // event loop until the main bar's unload ends the program.
 
 #include "core/program.h"
-#include "core/startup.h"
+#include "core/startup/startup.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/termination_requests.h"
 #include "windows/program_ui.h"

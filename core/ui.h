@@ -1,16 +1,10 @@
 #pragma once
-// What the launcher core asks of the windows and themes above it. The program wires the real
-// windows in; core tests give a fake. Control accessors return null while their window is not
-// loaded.
+// What the launcher core asks of the windows above it, in the program's own terms: no control is
+// handed out. The program wires the real windows in; core tests give a fake.
 
 #include <QString>
 
 namespace tk {
-class Form;
-class TextBox;
-class Timer;
-class Image;
-class PictureBox;
 class Picture;
 } // namespace tk
 
@@ -26,15 +20,16 @@ public:
   virtual void ActionAlwaysOnTopOffMain() = 0;
 
   // Paints the message window on top (p.message.Window) in theme t.
-  virtual void ThemeApplyOnMessage(int &t) = 0;
+  virtual void ThemeApplyOnMessage(int t) = 0;
 
-  // The window painters of a theme change, called by ThemeCreate in this order. Each paints its
-  // window in theme t whether shown or hidden, and traps and reports its own failures.
-  virtual void ThemeApplyOnMain(int &t) = 0;   // main bar
-  virtual void ThemeApplyOnBrowse(int &t) = 0; // Add Item / Open pane
-  virtual void ThemeApplyOnChoose(int &t) = 0; // pane window
-  virtual void ThemeApplyOnQuick(int &t) = 0;  // QuickLauncher
-  virtual void ThemeApplyOnHelp(int &t) = 0;   // help window (ThemeCreate calls it only while open)
+  // The window painters of a theme change, called by the theme model's ThemeCreate in this order.
+  // Each paints its window in theme t whether shown or hidden, and traps and reports its own
+  // failures.
+  virtual void ThemeApplyOnMain(int t) = 0;   // main bar
+  virtual void ThemeApplyOnBrowse(int t) = 0; // Add Item / Open pane
+  virtual void ThemeApplyOnChoose(int t) = 0; // pane window
+  virtual void ThemeApplyOnQuick(int t) = 0;  // QuickLauncher
+  virtual void ThemeApplyOnHelp(int t) = 0;   // help window (ThemeCreate calls it only while open)
 
   // The launch lists' effects on the windows that show them.
   // Add Item pane: TextAddName and TextAddPath take the text; their change handlers run.
@@ -42,10 +37,8 @@ public:
   virtual void SetTextAddPath(const QString &text) = 0;
   // QuickLauncher: group button ImageQuickChoice(g) is enabled and shows the face.
   virtual void EnableQuickChoice(int g, const tk::Picture &face) = 0;
-  // Main bar: whether it is visible; its command box TextMain (the change handler runs and reads
-  // ChangeByCode) and the focus.
+  // Main bar: whether it is visible, and the focus on its command box.
   virtual bool MainVisible() = 0;
-  virtual void SetTextMain(const QString &text) = 0;
   virtual void FocusTextMain() = 0;
   // The main bar's web pane: the URL box TextWebUrl and the Launch Name box TextWebName; writes run
   // their change handlers.
@@ -61,24 +54,22 @@ public:
   // The agreement window, shown modally at a first registration; true when it was accepted.
   virtual bool ShowAgreement() = 0;
 
-  // Command completion and the executor. TextMain is the main bar's command box itself (null
-  // until the bar is loaded): completion reads its text and selects the completed tail.
-  virtual tk::TextBox *TextMain() = 0;
+  // The main bar's command box TextMain ("" and nothing selected until the bar is loaded). The
+  // program writes it only through TextMainSetByCode, which raises ChangeByCode around the write;
+  // writing runs the box's change handler. Selecting marks the completed tail.
+  virtual QString TextMainText() = 0;
+  virtual void WriteTextMain(const QString &text) = 0;
+  virtual void SelectTextMain(int start, int length) = 0;
   // The main bar's pane button PictureMenu(index) clicked; for the open pane it closes it.
   virtual void PictureMenu_Click(int index) = 0;
-  // Gives the main bar the width in twips (MainWidth and its companions are set by the caller).
+  // Gives the main bar the width in twips: its window, MainWidth and MainWidthPixels.
   virtual void SetMainBarWidth(int twips) = 0;
   // Unloads the help window (the caller lowers HelpShown).
   virtual void UnloadHelp() = 0;
 
-  // Start-up. The base colours, set once before the settings are read (AtStartDefaultColor).
-  virtual void AtStartDefaultColor() = 0;
-  // Loads, without showing them, the main bar, the Add Item / Open pane, the pane window (which
-  // reads the launch lists) and the QuickLauncher, in this order.
+  // Start-up. Loads, without showing them, the main bar, the Add Item / Open pane, the pane window
+  // (which reads the launch lists) and the QuickLauncher, in this order.
   virtual void LoadWindows() = 0;
-  // Builds theme t into the theme state and paints the loaded windows (ThemeCreate); a t outside
-  // the seven themes is reported and changes nothing.
-  virtual void ThemeCreate(int &t) = 0;
   // Shows the main bar.
   virtual void ShowMain() = 0;
   // A later start of the program asked this one to come forward: the main bar comes back and to

@@ -1,10 +1,10 @@
 #include "windows/program_ui.h"
 
-#include "core/frm_agreement.h"
+#include "core/messages/frm_agreement.h"
+#include "core/messages/paint_message.h"
 #include "core/program.h"
-#include "themes/theme_model.h"
-#include "themes/window_painting.h"
 #include "windows/main/always_on_top.h"
+#include "windows/window_painting.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -38,10 +38,6 @@ void ProgramUi::LoadWindows() {
 
 void ProgramUi::ShowMain() { windows_.Main.Show(); }
 
-void ProgramUi::AtStartDefaultColor() { ::AtStartDefaultColor(p_); }
-
-void ProgramUi::ThemeCreate(int &t) { ::ThemeCreate(p_, t); }
-
 void ProgramUi::BringMainForward() {
   frmMain &bar = windows_.Main;
   if (bar.Visible())
@@ -58,20 +54,20 @@ void ProgramUi::SetTimerOnTopEnabled(bool enabled) { windows_.Main.TimerOnTop.se
 
 void ProgramUi::ActionAlwaysOnTopOffMain() { ActionAlwaysOnTopOff(p_, windows_.Main.hWnd()); }
 
-void ProgramUi::ThemeApplyOnMessage(int &t) {
+void ProgramUi::ThemeApplyOnMessage(int t) {
   if (frmMessage *window = p_.message.Window())
     ::ThemeApplyOnMessage(p_, *window, t);
 }
 
-void ProgramUi::ThemeApplyOnMain(int &t) { ::ThemeApplyOnMain(p_, windows_.Main, t); }
+void ProgramUi::ThemeApplyOnMain(int t) { ::ThemeApplyOnMain(p_, windows_.Main, t); }
 
-void ProgramUi::ThemeApplyOnBrowse(int &t) { ::ThemeApplyOnBrowse(p_, windows_.Browse, t); }
+void ProgramUi::ThemeApplyOnBrowse(int t) { ::ThemeApplyOnBrowse(p_, windows_.Browse, t); }
 
-void ProgramUi::ThemeApplyOnChoose(int &t) { ::ThemeApplyOnChoose(p_, windows_.Choose, t); }
+void ProgramUi::ThemeApplyOnChoose(int t) { ::ThemeApplyOnChoose(p_, windows_.Choose, t); }
 
-void ProgramUi::ThemeApplyOnQuick(int &t) { ::ThemeApplyOnQuick(p_, windows_.Quick, t); }
+void ProgramUi::ThemeApplyOnQuick(int t) { ::ThemeApplyOnQuick(p_, windows_.Quick, t); }
 
-void ProgramUi::ThemeApplyOnHelp(int &t) { ::ThemeApplyOnHelp(p_, windows_.Help, t); }
+void ProgramUi::ThemeApplyOnHelp(int t) { ::ThemeApplyOnHelp(p_, windows_.Help, t); }
 
 void ProgramUi::SetTextAddName(const QString &text) { windows_.Browse.TextAddName.setText(text); }
 
@@ -84,8 +80,6 @@ void ProgramUi::EnableQuickChoice(int g, const tk::Picture &face) {
 }
 
 bool ProgramUi::MainVisible() { return windows_.Main.Visible(); }
-
-void ProgramUi::SetTextMain(const QString &text) { windows_.Main.TextMain.setText(text); }
 
 void ProgramUi::FocusTextMain() { windows_.Main.TextMain.SetFocus(); }
 
@@ -103,8 +97,19 @@ void ProgramUi::SetListItemNameIndex(int g, int index) {
   windows_.Choose.ComboListItemName[g].setListIndex(index);
 }
 
-tk::TextBox *ProgramUi::TextMain() {
-  return windows_.Main.Loaded() ? &windows_.Main.TextMain : nullptr;
+QString ProgramUi::TextMainText() {
+  return windows_.Main.Loaded() ? windows_.Main.TextMain.Text() : QString();
+}
+
+void ProgramUi::WriteTextMain(const QString &text) { windows_.Main.TextMain.setText(text); }
+
+void ProgramUi::SelectTextMain(int start, int length) {
+  tk::TextBox &box = windows_.Main.TextMain;
+  if (!windows_.Main.Loaded())
+    return;
+  box.setSelStart(start);
+  if (length > 0)
+    box.setSelLength(length);
 }
 
 void ProgramUi::PictureMenu_Click(int index) { windows_.Main.PictureMenu_Click(index); }

@@ -29,9 +29,7 @@ public:
   ProgramUi &operator=(const ProgramUi &) = delete;
   ~ProgramUi() override;
 
-  void AtStartDefaultColor() override;
   void LoadWindows() override;
-  void ThemeCreate(int &t) override;
   void ShowMain() override;
   void BringMainForward() override;
 
@@ -46,18 +44,17 @@ public:
   void SetTimerOnTopEnabled(bool enabled) override;
   void ActionAlwaysOnTopOffMain() override;
 
-  void ThemeApplyOnMessage(int &t) override;
-  void ThemeApplyOnMain(int &t) override;
-  void ThemeApplyOnBrowse(int &t) override;
-  void ThemeApplyOnChoose(int &t) override;
-  void ThemeApplyOnQuick(int &t) override;
-  void ThemeApplyOnHelp(int &t) override;
+  void ThemeApplyOnMessage(int t) override;
+  void ThemeApplyOnMain(int t) override;
+  void ThemeApplyOnBrowse(int t) override;
+  void ThemeApplyOnChoose(int t) override;
+  void ThemeApplyOnQuick(int t) override;
+  void ThemeApplyOnHelp(int t) override;
 
   void SetTextAddName(const QString &text) override;
   void SetTextAddPath(const QString &text) override;
   void EnableQuickChoice(int g, const tk::Picture &face) override;
   bool MainVisible() override;
-  void SetTextMain(const QString &text) override;
   void FocusTextMain() override;
   QString TextWebUrl() override;
   QString TextWebName() override;
@@ -68,7 +65,9 @@ public:
 
   bool ShowAgreement() override;
 
-  tk::TextBox *TextMain() override;
+  QString TextMainText() override;
+  void WriteTextMain(const QString &text) override;
+  void SelectTextMain(int start, int length) override;
   void PictureMenu_Click(int index) override;
   void SetMainBarWidth(int twips) override;
   void UnloadHelp() override;

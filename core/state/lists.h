@@ -4,7 +4,7 @@
 // Program items also stand in exactly one storage pair: on the program's removable drive (USB)
 // or anywhere else (HDD). Windows mirror the pairs by observing their lists.
 
-#include "core/list_pair.h"
+#include "core/lists/list_pair.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // One keystroke in the command box against a full Program list: the key, the edit, the change
 // handler's completion and the rewrite of the box with its selection. Budget: under 100 µs.
 
-#include "core/command_box.h"
+#include "core/commands/command_box.h"
 #include "core/program.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/bench/bench_names.h"

@@ -2,9 +2,9 @@
 // the program reads them. Budget: all five lists in under 200 ms, the existence check of every
 // File, Folder and Program target included.
 
-#include "core/launch_list_read.h"
+#include "core/data/records.h"
+#include "core/lists/launch_list_read.h"
 #include "core/program.h"
-#include "core/records.h"
 #include "platform/host/host_platform.h"
 #include "tests/bench/bench_names.h"
 #include "tests/support/fake_ui.h"

@@ -1,9 +1,10 @@
 #pragma once
 // The windows above the core, as a fake: queries answer from fields a test sets, and every call
-// that acts is logged in order. Control accessors return null (no window is loaded).
+// that acts is logged in order.
 
 #include "core/ui.h"
 #include "toolkit/picture.h"
+#include "toolkit/text_box.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,25 +29,25 @@ public:
   void ActionAlwaysOnTopOffMain() override { calls << QStringLiteral("ActionAlwaysOnTopOffMain"); }
 
   // Stands for the painter's work (a test may make it fail or show a message on top).
-  std::function<void(int &)> onThemeApplyOnMessage;
-  void ThemeApplyOnMessage(int &t) override {
+  std::function<void(int)> onThemeApplyOnMessage;
+  void ThemeApplyOnMessage(int t) override {
     calls << QStringLiteral("ThemeApplyOnMessage(%1)").arg(t);
     if (onThemeApplyOnMessage) {
       onThemeApplyOnMessage(t);
     }
   }
 
-  void ThemeApplyOnMain(int &t) override { calls << QStringLiteral("ThemeApplyOnMain(%1)").arg(t); }
-  void ThemeApplyOnBrowse(int &t) override {
+  void ThemeApplyOnMain(int t) override { calls << QStringLiteral("ThemeApplyOnMain(%1)").arg(t); }
+  void ThemeApplyOnBrowse(int t) override {
     calls << QStringLiteral("ThemeApplyOnBrowse(%1)").arg(t);
   }
-  void ThemeApplyOnChoose(int &t) override {
+  void ThemeApplyOnChoose(int t) override {
     calls << QStringLiteral("ThemeApplyOnChoose(%1)").arg(t);
   }
-  void ThemeApplyOnQuick(int &t) override {
+  void ThemeApplyOnQuick(int t) override {
     calls << QStringLiteral("ThemeApplyOnQuick(%1)").arg(t);
   }
-  void ThemeApplyOnHelp(int &t) override { calls << QStringLiteral("ThemeApplyOnHelp(%1)").arg(t); }
+  void ThemeApplyOnHelp(int t) override { calls << QStringLiteral("ThemeApplyOnHelp(%1)").arg(t); }
 
   // The launch lists' effects. The web boxes hold what a test types; EnableQuickChoice keeps the
   // face per group so tests compare pictures by identity; onTextMainChange stands for the command
@@ -68,11 +69,6 @@ public:
     calls << QStringLiteral("EnableQuickChoice(%1)").arg(g);
   }
   bool MainVisible() override { return mainVisible; }
-  void SetTextMain(const QString &text) override {
-    calls << QStringLiteral("SetTextMain(%1)").arg(text);
-    if (onTextMainChange)
-      onTextMainChange(text);
-  }
   void FocusTextMain() override { calls << QStringLiteral("FocusTextMain"); }
   QString TextWebUrl() override { return textWebUrl; }
   QString TextWebName() override { return textWebName; }
@@ -97,7 +93,19 @@ public:
 
   // The command box a test owns (null: no main bar); its handlers are the test's to wire.
   tk::TextBox *textMain = nullptr;
-  tk::TextBox *TextMain() override { return textMain; }
+  QString TextMainText() override { return textMain ? textMain->Text() : QString(); }
+  void WriteTextMain(const QString &text) override {
+    calls << QStringLiteral("WriteTextMain(%1)").arg(text);
+    if (onTextMainChange)
+      onTextMainChange(text);
+  }
+  void SelectTextMain(int start, int length) override {
+    if (!textMain)
+      return;
+    textMain->setSelStart(start);
+    if (length > 0)
+      textMain->setSelLength(length);
+  }
   void PictureMenu_Click(int index) override {
     calls << QStringLiteral("PictureMenu_Click(%1)").arg(index);
   }
@@ -106,14 +114,11 @@ public:
   }
   void UnloadHelp() override { calls << QStringLiteral("UnloadHelp"); }
 
-  // Start-up. Loading makes the main bar loaded and showing it visible, as the real windows do;
-  // ThemeCreate only logs, so a theme index the real one refuses stays as it was.
-  void AtStartDefaultColor() override { calls << QStringLiteral("AtStartDefaultColor"); }
+  // Start-up. Loading makes the main bar loaded and showing it visible, as the real windows do.
   void LoadWindows() override {
     mainLoaded = true;
     calls << QStringLiteral("LoadWindows");
   }
-  void ThemeCreate(int &t) override { calls << QStringLiteral("ThemeCreate(%1)").arg(t); }
   void ShowMain() override {
     mainVisible = true;
     calls << QStringLiteral("ShowMain");

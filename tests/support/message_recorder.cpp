@@ -1,6 +1,6 @@
 #include "tests/support/message_recorder.h"
 
-#include "core/frm_message.h"
+#include "core/messages/frm_message.h"
 #include "core/program.h"
 #include "tests/support/toolkit_driver.h"
 

@@ -1,6 +1,6 @@
 #include "windows/choose/action_set_choose.h"
 
-#include "core/message_trap.h"
+#include "core/messages/message_trap.h"
 #include "windows/pane_placement.h"
 #include "windows/program_windows.h"
 

@@ -1,6 +1,6 @@
 #include "windows/choose/frm_choose.h"
 
-#include "core/launch_list_read.h"
+#include "core/lists/launch_list_read.h"
 #include "core/program.h"
 #include "windows/choose/list_mirror.h"
 

@@ -3,7 +3,7 @@
 // then takes every insertion, removal and clearing as the list reports it. The list must not
 // change after the control is gone.
 
-#include "core/list_observed.h"
+#include "core/lists/list_observed.h"
 #include "toolkit/list_controls.h"
 
 void MirrorList(ObservedList &list, tk::ComboBox &control);

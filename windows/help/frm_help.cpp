@@ -1,7 +1,7 @@
 #include "windows/help/frm_help.h"
 
 #include "core/program.h"
-#include "themes/window_painting.h"
+#include "windows/window_painting.h"
 
 frmHelp::frmHelp(Program &p) : p_(p) {}
 

@@ -1,6 +1,6 @@
 #include "windows/main/always_on_top.h"
 
-#include "core/message_trap.h"
+#include "core/messages/message_trap.h"
 #include "toolkit/desktop.h"
 
 void ActionAlwaysOnTopOn(Program &p, tk::HWnd hWnd) {

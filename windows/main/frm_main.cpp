@@ -1,7 +1,7 @@
 #include "windows/main/frm_main.h"
 
 #include "assets/program_icon.h"
-#include "core/command_box.h"
+#include "core/commands/command_box.h"
 #include "core/program.h"
 
 namespace {
@@ -112,10 +112,4 @@ void frmMain::TextMain_DblClick() { ::TextMain_DblClick(p_); }
 void frmMain::FocusCommandBox() {
   if (Visible() && TextMain.Visible())
     TextMain.SetFocus();
-}
-
-void frmMain::EmptyCommandBoxByCode() {
-  p_.windows.ChangeByCode = -1;
-  TextMain.setText(QString());
-  p_.windows.ChangeByCode = 0;
 }

@@ -69,8 +69,6 @@ public:
   void TimerOnTop_Timer();
   void TimerWatchOnTop_Timer();
 
-  // Gives the bar the width: MainWidth, the bar's Width and MainWidthPixels.
-  void SetMainWidth(int twips);
   // After a pane closed: the bar back at its Top from before the pane, the command box focused
   // when it shows, and TimerOnTop running exactly when Always On Top is set.
   void RestoreAfterPane();
@@ -82,8 +80,6 @@ protected:
   void Form_Unload() override;
 
 private:
-  // Writes the command box with ChangeByCode raised.
-  void EmptyCommandBoxByCode();
   // Keeps the bar inside the work area at its current width.
   void ClampIntoWorkArea();
   // The Left that puts the bar's right edge on the work area's right edge when it lies further

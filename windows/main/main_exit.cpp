@@ -1,8 +1,8 @@
-#include "core/family.h"
-#include "core/launch_list_write.h"
+#include "core/data/settings.h"
+#include "core/data/settings_counts.h"
+#include "core/family/family.h"
+#include "core/lists/launch_list_write.h"
 #include "core/program.h"
-#include "core/settings.h"
-#include "core/settings_counts.h"
 #include "windows/main/frm_main.h"
 
 void frmMain::PictureExit_Click() { Unload(); }

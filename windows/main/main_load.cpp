@@ -1,3 +1,5 @@
+#include "core/commands/command_box.h"
+#include "core/commands/main_bar_width.h"
 #include "core/program.h"
 #include "windows/main/frm_main.h"
 
@@ -30,7 +32,7 @@ void frmMain::Form_Load() {
 
   // The stored position as it is: the first mouse move over the background pulls a bar that lies
   // outside the work area back in.
-  SetMainWidth(width);
+  MainBarWidthSet(p_, width);
   setHeight(w.MainHeight);
   setTop(s.MainTopSaved);
   setLeft(s.MainLeftSaved);
@@ -43,19 +45,7 @@ void frmMain::Form_Load() {
   TextMain.setFontBold(s.OptionMainFontBold != 0);
   TextMain.setFontSize(std::max(s.OptionMainFontSize, 8));
 
-  w.ChangeByCode = -1;
-  TextMain.setText(QStringLiteral("Pexolar"));
-  w.ChangeByCode = 0;
+  TextMainSetByCode(p_, QStringLiteral("Pexolar"));
 
   w.PendingMenuRequest = -1;
-}
-
-void frmMain::SetMainWidth(int twips) {
-  WindowState &w = p_.windows;
-  w.MainWidth = twips;
-  setWidth(twips);
-  if (twips != 0) {
-    const int tppx = p_.platform.system.TwipsPerPixelX();
-    w.MainWidthPixels = (twips + tppx / 2) / tppx;
-  }
 }

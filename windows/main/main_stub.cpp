@@ -1,3 +1,5 @@
+#include "core/commands/command_box.h"
+#include "core/commands/main_bar_width.h"
 #include "core/program.h"
 #include "windows/main/frm_main.h"
 
@@ -10,13 +12,13 @@ void frmMain::PictureZero_Click() {
     width =
         w.WidthBeforeMinimize == w.MainWidthMinimized ? w.MainWidthNormal : w.WidthBeforeMinimize;
   }
-  SetMainWidth(width);
+  MainBarWidthSet(p_, width);
   PictureZero_MouseUp();
   if (leaving) {
     PullLeftIntoWorkArea(LeftBeforeRestore);
     TextWebUrl.setText(QString());
     TextWebName.setText(QString());
-    EmptyCommandBoxByCode();
+    TextMainSetByCode(p_, QString());
     FocusCommandBox();
   } else if (LeftBeforeRestore != -1) {
     setLeft(LeftBeforeRestore);

@@ -1,3 +1,4 @@
+#include "core/commands/command_box.h"
 #include "core/program.h"
 #include "toolkit/desktop.h"
 #include "windows/main/always_on_top.h"
@@ -56,6 +57,6 @@ void frmMain::TimerOnTop_Timer() {
   ++IdleTicks;
   if (IdleTicks > IdleTicksBeforeEmptying) {
     IdleTicks = 0;
-    EmptyCommandBoxByCode();
+    TextMainSetByCode(p_, QString());
   }
 }

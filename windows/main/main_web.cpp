@@ -1,4 +1,6 @@
-#include "core/launch_list_web.h"
+#include "core/commands/command_box.h"
+#include "core/commands/main_bar_width.h"
+#include "core/lists/launch_list_web.h"
 #include "core/program.h"
 #include "windows/main/frm_main.h"
 #include "windows/work_area.h"
@@ -11,7 +13,7 @@ void frmMain::PictureWeb_Click() {
   WindowState &w = p_.windows;
   const int width = w.MainWidth == w.MainWidthWeb ? w.MainWidthNormal : w.MainWidthWeb;
   w.WidthBeforeMinimize = width;
-  SetMainWidth(width);
+  MainBarWidthSet(p_, width);
   if (width == w.MainWidthWeb) {
     PullLeftIntoWorkArea(LeftBeforeWeb);
     TextWebName.setText(QString());
@@ -26,7 +28,7 @@ void frmMain::PictureWeb_Click() {
     LeftBeforeWeb = -1;
   }
   if (Visible() && TextMain.Visible()) {
-    EmptyCommandBoxByCode();
+    TextMainSetByCode(p_, QString());
     TextMain.SetFocus();
   }
 }

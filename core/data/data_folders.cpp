@@ -1,0 +1,64 @@
+#include "core/data/data_folders.h"
+
+#include "core/messages/message_trap.h"
+#include "core/program.h"
+
+namespace {
+
+void EnsureFolder(Program &p, const QString &folder) {
+  if (!p.platform.fs.FolderExists(folder)) {
+    p.platform.fs.CreateFolder(folder);
+  }
+}
+
+// The computer's name as one folder level: a name from the environment that holds a path
+// separator or another character a folder name cannot hold would otherwise place the per-computer
+// data elsewhere, or nowhere.
+QString ComputerFolderName(const QString &computerName) {
+  QString name = computerName;
+  for (QChar &c : name) {
+    if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c)) {
+      c = QLatin1Char('_');
+    }
+  }
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+    name = QStringLiteral("_");
+  }
+  return name;
+}
+
+} // namespace
+
+void AtStartSetFileFolder(Program &p, int removable) {
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:AtStartSetFileFolder"), [&] {
+    const QString root = removable ? p.start.ProgramDriveRoot : p.start.SystemDriveRoot;
+    const QString maker = root + "Tolvane\\";
+    const QString family = maker + "Brenmoor\\";
+    const QString apps = maker + "Tolva Apps\\";
+    const QString travelling = apps + "Pexolar\\";
+    const QString computer =
+        removable ? maker + ComputerFolderName(p.start.ComputerName) + "\\" : apps;
+    const QString perComputer = computer + "Pexolar\\";
+
+    SettingsState &s = p.settings;
+    EnsureFolder(p, maker);
+    EnsureFolder(p, family);
+    s.GuruFilePath = family + "Guru.Tolvane";
+    s.FamilyFilePath = family + "Brenmoor.Tolvane";
+    EnsureFolder(p, apps);
+    EnsureFolder(p, travelling);
+    s.COMDataPath = travelling + "COMData.Tolvane";
+    s.ListMailPath = travelling + "ListMail.Tolvane";
+    s.ListWebPath = travelling + "ListWeb.Tolvane";
+    s.USBDataPath = travelling + "USBData.Tolvane";
+    s.ListUSBFilePath = travelling + "ListUSBFile.Tolvane";
+    s.ListUSBFoldPath = travelling + "ListUSBFold.Tolvane";
+    s.ListUSBProgPath = travelling + "ListUSBProg.Tolvane";
+    EnsureFolder(p, computer);
+    EnsureFolder(p, perComputer);
+    s.SetFilePath = perComputer + "Set.Tolvane";
+    s.ListFilePath = perComputer + "ListFile.Tolvane";
+    s.ListFoldPath = perComputer + "ListFold.Tolvane";
+    s.ListProgPath = perComputer + "ListProg.Tolvane";
+  });
+}

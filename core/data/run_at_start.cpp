@@ -1,0 +1,16 @@
+#include "core/data/run_at_start.h"
+
+#include "core/data/registry.h"
+#include "core/program.h"
+
+void AtStartRunWithWindows(Program &p) {
+  const QString &exe = p.start.AppExePath;
+  const QString stored = RegistryAct(p, RegistryRead, RunAtStartValueName, QString());
+  if (stored == exe) {
+    return;
+  }
+  if (!stored.isEmpty()) {
+    RegistryAct(p, RegistryDelete, RunAtStartValueName, QString());
+  }
+  RegistryAct(p, RegistryWrite, RunAtStartValueName, exe);
+}

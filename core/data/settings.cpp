@@ -1,0 +1,180 @@
+#include "core/data/settings.h"
+
+#include "core/data/records.h"
+#include "core/data/registry.h"
+#include "core/data/settings_list_count.h"
+#include "core/messages/message_trap.h"
+#include "core/program.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int SetFieldCount = SetLastFieldIndex + 1;
+
+SetRecord SetDefaults(int removable) {
+  return {SetLastFieldIndex, removable ? 56 : 57, 0, 0, QString(), -1, -1, -1, 8, 2, 0};
+}
+
+SetRecord LiveSetRecord(const Program &p) {
+  const SettingsState &s = p.settings;
+  return {SetLastFieldIndex,        s.OptionBits,       s.MainTopSaved,
+          s.MainLeftSaved,          s.BrowseLastFolder, s.LastIndexFile,
+          s.LastIndexFold,          s.LastIndexProg,    s.OptionMainFontSize,
+          s.OptionQuickDefaultItem, p.theme.ThemeIndex};
+}
+
+// The fixed-drive lists' last indexes (fields 5 to 7) from field `from` on, which the file did
+// not hold, are counted in their list files.
+void TakeLastIndexesFromLists(Program &p, SetRecord &r, int from) {
+  const SettingsState &s = p.settings;
+  constexpr int firstField = 5;
+  const std::pair<int SetRecord::*, const QString *> fields[] = {
+      {&SetRecord::LastIndexFile, &s.ListFilePath},
+      {&SetRecord::LastIndexFold, &s.ListFoldPath},
+      {&SetRecord::LastIndexProg, &s.ListProgPath},
+  };
+  for (int i = std::max(from, firstField); i < firstField + 3; ++i) {
+    const auto &[field, path] = fields[i - firstField];
+    r.*field = ListFileLastIndex(p, *path);
+  }
+}
+
+// Every field but the first, which is the file's layout and has no live value.
+void SetLive(Program &p, const SetRecord &r) {
+  SettingsState &s = p.settings;
+  s.OptionBits = r.OptionBits;
+  s.MainTopSaved = r.MainTopSaved;
+  s.MainLeftSaved = r.MainLeftSaved;
+  s.BrowseLastFolder = r.BrowseLastFolder;
+  s.LastIndexFile = r.LastIndexFile;
+  s.LastIndexFold = r.LastIndexFold;
+  s.LastIndexProg = r.LastIndexProg;
+  s.OptionMainFontSize = r.OptionMainFontSize;
+  s.OptionQuickDefaultItem = r.OptionQuickDefaultItem;
+  p.theme.ThemeIndex = r.ThemeIndex;
+}
+
+void ReadSetField(RecordReader &reader, SetRecord &r, int i) {
+  if (i == 4) {
+    r.BrowseLastFolder = reader.Text();
+    return;
+  }
+  int *numbers[SetFieldCount] = {&r.LastFieldIndex,         &r.OptionBits,    &r.MainTopSaved,
+                                 &r.MainLeftSaved,          nullptr,          &r.LastIndexFile,
+                                 &r.LastIndexFold,          &r.LastIndexProg, &r.OptionMainFontSize,
+                                 &r.OptionQuickDefaultItem, &r.ThemeIndex};
+  *numbers[i] = reader.Number();
+}
+
+// Fields 0 to last from head, the others from tail.
+SetRecord MergeSetFields(const SetRecord &head, const SetRecord &tail, int last) {
+  const auto from = [&](int i) -> const SetRecord & { return i <= last ? head : tail; };
+  SetRecord r;
+  r.LastFieldIndex = from(0).LastFieldIndex;
+  r.OptionBits = from(1).OptionBits;
+  r.MainTopSaved = from(2).MainTopSaved;
+  r.MainLeftSaved = from(3).MainLeftSaved;
+  r.BrowseLastFolder = from(4).BrowseLastFolder;
+  r.LastIndexFile = from(5).LastIndexFile;
+  r.LastIndexFold = from(6).LastIndexFold;
+  r.LastIndexProg = from(7).LastIndexProg;
+  r.OptionMainFontSize = from(8).OptionMainFontSize;
+  r.OptionQuickDefaultItem = from(9).OptionQuickDefaultItem;
+  r.ThemeIndex = from(10).ThemeIndex;
+  return r;
+}
+
+} // namespace
+
+void ControlDataGet(Program &p, int removable) {
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataGet"), [&] {
+    SettingsState &s = p.settings;
+    if (!p.platform.fs.FileExists(s.SetFilePath)) {
+      ControlDataCreateNow(p, removable);
+      return;
+    }
+    // Fields a cut-off file does not hold keep their defaults, but for the lists' last indexes.
+    SetRecord record = SetDefaults(removable);
+    SetLive(p, record);
+    int fieldsRead = 0;
+    try {
+      RecordReader reader = RecordReader::Load(p.platform.fs, s.SetFilePath);
+      for (int i = 0; i < SetFieldCount; ++i) {
+        ReadSetField(reader, record, i);
+        fieldsRead = i + 1;
+        s.SetSaved = record;
+        s.SetSavedFields = fieldsRead;
+        SetLive(p, record);
+        // A negative layout holds no field after the first.
+        if (i == record.LastFieldIndex || record.LastFieldIndex < 0) {
+          break;
+        }
+      }
+    } catch (...) {
+      TakeLastIndexesFromLists(p, record, fieldsRead);
+      SetLive(p, record);
+      throw;
+    }
+    const int lastRead = record.LastFieldIndex;
+    if (lastRead < SetLastFieldIndex) {
+      ControlDataAddNew(p, std::max(lastRead, 0));
+      ControlDataSave(p);
+    }
+    s.SetSaved.LastFieldIndex = SetLastFieldIndex;
+  });
+}
+
+void ControlDataCreateNow(Program &p, int removable) {
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataCreateNow"), [&] {
+    // The defaults and the run-at-start value stand even when a list file cannot be counted.
+    SetRecord record = SetDefaults(removable);
+    SetLive(p, record);
+    if (!removable) {
+      RegistryAct(p, RegistryWrite, RunAtStartValueName, p.start.AppExePath);
+    }
+    TakeLastIndexesFromLists(p, record, 0);
+    SetLive(p, record);
+  });
+}
+
+void ControlDataAddNew(Program &p, int lastRead) {
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataAddNew"), [&] {
+    SettingsState &s = p.settings;
+    SetRecord missing = SetDefaults(p.start.RunningFromRemovable);
+    TakeLastIndexesFromLists(p, missing, lastRead + 1);
+    s.SetSaved = MergeSetFields(s.SetSaved, missing, lastRead);
+    s.SetSavedFields = SetFieldCount;
+    SetLive(p, MergeSetFields(LiveSetRecord(p), missing, lastRead));
+  });
+}
+
+void ControlDataSave(Program &p) {
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataSave"), [&] {
+    SettingsState &s = p.settings;
+    if (p.start.RunningFromRemovable) {
+      s.BrowseLastFolder.clear();
+    }
+    const SetRecord now = LiveSetRecord(p);
+    if (s.SetSavedFields == SetFieldCount && s.SetSaved == now) {
+      return;
+    }
+    RecordWriter w;
+    w.Number(now.LastFieldIndex).EndRecord();
+    w.Number(now.OptionBits).EndRecord();
+    w.Number(now.MainTopSaved).EndRecord();
+    w.Number(now.MainLeftSaved).EndRecord();
+    w.Text(now.BrowseLastFolder).EndRecord();
+    w.Number(now.LastIndexFile).EndRecord();
+    w.Number(now.LastIndexFold).EndRecord();
+    w.Number(now.LastIndexProg).EndRecord();
+    w.Number(now.OptionMainFontSize).EndRecord();
+    w.Number(now.OptionQuickDefaultItem).EndRecord();
+    w.Number(now.ThemeIndex).EndRecord();
+    w.Save(p.platform.fs, s.SetFilePath);
+    // Only a file that was written counts as saved, so a failed write is tried again at exit.
+    s.SetSaved = now;
+    s.SetSavedFields = SetFieldCount;
+  });
+}

@@ -1,0 +1,44 @@
+#include "core/lists/launch_list_rename.h"
+
+#include "core/lists/launch_list_checks.h"
+#include "core/messages/message_trap.h"
+#include "core/program.h"
+
+namespace {
+
+// The storage pair that holds an item of group g 0..2 with this path.
+ListPair &SideOf(Program &p, int g, const QString &path) {
+  const bool onProgramDrive = p.start.RunningFromRemovable != 0 &&
+                              path.left(1).toUpper() == p.start.ProgramDriveLetterUpper;
+  auto &pairs = onProgramDrive ? p.lists.USBItem : p.lists.HDDItem;
+  return pairs[static_cast<std::size_t>(g)];
+}
+
+} // namespace
+
+QString ActionListRename(Program &p, int g, const QString &newName, int index) {
+  QString key;
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionListRename"), [&] {
+    ListPair &merged = p.lists.ListItem.at(static_cast<std::size_t>(g));
+    if (index < 0 || index >= merged.Count())
+      return;
+    if (key = ActionConfirmSafeItem(newName, QString()); !key.isEmpty())
+      return;
+    if (merged.Names.FindExact(newName) >= 0) {
+      key = QStringLiteral("MessageNameAlreadyListed");
+      return;
+    }
+    const QString path = merged.Paths.At(index);
+    const QString oldName = merged.Names.At(index);
+    merged.RemoveAt(index);
+    merged.Insert(newName, path);
+    p.ui.SetListItemNameIndex(g, 0);
+    if (g >= StoredGroupCount)
+      return;
+    ListPair &side = SideOf(p, g, path);
+    if (const int stored = side.Names.FindExact(oldName); stored >= 0)
+      side.RemoveAt(stored);
+    side.Insert(newName, path);
+  });
+  return key;
+}

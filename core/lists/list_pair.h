@@ -1,0 +1,20 @@
+#pragma once
+// A launch-list pair: a sorted name list and a path list kept parallel to it, entry i of the
+// paths being the path of entry i of the names.
+
+#include "core/lists/list_names.h"
+#include "core/lists/list_paths.h"
+
+struct ListPair {
+  NameList Names;
+  PathList Paths;
+
+  int Count() const { return Names.Count(); }
+
+  // The insertion rule: the name goes to its sorted place and the path to the same place.
+  void Insert(const QString &name, const QString &path);
+  // Removes entry index from both lists; throws std::out_of_range and changes nothing when the
+  // index is outside either list.
+  void RemoveAt(int index);
+  void Clear();
+};

@@ -1,0 +1,171 @@
+#include "core/messages/message_texts.h"
+
+#include "core/build_settings.h"
+
+#include <QStringList>
+
+namespace {
+
+QString Lines(const QStringList &lines) { return lines.join(QStringLiteral("\r\n")); }
+
+// The first-start welcome: where the bar is and what each of its buttons does.
+QString WelcomeText() {
+  return Lines({
+      "If you missed it, main program window is at the top left corner of your screen. You can "
+      "drag it by clicking left mouse button on small flat part at the right of the window or at "
+      "the middle of 1st and 2nd button.",
+      "",
+      "Buttons from left :",
+      "",
+      "The left most round button Minimize|Maximize the main window keeping the window on screen. "
+      "If the window is minimized, only the round button stays in view which also can be dragged "
+      "as the main window.",
+      "",
+      "\"+\"  Show|Hide Add To Launch List Pane.",
+      "\">\"  Show|Hide Open (File|App) Pane.",
+      "\"L\"  Show|Hide Launch List Pane.",
+      "\"C\"  Show|Hide Code And Command Pane.",
+      "\"P\"  Show|Hide Preferences Pane.",
+      "\"?\"  Show|Hide Help.",
+      "",
+      "\"W\"  Show/Hide Add Web URL (location) Pane.",
+      "Small round button next to \"W\" button shows the \"QuickLauncher\" window just in case "
+      "anybody want it.",
+      "",
+      "\"M\"  Minimize application window In Tray. To bring it back just hover mouse pointer over "
+      "tray icon.",
+      "\"X\"  Exit button.",
+      "",
+      "You will type Command in the Text Box (in between left most round button and \"+\" button) "
+      "and press \"Enter\" on your keyboard to run the Command. For more information on Command, "
+      "Command Code and Launch Name please check Help. Also please have a look on \"Code and "
+      "Command\" Pane.",
+      "",
+      "Worth to mention, you don't have to type the complete Launch Name in a Command, Pexolar "
+      "auto fills Launch Name part of the Command, that might help a little.",
+      "",
+      "Hope You Enjoy.",
+      "",
+      "Tolvane",
+      BuildSettings::FeedbackMail,
+  });
+}
+
+MessageTextEntry Plain(const QString &text) { return {text, {}, QStringLiteral("OK"), {}}; }
+
+} // namespace
+
+std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
+                                                    const QString &existingItemName) {
+  if (key == "MessageSystemItemNotAllowed") {
+    return Plain(Lines({"System Folder or any File/Folder in it can not be opened or added to "
+                        "Launch List.",
+                        "",
+                        "However, some Special Folders can be opened with Predefined Commands. "
+                        "Please check Code and Command."}));
+  }
+  if (key == "MessageXXUnsafeItem") {
+    return Plain("Pexolar can't add to list files and folders with some specific attribute or "
+                 "extension. This item can't be added to the list.");
+  }
+  if (key == "WrongPathToAdd") {
+    return Plain("To add a Program, File or Folder in your Launch List, those must be on a Fixed "
+                 "Drive or on the same Drive that Pexolar is running from. The selected item is "
+                 "not, so it can't be added.");
+  }
+  if (key == "MessagePathAlreadyListed") {
+    return Plain(Lines({"Selected item has already been included in the List. Launch Name of the "
+                        "selected item is:",
+                        "", existingItemName}));
+  }
+  if (key == "MessageNameAlreadyListed") {
+    return Plain(Lines({"The name you typed is listed name for another item in it's group.", "",
+                        "Two different items in the same group (Groups : Program, File, Folder, "
+                        "Web Page, Email Address) can't be listed with same name. Type a different "
+                        "name please."}));
+  }
+  if (key == "MessageFamilyProgram") {
+    return Plain(Lines({"This is Tolvane's Program.", "",
+                        "There is no need to add this program in the List. To run Tolvane's "
+                        "program that you already have, type \"k.\" as CommandCode and the "
+                        "program name (such as, \"Pexolar\") as LaunchName and press enter on "
+                        "your keyboard.",
+                        "", "Here is an example:", "",
+                        "To launch \"Pexolar\" type \"k.Pexolar\" and press \"Enter\" key."}));
+  }
+  if (key == "MessageDriveNotReady") {
+    return Plain("The Drive you are trying to select is not ready.");
+  }
+  if (key == "MessageExePathNotFound") {
+    return Plain(Lines({"Could not find the Path of the selected Program, reason undetermined.",
+                        "It can not be added to List."}));
+  }
+  if (key == "MessageShortcutCreated") {
+    return Plain("A shortcut of Pexolar has been created and placed on your Desktop.");
+  }
+  if (key == "MessageShortcutDeleted") {
+    return Plain("Shortcut of Pexolar has been deleted from your Desktop.");
+  }
+  if (key == "MessageGetUserName") {
+    return MessageTextEntry{
+        Lines({"Thank you for trying Pexolar.", "",
+               "Just to become friends you can type your name above - completely optional! If "
+               "you do, please use only alphabets.",
+               "", "tolvane", BuildSettings::FeedbackMail}),
+        "Your Name Please", "Cancel", "Input012"};
+  }
+  if (key == "MessageChangeUserName") {
+    return MessageTextEntry{"Please type your name above. Use only alphabets please.",
+                            "New Name Please", "OKCancel", "Input012"};
+  }
+  if (key == "MessageFisrtStart") {
+    return Plain(WelcomeText());
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> FatalMessageText(const QString &key) {
+  if (key == "MessageSmallScreen") {
+    return QStringLiteral("Screen resolution must be at least 1200x800 for Pexolar to run "
+                          "correctly. Since your screen resolution doesn't meet the requirement, "
+                          "Pexolar will exit now.");
+  }
+  if (key == "MessageNeedSriptRuntime") {
+    return Lines({"Your machine need Microsoft Scripting Runtime update to run this Program.", "",
+                  "Please download the installation package of the Program which includes all "
+                  "necessary files need to run it.",
+                  "", "Installation package is available at " + BuildSettings::MakerWebSite + "."});
+  }
+  if (key == "MessageMediaUnknown") {
+    return QStringLiteral("The Program encountered a problem and will exit now.");
+  }
+  if (key == "MessageMediaCDRom") {
+    return Lines({"This Program runs from Removable Media, such as, Floppy or Flash Drive but not "
+                  "from CD/DVD-ROM.",
+                  "", "Program will exit now."});
+  }
+  if (key == "MessageProgFileNameChanged") {
+    return Lines({"This program doesn't run if the name of the program file is changed. Original "
+                  "program file name is:",
+                  "", "Pexolar.exe", "",
+                  "If you changed the name of the file then please change it back to it's "
+                  "original name."});
+  }
+  return std::nullopt;
+}
+
+QString FatalMessageClosing() { return QStringLiteral("\r\n\r\nPexolar will exit now."); }
+
+QString BugOfferText(const QString &bugTag) {
+  return Lines({"There was some error.", "It will be helpful if you please report it.",
+                "To report, just include the following message in your email :", "", bugTag, "",
+                "Do you want to report this bug now?"});
+}
+
+QString NamePreviewText(const QString &first, const QString &last, const QString &nick) {
+  const auto shown = [](const QString &name) {
+    return name.isEmpty() ? QStringLiteral("Empty") : name;
+  };
+  return Lines(
+      {"First Name: " + shown(first), "Last Name: " + shown(last), "Nick Name : " + shown(nick)});
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Every message the program shows goes through these: store a key in MessageKey, then call one.
+// The call returns after the user's reply. A message asked for while another is shown appears on
+// top of it, and the one below has its state back whole after the inner reply.
+//
+// Messages and the launchers call each other on purpose: a failed launch is reported here, and the
+// bug offer's reply mails the bug tag through a launcher. That mail's own failure is left in
+// MessageKey and not offered again, so the two never loop.
+
+#include <QString>
+
+struct Program;
+
+void MessageProcess(Program &p); // a non-fatal message; a key without a text shows nothing
+void MessageEnd(Program &p);     // a fatal message; the reply ends the program
+void MessageBug(Program &p);     // the offer to mail the bug tag held in MessageKey, once per tag
+
+// Fills the message window and shows it modally; returns after the reply.
+void MessageAAAct(Program &p, QString title, QString text, QString buttons, QString inputMode);
+
+// The replies of the OK (Yes) and Cancel (No) buttons.
+void MessageReplyOK(Program &p);
+void MessageReplyCancel(Program &p);

@@ -1,0 +1,28 @@
+#include "core/messages/message_trap.h"
+#include "core/program.h"
+#include "core/startup/startup_steps.h"
+
+namespace {
+
+// The smallest screen the windows fit on.
+constexpr int MinScreenWidthTwips = 13000;
+constexpr int MinScreenHeightTwips = 9600;
+
+} // namespace
+
+void AtStartConfirmScreen(Program &p) {
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:AtStartConfirmScreen"), [&] {
+    const QSize screen = p.platform.system.ScreenTwips();
+    if (screen.width() < MinScreenWidthTwips || screen.height() < MinScreenHeightTwips) {
+      p.message.MessageKey = QStringLiteral("MessageSmallScreen");
+      MessageEnd(p);
+      return;
+    }
+    // Right and bottom are the first pixel outside the area, as the desktop reports them.
+    const QRect area = p.platform.system.WorkAreaPixels();
+    p.start.WorkAreaLeft = area.x();
+    p.start.WorkAreaTop = area.y();
+    p.start.WorkAreaRight = area.x() + area.width();
+    p.start.WorkAreaBottom = area.y() + area.height();
+  });
+}

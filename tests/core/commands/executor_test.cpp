@@ -1,0 +1,261 @@
+#include "core/build_settings.h"
+#include "core/commands/executor.h"
+#include "tests/core/commands/command_fixture.h"
+#include "tests/support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Explorer = "StartCommandLine C:\\Windows\\explorer.exe ";
+const QString Panel = "StartCommandLine rundll32.exe shell32.dll,Control_RunDLL ";
+
+// A command as Enter hands it over, with the index the last completion recorded.
+struct Command {
+  QString code; // lower-cased
+  QString name;
+  QStringList launches;
+  bool boxEmptied = true;
+  int list = -1;
+};
+
+void PrintTo(const Command &c, std::ostream *out) {
+  *out << (c.code + c.name).toStdString() << " index " << c.list;
+}
+
+const Command kCommands[] = {
+    {"c.", "keyboard", {Panel + "main.cpl @1"}},
+    {"c.", "Mouse", {Panel + "main.cpl @0"}},
+    {"c.",
+     "AddNewPrinter",
+     {"StartCommandLine rundll32.exe shell32.dll,SHHelpShortcuts_RunDLL AddPrinter"}},
+    {"c.", "dialup", {"StartCommandLine rundll32.exe rnaui.dll,RnaWizard"}},
+    {"c.", "ControlPanel", {"StartCommandLine rundll32.exe shell32.dll,Control_RunDLL"}},
+    {"c.", "nothing", {}},
+    {"d.", "Desktop", {Explorer + "C:\\Users\\tester\\Desktop"}},
+    {"d.", "startmenu", {Explorer + "C:\\Users\\tester\\Start Menu"}},
+    {"d.", "Favorites", {Explorer + "C:\\Users\\tester\\Documents"}}, // no such folder here
+    {"d.", "xyz", {Explorer + "C:\\Users\\tester\\Documents"}},
+    {"d=", "E:\\My Music", {Explorer + "E:\\My Music"}},
+    {"f=", "C:\\Docs\\a b.txt", {"ShellOpen C:\\Docs\\a b.txt"}},
+    {"p=", "C:\\Tools\\calc.exe", {"ShellOpen C:\\Tools\\calc.exe"}},
+    {"w=", "https://example.org/x?y=1", {"ShellOpen https://example.org/x?y=1"}},
+    {"e=", "ann@mail.example", {"ShellOpen mailto:ann@mail.example"}},
+    {"w:", "abc.com", {"ShellOpen http://abc.com"}},
+    {"w;", "abc.com", {"ShellOpen http://www.abc.com"}},
+    {"c/", "abc", {"ShellOpen http://www.abc.com"}},
+    {"g/", "abc", {"ShellOpen http://www.abc.gov"}},
+    {"i/", "abc", {"ShellOpen http://www.abc.info"}},
+    {"n/", "abc", {"ShellOpen http://www.abc.net"}},
+    {"o/", "abc", {"ShellOpen http://www.abc.org"}},
+    {"t/", "abc", {"ShellOpen http://www.abc.tv"}},
+    {"d-", "Music", {Explorer + "E:\\Music"}, true, 0},
+    {"f-", "Report", {"ShellOpen C:\\Docs\\report.txt"}, true, 0},
+    {"p-", "notes", {"ShellOpen C:\\Tools\\notes.exe"}, true, 1},
+    {"e-", "Mum", {"ShellOpen mailto:mum@home.example"}, true, 0},
+    {"w-", "News", {"ShellOpen https://news.example/"}, true, 0},
+    // Codes that run nothing keep the text.
+    {"zz", "abc", {}, false},
+    {"x/", "abc", {}, false},
+    {"e.", "someone", {}, false},
+    {"k.", "Brindle", {}, false},
+    {"p-", "Notepad", {}, false}, // no completion recorded
+    {"c.", "Mouse", {}, false, 0},
+    // An index that no longer names the typed item: a pane renamed or removed it meanwhile.
+    {"p-", "Notepad", {}, false, 1},
+    {"p-", "notes", {}, false, 2},
+    {"p-", "NOTES", {}, false, 1},
+};
+
+class ExecutorTable : public CommandTest, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(ExecutorTable, HandsTheLauncherTheExactTarget) {
+  const Command &c = GetParam();
+  fake.shell.specialFolders.erase("Favorites");
+  Add(GroupWebURL, "News", "https://news.example/");
+  const QString typed = c.code + c.name;
+  TextMainSetByCode(p, typed);
+  p.completion.MatchedListIndex = c.list;
+
+  MainRunCommand(p, c.code, c.name);
+
+  EXPECT_EQ(Launches(), c.launches);
+  EXPECT_EQ(TextMain.Text(), c.boxEmptied ? QString() : typed);
+  EXPECT_EQ(p.message.MessageKey, QString());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Executor, ExecutorTable, ::testing::ValuesIn(kCommands));
+
+// A launch that fails ends in the offer to mail its bug tag; the launcher's own failure is the
+// tag, and a command line that could not start leaves the text to try again.
+struct Failure {
+  QString code;
+  QString name;
+  int list;
+  bool shellRefuses; // else the command line cannot start
+  QString tag;
+  bool boxEmptied;
+};
+
+void PrintTo(const Failure &c, std::ostream *out) { *out << (c.code + c.name).toStdString(); }
+
+const Failure kFailures[] = {
+    {"p-", "notes", 1, true, "Pexolar:Bug:ActionProgramStartA", true},
+    {"w:", "abc.com", -1, true, "Pexolar:Bug:ActionProgramStartA", true},
+    {"e-", "Mum", 0, true, "Pexolar:Bug:ActionProgramStartA", true},
+    {"d-", "Music", 0, false, "Pexolar:Bug:ActionProgramExplorer", false},
+    {"d=", "E:\\Gone", -1, false, "Pexolar:Bug:ActionProgramExplorer", false},
+    {"c.", "mouse", -1, false, "Pexolar:Bug:ActionProgramPanel", false},
+};
+
+class ExecutorFailure : public CommandTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(ExecutorFailure, OffersToReportTheLaunchersTag) {
+  const Failure &c = GetParam();
+  if (c.shellRefuses)
+    fake.launcher.shellOpenResult = 2;
+  else
+    fake.launcher.startCommandLineResult = false;
+  const QString typed = c.code + c.name;
+  TextMainSetByCode(p, typed);
+  p.completion.MatchedListIndex = c.list;
+  messages.Answer(MessageReply::Cancel);
+
+  MainRunCommand(p, c.code, c.name);
+
+  EXPECT_EQ(MessagesShown(), QStringList{c.tag});
+  EXPECT_EQ(TextMain.Text(), c.boxEmptied ? QString() : typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Executor, ExecutorFailure, ::testing::ValuesIn(kFailures));
+
+TEST_F(CommandTest, TheFamilyAndFeedbackIndexesRunWhateverTheCode) {
+  TextMainSetByCode(p, "zzz");
+  p.completion.MatchedFamilyIndex = 2;
+  MainRunCommand(p, "zz", "z");
+  p.completion.MatchedFamilyIndex = -1;
+  p.completion.MatchedFeedbackIndex = 0;
+  MainRunCommand(p, "p-", "notes");
+  EXPECT_EQ(Launches(), (QStringList{"ShellOpen D:\\Pexmark\\Pexmark.exe",
+                                     "ShellOpen mailto:" + BuildSettings::FeedbackMail +
+                                         "?subject=Pexolar - Found Bug"}));
+  EXPECT_EQ(TextMain.Text(), "");
+}
+
+TEST_F(CommandTest, AFamilyProgramThatWillNotStartIsOfferedAsABug) {
+  fake.launcher.shellOpenResult = 2;
+  p.completion.MatchedFamilyIndex = 1;
+  messages.Answer(MessageReply::Cancel);
+  MainRunCommand(p, "k.", "Brindle");
+  EXPECT_EQ(MessagesShown(), QStringList{"Pexolar:Bug:ActionProgramStartA"});
+}
+
+// Without a mail program there is no point offering to mail the failure: nothing is shown.
+TEST_F(CommandTest, AFeedbackMailThatWillNotOpenShowsNothing) {
+  fake.launcher.shellOpenResult = 2;
+  TextMainSetByCode(p, "e.x");
+  p.completion.MatchedFeedbackIndex = 0;
+  MainRunCommand(p, "e.", "x");
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(TextMain.Text(), "");
+}
+
+TEST_F(CommandTest, ACommandClosesTheOpenPaneFirst) {
+  p.windows.OpenPaneIndex = 0;
+  ui.calls.clear();
+  MainRunCommand(p, "zz", "abc");
+  EXPECT_EQ(ui.calls, QStringList{"PictureMenu_Click(0)"});
+}
+
+TEST_F(CommandTest, ASpecialFolderThatCannotBeAskedForIsABugAndExplorerOpensWithNone) {
+  fake.shell.FailOn("SpecialFolders");
+  messages.Answer(MessageReply::Cancel);
+  MainRunCommand(p, "d.", "Desktop");
+  EXPECT_EQ(MessagesShown(), QStringList{"Pexolar:Bug:ActionGetSpecialFolder"});
+  EXPECT_EQ(Launches(), QStringList{Explorer});
+}
+
+// The task names are compared exactly, case counting; the box is emptied either way.
+struct Task {
+  QString name;
+  QStringList launches;
+  QStringList messagesShown;
+};
+
+void PrintTo(const Task &c, std::ostream *out) { *out << c.name.toStdString(); }
+
+const Task kTasks[] = {
+    {"Help", {"ShellOpen " + BuildSettings::HelpPage}, {}},
+    {"help", {}, {}},
+    {"StartScreensaver", {"StartScreenSaver "}, {}},
+    {"ChangeUserName", {}, {"MessageChangeUserName"}},
+    {"CreateAppShortcut", {}, {"MessageShortcutCreated"}},
+    {"NoSuchTask", {}, {}},
+};
+
+class TaskTable : public CommandTest, public ::testing::WithParamInterface<Task> {};
+
+TEST_P(TaskTable, RunsTheTaskNamedExactly) {
+  const Task &c = GetParam();
+  TextMainSetByCode(p, "a." + c.name);
+  for (int i = 0; i < c.messagesShown.size(); ++i)
+    messages.Answer(MessageReply::Close);
+  MainRunCommand(p, "a.", c.name);
+  EXPECT_EQ(Launches(), c.launches);
+  EXPECT_EQ(MessagesShown(), c.messagesShown);
+  EXPECT_EQ(TextMain.Text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Executor, TaskTable, ::testing::ValuesIn(kTasks));
+
+TEST_F(CommandTest, HelpClosesTheHelpWindowBeforeOpeningThePage) {
+  p.windows.HelpShown = -1;
+  MainRunCommand(p, "a.", "Help");
+  EXPECT_EQ(p.windows.HelpShown, 0);
+  EXPECT_TRUE(ui.calls.contains("UnloadHelp"));
+  EXPECT_EQ(Launches(), QStringList{"ShellOpen " + BuildSettings::HelpPage});
+}
+
+TEST_F(CommandTest, AHelpPageThatWillNotOpenIsOfferedAsABug) {
+  fake.launcher.shellOpenResult = 31;
+  messages.Answer(MessageReply::Cancel);
+  MainRunCommand(p, "a.", "Help");
+  EXPECT_EQ(MessagesShown(), QStringList{"Pexolar:Bug:ActionProgramStartA"});
+}
+
+TEST_F(CommandTest, TheDesktopShortcutIsCreatedWithItsHotKeyAndDeletedAgain) {
+  messages.Answer(MessageReply::OK);
+  MainRunCommand(p, "a.", "CreateAppShortcut");
+  ASSERT_EQ(fake.shell.shortcuts.size(), 1u);
+  const platform::Shortcut &s = fake.shell.shortcuts.front();
+  EXPECT_EQ(s.FullName, "C:\\Users\\tester\\Desktop\\Pexolar.lnk");
+  EXPECT_EQ(s.TargetPath, "C:\\Pexolar\\Pexolar.exe");
+  EXPECT_EQ(s.WindowStyle, 1);
+  EXPECT_EQ(s.Hotkey, "CTRL+SHIFT+L");
+  EXPECT_EQ(s.IconLocation, "C:\\Pexolar\\Pexolar.exe, 0");
+  EXPECT_EQ(s.Description, "Pexolar");
+  EXPECT_EQ(s.WorkingDirectory, "C:\\Pexolar\\");
+
+  messages.Answer(MessageReply::OK);
+  MainRunCommand(p, "a.", "DeleteAPPShortcut");
+  EXPECT_FALSE(fake.fs.HasFile(s.FullName));
+  EXPECT_EQ(MessagesShown(), (QStringList{"MessageShortcutCreated", "MessageShortcutDeleted"}));
+}
+
+TEST_F(CommandTest, DeletingAShortcutThatIsNotThereIsOfferedAsABug) {
+  messages.Answer(MessageReply::Cancel);
+  MainRunCommand(p, "a.", "DeleteAPPShortcut");
+  EXPECT_EQ(MessagesShown(), QStringList{"Pexolar:Bug:StartShortcutDelete"});
+}
+
+// Without a desktop folder the shortcut would land at the root of the current drive.
+TEST_F(CommandTest, NoShortcutIsWrittenWithoutADesktopFolder) {
+  fake.shell.specialFolders.erase("Desktop");
+  messages.Answer(MessageReply::Cancel);
+  MainRunCommand(p, "a.", "CreateAppShortcut");
+  EXPECT_TRUE(fake.shell.shortcuts.empty());
+  EXPECT_EQ(MessagesShown(), QStringList{"Pexolar:Bug:StartShortcutCrea"});
+}
+
+} // namespace

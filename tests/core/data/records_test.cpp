@@ -1,0 +1,125 @@
+#include "core/data/records.h"
+#include "platform/fake/fake_platform.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+// One read of a case: 'T' a text field, 'N' a number field; "!" as the expected value means that
+// read fails.
+struct ReadCase {
+  const char *name;
+  QByteArray bytes;
+  const char *reads;
+  QStringList expected;
+};
+
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
+
+class RecordReading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(RecordReading, ReadsFieldsByTheRules) {
+  const ReadCase &c = GetParam();
+  RecordReader reader(c.bytes);
+  const QByteArray reads(c.reads);
+  ASSERT_EQ(reads.size(), c.expected.size());
+  for (qsizetype i = 0; i < reads.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (c.expected[i] == "!") {
+      if (reads[i] == 'T') {
+        EXPECT_THROW(reader.Text(), RecordError);
+      } else {
+        EXPECT_THROW(reader.Number(), RecordError);
+      }
+      return;
+    }
+    if (reads[i] == 'T') {
+      EXPECT_EQ(reader.Text(), c.expected[i]);
+    } else {
+      EXPECT_EQ(QString::number(reader.Number()), c.expected[i]);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordReading,
+    testing::Values(
+        ReadCase{"QuotedAndBareOnOneLine",
+                 "\"Notes\",\"C:\\a b\\n.txt\",42\r\n",
+                 "TTN",
+                 {"Notes", "C:\\a b\\n.txt", "42"}},
+        ReadCase{"OneFieldPerLineCrLf", "10\r\n-1\r\n\"\"\r\n", "NNT", {"10", "-1", ""}},
+        ReadCase{"BareLineFeed", "10\n57\n\"x\"\n", "NNT", {"10", "57", "x"}},
+        ReadCase{"LineEndEndsAFieldLikeAComma", "\"a\"\r\n\"b\",\"c\"", "TTT", {"a", "b", "c"}},
+        ReadCase{"LastLineWithoutLineEnd", "7\r\n8", "NN", {"7", "8"}},
+        ReadCase{"SpacesBeforeFieldsSkipped",
+                 "   12,   \"x y\" ,  -3  \r\n",
+                 "NTN",
+                 {"12", "x y", "-3"}},
+        ReadCase{"TextAfterClosingQuoteSkipped",
+                 "\"abc\"def,\"g\"junk\r\n5\r\n",
+                 "TTN",
+                 {"abc", "g", "5"}},
+        ReadCase{"QuotedFieldKeepsItsComma", "\"a,b\",1\r\n", "TN", {"a,b", "1"}},
+        ReadCase{"UnquotedTextRunsToComma", "plain text ,\"q\"\r\n", "TT", {"plain text", "q"}},
+        ReadCase{"EmptyNumberFieldIsZero", ",5\r\n", "NN", {"0", "5"}},
+        ReadCase{"QuotedNumberReadAsNumber", "\"12\"\r\n", "N", {"12"}},
+        ReadCase{"LongDateCode", "229050401\r\n", "N", {"229050401"}},
+        ReadCase{"Utf8Text", "\"Zo\xc3\xab\"\r\n", "T", {QString::fromUtf8("Zo\xc3\xab")}},
+        ReadCase{"PastTheEndFails", "10\r\n57\r\n", "NNN", {"10", "57", "!"}},
+        ReadCase{"EmptyFileFails", "", "N", {"!"}},
+        ReadCase{"OnlySpacesLeftFails", "1,   ", "NT", {"1", "!"}},
+        ReadCase{"UnclosedQuoteFails", "\"abc\r\n", "T", {"!"}},
+        ReadCase{"LettersInANumberFail", "12a\r\n", "N", {"!"}},
+        ReadCase{"DecimalPointFails", "1.5\r\n", "N", {"!"}},
+        ReadCase{"LoneMinusFails", "-\r\n", "N", {"!"}},
+        ReadCase{"OverflowFails", "2147483648\r\n", "N", {"!"}},
+        ReadCase{"SmallestIntReads", "-2147483648\r\n", "N", {"-2147483648"}}),
+    [](const testing::TestParamInfo<ReadCase> &param) { return param.param.name; });
+
+TEST(RecordWriting, WritesQuotedTextsBareNumbersOneCommaAndCrLf) {
+  RecordWriter w;
+  w.Number(10).EndRecord();
+  w.Text("Pexolar").Text("").Number(-1).Text("#:\\Apps\\").EndRecord();
+  w.Text(QString::fromUtf8("Zo\xc3\xab")).EndRecord();
+  EXPECT_EQ(w.Bytes(),
+            QByteArray("10\r\n\"Pexolar\",\"\",-1,\"#:\\Apps\\\"\r\n\"Zo\xc3\xab\"\r\n"));
+}
+
+TEST(RecordWriting, RefusesTextsThatWouldBreakARecord) {
+  for (const char *text : {"say \"hi\"", "two\r\nlines", "a\nb", "a\rb"}) {
+    SCOPED_TRACE(text);
+    RecordWriter w;
+    w.Number(1);
+    EXPECT_THROW(w.Text(QString::fromUtf8(text)), RecordError);
+    EXPECT_EQ(w.Bytes(), QByteArray("1"));
+  }
+}
+
+TEST(RecordWriting, WhatIsWrittenReadsBack) {
+  RecordWriter w;
+  w.Text(" lead and trail ").Text("a,b").Number(0).EndRecord();
+  RecordReader r(w.Bytes());
+  EXPECT_EQ(r.Text(), " lead and trail ");
+  EXPECT_EQ(r.Text(), "a,b");
+  EXPECT_EQ(r.Number(), 0);
+  EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(RecordFiles, SaveWritesTheWholeFileAndLoadReadsIt) {
+  platform::fake::FakePlatform fake;
+  fake.fs.PutFolder("C:\\Data");
+  RecordWriter w;
+  w.Number(2).EndRecord().Number(-1).EndRecord();
+  w.Save(fake.fs, "C:\\Data\\COMData.Tolvane");
+  EXPECT_EQ(fake.fs.Content("C:\\Data\\COMData.Tolvane"), QByteArray("2\r\n-1\r\n"));
+
+  RecordReader r = RecordReader::Load(fake.fs, "c:\\data\\comdata.tolvane");
+  EXPECT_EQ(r.Number(), 2);
+  EXPECT_EQ(r.Number(), -1);
+  EXPECT_THROW(r.Number(), RecordError);
+  EXPECT_THROW(RecordReader::Load(fake.fs, "C:\\Data\\Missing.Tolvane"), platform::Failure);
+}
+
+} // namespace

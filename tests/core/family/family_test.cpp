@@ -1,0 +1,544 @@
+#include "core/family/family.h"
+#include "core/messages/frm_message.h"
+#include "tests/core/data/data_files_fixture.h"
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// A file of one line per value or record, each ended CR LF.
+QByteArray Lines(std::initializer_list<QByteArray> lines) {
+  QByteArray bytes;
+  for (const QByteArray &line : lines) {
+    bytes += line + "\r\n";
+  }
+  return bytes;
+}
+
+QByteArray Member(const char *name, const char *tag, int date, const char *folder) {
+  return QByteArray("\"") + name + "\",\"" + tag + "\"," + QByteArray::number(date) + ",\"" +
+         folder + "\"";
+}
+
+QByteArray Family(int memberLast, const char *first, int reserved2 = -1) {
+  return Lines({"7", QByteArray::number(memberLast), QByteArray::number(reserved2), "\"\"",
+                QByteArray("\"") + first + "\"", "\"\"", "\"\"", "\"\""});
+}
+
+constexpr int Today = 224150302; // the fake platform's today, 15 March 2024
+constexpr int Earlier = 223100123;
+const QByteArray OwnToday = Member("Pexolar", "Launcher", Today, "C:\\Pexolar\\");
+const QByteArray OwnEarlier = Member("Pexolar", "Launcher", Earlier, "C:\\Pexolar\\");
+const QByteArray Alpha = Member("Alpha", "A1", 211010111, "C:\\Alpha\\");
+const QByteArray Beta = Member("Beta", "B1", 212020212, "C:\\Beta\\");
+
+enum class Prompt { None, OkAnn, Cancel };
+
+struct StartCase {
+  const char *name;
+  int removable;
+  char letter;        // the removable drive's letter
+  const char *folder; // the program's folder under the drive's root
+  std::optional<QByteArray> familyBefore;
+  std::optional<QByteArray> listBefore;
+  std::vector<const char *> programs; // other programs' executables that exist
+  int agreement;                      // 0 not shown, 1 accepted, -1 declined
+  Prompt prompt;
+  QStringList bugs; // bug reports offered, in order
+  bool ended;
+  bool registeredNow;
+  std::optional<QByteArray> familyAfter; // nullopt: not written
+  std::optional<QByteArray> listAfter;   // nullopt: not written
+  QStringList table;                     // ExePath of every entry
+  QStringList names;                     // first, last, nick
+  int appMoved;
+};
+
+void PrintTo(const StartCase &c, std::ostream *os) { *os << c.name; }
+
+class FamilyStarting : public DataFilesTest, public testing::WithParamInterface<StartCase> {
+protected:
+  QString FamilyFile() const { return p.settings.FamilyFilePath; }
+  QString ListFile() const { return p.settings.GuruFilePath; }
+};
+
+TEST_P(FamilyStarting, RegistersOnceAndWritesOnlyWhatChanged) {
+  const StartCase &c = GetParam();
+  Lay(c.removable, QLatin1Char(c.letter), c.folder);
+  p.start.StartingUp = -1;
+  if (c.familyBefore) {
+    fake.fs.PutFile(FamilyFile(), *c.familyBefore);
+  }
+  if (c.listBefore) {
+    fake.fs.PutFile(ListFile(), *c.listBefore);
+  }
+  for (const char *program : c.programs) {
+    fake.fs.PutFile(program, "program");
+  }
+  ui.agreementAccepted = c.agreement > 0;
+  // The answers come in the order the windows come up: the name prompt before any bug report of
+  // the writes, the bug reports of the reading before everything.
+  const auto answerBugs = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      messages.Answer(MessageReply::Cancel);
+    }
+  };
+  answerBugs(static_cast<int>(c.bugs.size()));
+  if (c.prompt != Prompt::None) {
+    messages.Answer({c.prompt == Prompt::OkAnn ? MessageReply::OK : MessageReply::Cancel,
+                     c.prompt == Prompt::OkAnn ? QStringList{"Ann"} : QStringList{},
+                     [&](frmMessage &) { EXPECT_EQ(p.message.MessageNoMainWindow, -1); }});
+  }
+
+  bool ended = false;
+  bool registeredNow = false;
+  try {
+    registeredNow = FamilyStart(p);
+  } catch (const platform::Ended &) {
+    ended = true;
+  }
+
+  EXPECT_EQ(ended, c.ended);
+  EXPECT_EQ(registeredNow, c.registeredNow);
+  EXPECT_EQ(ui.calls.contains("ShowAgreement"), c.agreement != 0);
+  QStringList shown;
+  for (const ShownMessage &m : messages.shown) {
+    shown << m.key;
+  }
+  QStringList expectedShown = c.bugs;
+  if (c.prompt != Prompt::None) {
+    expectedShown << "MessageGetUserName";
+  }
+  EXPECT_EQ(shown, expectedShown);
+  EXPECT_EQ(p.message.MessageNoMainWindow, 0);
+
+  QList<std::pair<QString, QByteArray>> expectedWrites;
+  if (c.listAfter) {
+    expectedWrites.append({ListFile(), *c.listAfter});
+  }
+  if (c.familyAfter) {
+    expectedWrites.append({FamilyFile(), *c.familyAfter});
+  }
+  EXPECT_EQ(TakeWrites(), expectedWrites);
+  if (ended) {
+    return;
+  }
+
+  QStringList table;
+  for (const FamilyMember &m : p.family.FamilyTable) {
+    table << m.ExePath;
+  }
+  EXPECT_EQ(table, c.table);
+  EXPECT_EQ(p.family.FamilyLast, c.table.size() - 1);
+  EXPECT_EQ(p.family.AppMoved, c.appMoved);
+  EXPECT_EQ((QStringList{p.family.UserFirstName, p.family.UserLastName, p.family.UserNickName}),
+            c.names);
+
+  // At exit nothing is left to write.
+  p.start.StartingUp = 0;
+  FamAASaveFamilyInfo(p);
+  EXPECT_TRUE(TakeWrites().isEmpty());
+}
+
+const QByteArray GammaRaw = " \"Gamma\", \"G\",5,\"D:\\Gamma\\\"  ";
+const QByteArray ZetaRaw = "\"Zeta\",\"Z\",7,\"C:\\Zeta\\\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FamilyStarting,
+    testing::Values(
+        StartCase{"FirstStartWithNoFiles",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  {},
+                  {},
+                  {},
+                  1,
+                  Prompt::OkAnn,
+                  {},
+                  false,
+                  true,
+                  Family(0, "Ann"),
+                  Lines({OwnToday}),
+                  {"C:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        StartCase{"DeclinedAgreementWritesNothing",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  {},
+                  {},
+                  {},
+                  -1,
+                  Prompt::None,
+                  {},
+                  true,
+                  false,
+                  {},
+                  {},
+                  {},
+                  {},
+                  0},
+        StartCase{"SecondStart",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Family(0, "Ann"),
+                  Lines({OwnEarlier}),
+                  {},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  {},
+                  {"C:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        StartCase{"RemovableDriveEntryWithHash",
+                  -1,
+                  'E',
+                  "Pexolar\\",
+                  Family(0, "Ann"),
+                  Lines({Member("Pexolar", "Launcher", Earlier, "#:\\Pexolar\\")}),
+                  {},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  {},
+                  {"E:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        StartCase{"RemovableCopyUnderAnotherLetter",
+                  -1,
+                  'F',
+                  "Pexolar\\",
+                  Family(0, "Ann"),
+                  Lines({Member("Pexolar", "Launcher", Earlier, "#:\\Pexolar\\")}),
+                  {},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  {},
+                  {"F:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        // Written back with "#" for every entry on the program's drive; the count stays.
+        StartCase{"OwnEntryHoldingTheLetterLiterally",
+                  -1,
+                  'E',
+                  "Pexolar\\",
+                  Family(2, "Ann"),
+                  Lines({Member("Pexolar", "Launcher", Earlier, "E:\\Pexolar\\"),
+                         Member("Alpha", "A1", 1, "e:\\Alpha\\"), Beta}),
+                  {"E:\\Alpha\\Alpha.exe", "C:\\Beta\\Beta.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  Lines({Member("Pexolar", "Launcher", Earlier, "#:\\Pexolar\\"),
+                         Member("Alpha", "A1", 1, "#:\\Alpha\\"), Beta}),
+                  {"E:\\Pexolar\\Pexolar.exe", "e:\\Alpha\\Alpha.exe", "C:\\Beta\\Beta.exe"},
+                  {"Ann", "", ""},
+                  0},
+        // The registered copy still stands in C:\Pexolar\: the entry follows the new folder.
+        StartCase{"CopyMovedOnAFixedDrive",
+                  0,
+                  'E',
+                  "Tools\\Pexolar\\",
+                  Family(0, "Ann"),
+                  Lines({OwnEarlier}),
+                  {},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  Lines({Member("Pexolar", "Launcher", Earlier, "C:\\Tools\\Pexolar\\")}),
+                  {"C:\\Tools\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  -1},
+        StartCase{"TwoOtherProgramsListed",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Family(1, ""),
+                  Lines({Alpha, Beta}),
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Beta\\Beta.exe"},
+                  1,
+                  Prompt::OkAnn,
+                  {},
+                  false,
+                  true,
+                  Family(2, "Ann"),
+                  Lines({Alpha, Beta, OwnToday}),
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Beta\\Beta.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        // Completed in memory, left unwritten until the name changes.
+        StartCase{"OlderFamilyFile",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Lines({"5", "0", "4", "\"Al\"", "\"Alan\"", "\"Smith\""}),
+                  Lines({OwnEarlier}),
+                  {},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  {},
+                  {"C:\\Pexolar\\Pexolar.exe"},
+                  {"Alan", "Smith", "Al"},
+                  0},
+        // Another program wrote the family file first: Cancel keeps its names and carried fields.
+        StartCase{"CancelKeepsTheNamesRead",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Lines({"7", "0", "5", "\"Bo\"", "\"Bob\"", "\"Brown\"", "\"t6\"", "\"t7\""}),
+                  Lines({Alpha}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  1,
+                  Prompt::Cancel,
+                  {},
+                  false,
+                  true,
+                  Lines({"7", "1", "5", "\"Bo\"", "\"Bob\"", "\"Brown\"", "\"t6\"", "\"t7\""}),
+                  Lines({Alpha, OwnToday}),
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  {"Bob", "Brown", "Bo"},
+                  0},
+        // Programs on an unplugged drive keep their lines, unchanged and in place.
+        StartCase{"MissingProgramsKeepTheirLines",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Family(2, ""),
+                  Lines({GammaRaw, Alpha, ZetaRaw}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  1,
+                  Prompt::OkAnn,
+                  {},
+                  false,
+                  true,
+                  Family(3, "Ann"),
+                  Lines({GammaRaw, Alpha, ZetaRaw, OwnToday}),
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        StartCase{"MovedCopyKeepsAMissingProgramsLine",
+                  0,
+                  'E',
+                  "Tools\\Pexolar\\",
+                  Family(1, "Ann"),
+                  Lines({ZetaRaw, OwnEarlier}),
+                  {},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  Lines({ZetaRaw, Member("Pexolar", "Launcher", Earlier, "C:\\Tools\\Pexolar\\")}),
+                  {"C:\\Tools\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  -1},
+        // An empty line ends the list: a rewrite holds what was read, and the count follows it.
+        StartCase{"MovedCopyWithAnEndMarkerInTheList",
+                  0,
+                  'E',
+                  "Tools\\Pexolar\\",
+                  Family(2, "Ann"),
+                  Lines({OwnEarlier, Member("", "", 0, ""), Alpha}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  Family(0, "Ann"),
+                  Lines({Member("Pexolar", "Launcher", Earlier, "C:\\Tools\\Pexolar\\")}),
+                  {"C:\\Tools\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  -1},
+        // A stale line of another copy is kept as it is, so it is no reason to rewrite the list.
+        StartCase{"StaleOwnLineWithTheLetterIsNoReasonToRewrite",
+                  -1,
+                  'E',
+                  "Pexolar\\",
+                  Family(1, "Ann"),
+                  Lines({Member("Pexolar", "Launcher", 1, "E:\\Old\\"),
+                         Member("Pexolar", "Launcher", Earlier, "#:\\Pexolar\\")}),
+                  {},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  {},
+                  {"E:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        // Without the family file the list is read to its end, so its lines stay.
+        StartCase{"ListWithoutFamilyFile",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  {},
+                  Lines({Alpha}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  1,
+                  Prompt::OkAnn,
+                  {},
+                  false,
+                  true,
+                  Family(1, "Ann"),
+                  Lines({Alpha, OwnToday}),
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        StartCase{"RegisteredInAListWhoseFamilyFileIsGone",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  {},
+                  Lines({Alpha, OwnEarlier}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  Family(1, ""),
+                  {},
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  {"", "", ""},
+                  0},
+        StartCase{"FamilyFileCountsAMissingList",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Family(3, ""),
+                  {},
+                  {},
+                  1,
+                  Prompt::OkAnn,
+                  {},
+                  false,
+                  true,
+                  Family(0, "Ann"),
+                  Lines({OwnToday}),
+                  {"C:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        // Cut off: reported once, and written whole so the next start reads it.
+        StartCase{"FamilyFileCutOff",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Lines({"7", "0", "-1", "\"Al\""}),
+                  Lines({OwnEarlier}),
+                  {},
+                  0,
+                  Prompt::None,
+                  {"Pexolar:Bug:FamAAGetFamilyInfo"},
+                  false,
+                  false,
+                  Lines({"7", "0", "-1", "\"Al\"", "\"\"", "\"\"", "\"\"", "\"\""}),
+                  {},
+                  {"C:\\Pexolar\\Pexolar.exe"},
+                  {"", "", "Al"},
+                  0},
+        StartCase{"ListShorterThanItsCount",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Family(2, "Ann"),
+                  Lines({OwnEarlier}),
+                  {},
+                  0,
+                  Prompt::None,
+                  {"Pexolar:Bug:FamABGetGuruInfo"},
+                  false,
+                  false,
+                  Family(0, "Ann"),
+                  {},
+                  {"C:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0}),
+    [](const testing::TestParamInfo<StartCase> &param) { return param.param.name; });
+
+struct DateCase {
+  QDate date;
+  int code;
+};
+
+TEST(FamilyDateToLong, JoinsTheDigitsOfTheDate) {
+  const DateCase cases[] = {{QDate(2019, 4, 5), 229050401},
+                            {QDate(2024, 12, 31), 224311202},
+                            {QDate(2000, 1, 1), 220010100},
+                            {QDate(1999, 10, 9), 219091099}};
+  for (const DateCase &c : cases) {
+    SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(FamilyDateToLong(c.date), c.code);
+  }
+}
+
+class FamilySaving : public DataFilesTest {};
+
+TEST_F(FamilySaving, ANameChangeAfterStartUpIsWrittenOnceAndAFailedWriteIsTriedAgain) {
+  Lay(0);
+  fake.fs.PutFile(p.settings.FamilyFilePath, Family(0, "Ann"));
+  fake.fs.PutFile(p.settings.GuruFilePath, Lines({OwnEarlier}));
+  p.start.StartingUp = -1;
+  FamilyStart(p);
+  p.start.StartingUp = 0;
+  // The name change stores the typed names in the saved record.
+  p.family.FamilyRecordSaved.FirstName = "Anna";
+  p.family.FamilyRecordSaved.NickName = "An";
+  fake.fs.FailOn("WriteFile");
+  messages.Answer(MessageReply::Cancel);
+  FamAASaveFamilyInfo(p);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:FamAASaveFamilyInfo");
+
+  fake.fs.ClearFailures();
+  fake.fs.calls.clear();
+  FamAASaveFamilyInfo(p);
+  FamAASaveFamilyInfo(p);
+  const QByteArray expected = Lines({"7", "0", "-1", "\"An\"", "\"Anna\"", "\"\"", "\"\"", "\"\""});
+  EXPECT_EQ(TakeWrites(),
+            (QList<std::pair<QString, QByteArray>>{{p.settings.FamilyFilePath, expected}}));
+  EXPECT_EQ(p.family.FamilyRecordRead, p.family.FamilyRecordSaved);
+}
+
+TEST_F(FamilySaving, ANameThatWouldBreakTheFileIsNeverWritten) {
+  Lay(0);
+  p.start.StartingUp = 0;
+  fake.fs.PutFile(p.settings.FamilyFilePath, Family(0, "Ann"));
+  p.family.FamilyRecordSaved.FirstName = "An\"n";
+  messages.Answer(MessageReply::Cancel);
+  FamAASaveFamilyInfo(p);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:FamAASaveFamilyInfo");
+  EXPECT_EQ(fake.fs.Content(p.settings.FamilyFilePath), Family(0, "Ann"));
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+// The eight list files: reading at start-up, writing at exit, and the "#" that stands for the
+// program's removable drive.
+
+#include "core/lists/launch_list_read.h"
+#include "core/lists/launch_list_write.h"
+#include "tests/core/lists/launch_list_test_support.h"
+#include "tests/support/program_fixture.h"
+
+namespace {
+
+const QString Travelling = "E:\\Tolvane\\Tolva Apps\\Pexolar\\";
+const QString PerComputer = "E:\\Tolvane\\TESTPC\\Pexolar\\";
+
+QByteArray Lines(const QStringList &lines) { return (lines.join("\r\n") + "\r\n").toUtf8(); }
+
+// The program runs from removable drive E:, whose data folders hold the list files.
+class ListFiles : public ProgramTest {
+protected:
+  ListFiles() {
+    fake.drives.SetDrive('E', platform::Removable);
+    p.start.RunningFromRemovable = -1;
+    p.start.ProgramDriveLetter = "E";
+    p.start.ProgramDriveLetterUpper = "E";
+    p.settings.ListFilePath = PerComputer + "ListFile.Tolvane";
+    p.settings.ListFoldPath = PerComputer + "ListFold.Tolvane";
+    p.settings.ListProgPath = PerComputer + "ListProg.Tolvane";
+    p.settings.ListMailPath = Travelling + "ListMail.Tolvane";
+    p.settings.ListWebPath = Travelling + "ListWeb.Tolvane";
+    p.settings.ListUSBFilePath = Travelling + "ListUSBFile.Tolvane";
+    p.settings.ListUSBFoldPath = Travelling + "ListUSBFold.Tolvane";
+    p.settings.ListUSBProgPath = Travelling + "ListUSBProg.Tolvane";
+    fake.fs.PutFolder(Travelling);
+    fake.fs.PutFolder(PerComputer);
+    fake.fs.PutFile("C:\\Tools\\calc.exe", {});
+    fake.fs.PutFile("C:\\Tools\\zip.exe", {});
+    fake.fs.PutFile("E:\\Tools\\calc.exe", {});
+    fake.fs.PutFile("E:\\Tools\\edit.exe", {});
+    fake.fs.PutFolder("C:\\Docs");
+    fake.fs.PutFolder("E:\\Music");
+  }
+};
+
+TEST_F(ListFiles, ReadingDropsItemsWhoseTargetIsGoneButKeepsEveryAddress) {
+  fake.fs.PutFile(p.settings.ListProgPath,
+                  Lines({R"("Calc","C:\Tools\calc.exe")", R"("Gone","C:\Tools\gone.exe")",
+                         R"("Zip","C:\Tools\zip.exe")"}));
+  fake.fs.PutFile(p.settings.ListFoldPath, Lines({R"("Docs","C:\Docs")", R"("Old","C:\Old")",
+                                                  R"("File","C:\Tools\zip.exe")"}));
+  fake.fs.PutFile(p.settings.ListMailPath, Lines({R"("Bob","not an address")"}));
+  ActionLaunchListGet(p, GroupProgram, 2);
+  ActionLaunchListGet(p, GroupFolder, 2);
+  ActionLaunchListGet(p, GroupEmail, 0);
+  const QStringList programs = {"Calc=C:\\Tools\\calc.exe", "Zip=C:\\Tools\\zip.exe"};
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupProgram]), programs);
+  EXPECT_EQ(Entries(p.lists.HDDItem[GroupProgram]), programs);
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupFolder]), QStringList({"Docs=C:\\Docs"}));
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupEmail]), QStringList({"Bob=not an address"}));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ListFiles, ReadingPutsEachPathAtItsNameWhateverTheFileOrder) {
+  fake.fs.PutFile(p.settings.ListWebPath,
+                  Lines({R"("zeta","https://z.example/")", R"("Alpha","https://a.example/")",
+                         R"("mid","https://m.example/")"}));
+  ActionLaunchListGet(p, GroupWebURL, 2);
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupWebURL]),
+            QStringList(
+                {"Alpha=https://a.example/", "mid=https://m.example/", "zeta=https://z.example/"}));
+}
+
+TEST_F(ListFiles, AMissingFileLeavesTheListEmptyWithoutAMessage) {
+  ActionLaunchListGet(p, GroupFile, 4);
+  ActionLaunchListGetUSB(p, GroupFile, 4);
+  EXPECT_EQ(p.lists.ListItem[GroupFile].Count(), 0);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// The stored count and the records in the file disagree.
+struct CountCase {
+  const char *what;
+  bool removable;
+  int last;
+  QStringList expected; // the items kept
+  QString bug;          // the bug offered, or none
+};
+
+class CountMismatch : public ListFiles, public testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountMismatch, KeepsWhatWasReadAndReportsAShortFile) {
+  const CountCase &c = GetParam();
+  const QByteArray records =
+      Lines({R"("Calc","#:\Tools\calc.exe")", R"("Edit","#:\Tools\edit.exe")"})
+          .replace("#:", c.removable ? "#:" : "E:");
+  fake.fs.PutFile(c.removable ? p.settings.ListUSBProgPath : p.settings.ListProgPath, records);
+  if (!c.bug.isEmpty())
+    messages.Answer(MessageReply::Cancel);
+  if (c.removable)
+    ActionLaunchListGetUSB(p, GroupProgram, c.last);
+  else
+    ActionLaunchListGet(p, GroupProgram, c.last);
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupProgram]), c.expected);
+  ASSERT_EQ(messages.shown.size(), c.bug.isEmpty() ? 0u : 1u);
+  if (!c.bug.isEmpty()) {
+    EXPECT_EQ(messages.shown[0].key, c.bug);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountMismatch,
+    testing::Values(CountCase{"fixed_fewer_records",
+                              false,
+                              3,
+                              {"Calc=E:\\Tools\\calc.exe", "Edit=E:\\Tools\\edit.exe"},
+                              "Pexolar:Bug:ActionLaunchListGet"},
+                    CountCase{"fixed_more_records", false, 0, {"Calc=E:\\Tools\\calc.exe"}, ""},
+                    CountCase{"removable_fewer_records",
+                              true,
+                              2,
+                              {"Calc=E:\\Tools\\calc.exe", "Edit=E:\\Tools\\edit.exe"},
+                              "Pexolar:Bug:ActionLaunchListGetUSB"},
+                    CountCase{"removable_more_records", true, 0, {"Calc=E:\\Tools\\calc.exe"}, ""}),
+    [](const testing::TestParamInfo<CountCase> &c) { return std::string(c.param.what); });
+
+TEST_F(ListFiles, RemovableDriveItemsTravelWithHashInPlaceOfTheLetterByteForByte) {
+  const QByteArray file = "\"Calc\",\"#:\\Tools\\calc.exe\"\r\n";
+  fake.fs.PutFile(p.settings.ListUSBProgPath, file);
+  ActionLaunchListGetUSB(p, GroupProgram, 0);
+  EXPECT_EQ(Entries(p.lists.USBItem[GroupProgram]), QStringList({"Calc=E:\\Tools\\calc.exe"}));
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupProgram]), QStringList({"Calc=E:\\Tools\\calc.exe"}));
+
+  fake.fs.PutFile(p.settings.ListUSBProgPath, "old");
+  ActionLaunchListsCountUSB(p);
+  EXPECT_EQ(p.settings.LastIndexUSBProg, 0);
+  ActionLaunchListsSaveUSB(p);
+  EXPECT_EQ(fake.fs.Content(p.settings.ListUSBProgPath), file);
+}
+
+TEST_F(ListFiles, OnlyTheDriveLetterInItsOwnCaseBecomesHash) {
+  p.lists.USBItem[GroupFolder].Insert("Lower", "e:\\Music");
+  p.lists.USBItem[GroupFolder].Insert("Upper", "E:\\Music");
+  p.lists.USBItem[GroupFolder].Insert("Hash", "#:\\Music");
+  ActionLaunchListSaveUSB(p, "1", 2);
+  EXPECT_EQ(fake.fs.Content(p.settings.ListUSBFoldPath),
+            Lines({R"("Hash","#:\Music")", R"("Lower","e:\Music")", R"("Upper","#:\Music")"}));
+}
+
+TEST_F(ListFiles, TheRemovableDriveReaderStopsAtAnEmptyField) {
+  for (const char *empty : {R"("","#:\Tools\edit.exe")", R"("Edit","")"}) {
+    SCOPED_TRACE(empty);
+    p.lists.USBItem[GroupProgram].Clear();
+    p.lists.ListItem[GroupProgram].Clear();
+    fake.fs.PutFile(p.settings.ListUSBProgPath,
+                    Lines({R"("Calc","#:\Tools\calc.exe")", R"("Calc2","#:\Tools\calc.exe")", empty,
+                           R"("Edit","#:\Tools\edit.exe")"}));
+    ActionLaunchListGetUSB(p, GroupProgram, 3);
+    EXPECT_EQ(Entries(p.lists.USBItem[GroupProgram]),
+              QStringList({"Calc=E:\\Tools\\calc.exe", "Calc2=E:\\Tools\\calc.exe"}));
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// The same name on the fixed-drive list and the drive's own list (the drive was used on another
+// computer): each stays beside its own path, and a case variant between them keeps its own.
+TEST_F(ListFiles, TheSameNameFromBothFilesKeepsEveryPathBesideItsName) {
+  fake.fs.PutFile(p.settings.ListProgPath,
+                  Lines({R"("CALC","C:\Tools\zip.exe")", R"("Calc","C:\Tools\calc.exe")"}));
+  fake.fs.PutFile(p.settings.ListUSBProgPath, Lines({R"("CALC","#:\Tools\calc.exe")"}));
+  ActionLaunchListGet(p, GroupProgram, 1);
+  ActionLaunchListGetUSB(p, GroupProgram, 0);
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupProgram]),
+            QStringList({"CALC=C:\\Tools\\zip.exe", "Calc=C:\\Tools\\calc.exe",
+                         "CALC=E:\\Tools\\calc.exe"}));
+}
+
+TEST_F(ListFiles, ARecordNoFileCouldHoldIsNotTaken) {
+  fake.fs.PutFile(p.settings.ListMailPath,
+                  Lines({R"("Bob","bob@example.com")", "\"Two\r\nlines\",\"x@example.com\"",
+                         R"("Eve","eve@example.com")"}));
+  ActionLaunchListGet(p, GroupEmail, 2);
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupEmail]),
+            QStringList({"Bob=bob@example.com", "Eve=eve@example.com"}));
+}
+
+TEST_F(ListFiles, StartUpReadsTheListsWithACountInOrderAndTheDrivesOwnOnlyFromIt) {
+  const QByteArray item = Lines({R"("Calc","#:\Tools\calc.exe")"});
+  for (const QString &file :
+       {p.settings.ListFilePath, p.settings.ListFoldPath, p.settings.ListProgPath,
+        p.settings.ListMailPath, p.settings.ListWebPath, p.settings.ListUSBFilePath,
+        p.settings.ListUSBFoldPath, p.settings.ListUSBProgPath})
+    fake.fs.PutFile(file, QByteArray(item).replace("#", "E"));
+  fake.fs.PutFile(p.settings.ListUSBFoldPath, Lines({R"("Music","#:\Music")"}));
+  // Counts of -1 read nothing; so do the drive's own lists while the program runs from a fixed
+  // drive.
+  p.settings.LastIndexFile = 0;
+  p.settings.LastIndexMail = 0;
+  p.settings.LastIndexWeb = 0;
+  p.settings.LastIndexUSBFold = 0;
+  for (const bool removable : {false, true}) {
+    SCOPED_TRACE(removable);
+    p.start.RunningFromRemovable = removable ? -1 : 0;
+    fake.fs.calls.clear();
+    ActionLaunchListsLoad(p);
+    std::vector<QString> read = {p.settings.ListFilePath, p.settings.ListMailPath,
+                                 p.settings.ListWebPath};
+    if (removable)
+      read.push_back(p.settings.ListUSBFoldPath);
+    EXPECT_EQ(fake.fs.PathsOf("ReadFile"), read);
+  }
+  EXPECT_EQ(Entries(p.lists.USBItem[GroupFolder]), QStringList({"Music=E:\\Music"}));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ListFiles, ExitWritesEachListFromItsOwnPairAndAnEmptiedListKeepsItsOldFile) {
+  // File: emptied this run. Program: one item on C:, one on the drive itself. Web: one item.
+  fake.fs.PutFile(p.settings.ListFilePath, "\"Old\",\"C:\\old.txt\"\r\n");
+  p.settings.LastIndexFile = 0;
+  p.lists.HDDItem[GroupProgram].Insert("Zip", "C:\\Tools\\zip.exe");
+  p.lists.USBItem[GroupProgram].Insert("Calc", "E:\\Tools\\calc.exe");
+  p.lists.ListItem[GroupProgram].Insert("Zip", "C:\\Tools\\zip.exe");
+  p.lists.ListItem[GroupProgram].Insert("Calc", "E:\\Tools\\calc.exe");
+  p.lists.ListItem[GroupWebURL].Insert("News", "https://news.example/");
+
+  ActionLaunchListsCount(p);
+  EXPECT_EQ(p.settings.LastIndexFile, -1);
+  EXPECT_EQ(p.settings.LastIndexFold, -1);
+  EXPECT_EQ(p.settings.LastIndexProg, 0);
+  EXPECT_EQ(p.settings.LastIndexMail, -1);
+  EXPECT_EQ(p.settings.LastIndexWeb, 0);
+  ActionLaunchListsSave(p);
+
+  EXPECT_EQ(fake.fs.PathsOf("WriteFile"),
+            std::vector<QString>({p.settings.ListProgPath, p.settings.ListWebPath}));
+  EXPECT_EQ(fake.fs.Content(p.settings.ListFilePath), "\"Old\",\"C:\\old.txt\"\r\n");
+  EXPECT_EQ(fake.fs.Content(p.settings.ListProgPath), "\"Zip\",\"C:\\Tools\\zip.exe\"\r\n");
+  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), "\"News\",\"https://news.example/\"\r\n");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A saver that fails reports its bug and leaves the old file whole.
+struct SaveFailure {
+  const char *what;
+  bool removable;
+  QString group;
+  int last;
+  bool writeFails;
+};
+
+class FailingSave : public ListFiles, public testing::WithParamInterface<SaveFailure> {};
+
+TEST_P(FailingSave, ReportsItsBugAndLeavesTheOldFileWhole) {
+  const SaveFailure &c = GetParam();
+  const QString file = c.removable ? p.settings.ListUSBFilePath : p.settings.ListMailPath;
+  fake.fs.PutFile(file, "\"Old\",\"old\"\r\n");
+  p.lists.ListItem[GroupEmail].Insert("Bob", "bob@example.com");
+  p.lists.USBItem[GroupFile].Insert("Song", "E:\\song.mp3");
+  if (c.writeFails)
+    fake.fs.FailOn("WriteFile");
+  messages.Answer(MessageReply::Cancel);
+  if (c.removable)
+    ActionLaunchListSaveUSB(p, c.group, c.last);
+  else
+    ActionLaunchListSave(p, c.group.toInt(), c.last);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, c.removable ? "Pexolar:Bug:ActionLaunchListSaveUSB"
+                                               : "Pexolar:Bug:ActionLaunchListSave");
+  EXPECT_EQ(fake.fs.Content(file), "\"Old\",\"old\"\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingSave,
+    testing::Values(SaveFailure{"count_past_the_list", false, "3", 1, false},
+                    SaveFailure{"write_fails", false, "3", 0, true},
+                    SaveFailure{"removable_count_past_the_list", true, "0", 1, false},
+                    SaveFailure{"removable_write_fails", true, "0", 0, true},
+                    SaveFailure{"removable_group_unknown", true, "3", 0, false}),
+    [](const testing::TestParamInfo<SaveFailure> &c) { return std::string(c.param.what); });
+
+} // namespace

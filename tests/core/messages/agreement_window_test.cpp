@@ -1,0 +1,255 @@
+// The agreement window on its own: its layout, the Continue button that only a ticked box enables,
+// the pressed and released faces, and which ways of closing it accept.
+
+#include "assets/frm_back.h"
+#include "assets/frm_but.h"
+#include "core/messages/frm_agreement.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/toolkit_driver.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+class AgreementWindow : public ProgramTest {
+protected:
+  // Shows the window modally and answers it; true when it was accepted.
+  bool Show(std::function<void(frmAgreement &)> answer) {
+    messages.modals.Next<frmAgreement>(std::move(answer));
+    return AgreementShowModal(p);
+  }
+};
+
+using ControlOf = std::function<tk::Control &(frmAgreement &)>;
+
+TEST_F(AgreementWindow, ControlsStandWhereTheLayoutPutsThem) {
+  struct Place {
+    const char *name;
+    ControlOf control;
+    int left, top, width, height;
+  };
+  const Place places[] = {
+      {"LabelProgName", [](frmAgreement &w) -> tk::Control & { return w.LabelProgName; }, 360, 240,
+       900, 192},
+      {"ImageExit", [](frmAgreement &w) -> tk::Control & { return w.ImageExit; }, 4920, 240, 168,
+       168},
+      {"LabelNoUse(0)", [](frmAgreement &w) -> tk::Control & { return w.LabelNoUse[0]; }, 240, 720,
+       2292, 252},
+      {"LabelNoUse(1)", [](frmAgreement &w) -> tk::Control & { return w.LabelNoUse[1]; }, 480, 960,
+       4692, 852},
+      {"LabelNoUse(3)", [](frmAgreement &w) -> tk::Control & { return w.LabelNoUse[3]; }, 120, 3840,
+       1260, 192},
+      {"LabelNoUse(4)", [](frmAgreement &w) -> tk::Control & { return w.LabelNoUse[4]; }, 360, 4080,
+       4572, 852},
+      {"LabelNoUse(5)", [](frmAgreement &w) -> tk::Control & { return w.LabelNoUse[5]; }, 240, 5640,
+       1572, 252},
+      {"LabelNoUse(6)", [](frmAgreement &w) -> tk::Control & { return w.LabelNoUse[6]; }, 480, 5880,
+       4452, 852},
+      {"CheckAccept", [](frmAgreement &w) -> tk::Control & { return w.CheckAccept; }, 240, 7200,
+       255, 255},
+      {"LabelNoUse(8)", [](frmAgreement &w) -> tk::Control & { return w.LabelNoUse[8]; }, 3600,
+       8280, 1320, 252},
+      {"ImageContinue", [](frmAgreement &w) -> tk::Control & { return w.ImageContinue; }, 4920,
+       8280, 168, 168},
+  };
+  struct Rule {
+    const char *name;
+    std::function<tk::Line &(frmAgreement &)> line;
+    int x1, y1, x2, y2;
+  };
+  const Rule rules[] = {
+      {"Line2", [](frmAgreement &w) -> tk::Line & { return w.Line2; }, 240, 6720, 5040, 6720},
+      {"Line1", [](frmAgreement &w) -> tk::Line & { return w.Line1; }, 120, 7800, 5280, 7800},
+  };
+  Show([&](frmAgreement &w) {
+    EXPECT_EQ(w.Caption(), "License Agreement");
+    EXPECT_EQ(w.Width(), 5400);
+    EXPECT_EQ(w.Height(), 8652);
+    EXPECT_EQ(w.BackColor(), tk::RGB(192, 192, 192));
+    // The grey panel fills the window (12 twips a pixel).
+    EXPECT_EQ(w.Picture(), frmBack::ImageBack(0));
+    EXPECT_EQ(QSize(w.Picture().width(), w.Picture().height()) * 12, QSize(5400, 8652));
+    for (const Place &place : places) {
+      SCOPED_TRACE(place.name);
+      const tk::Control &c = place.control(w);
+      EXPECT_EQ(c.Left(), place.left);
+      EXPECT_EQ(c.Top(), place.top);
+      EXPECT_EQ(c.Width(), place.width);
+      EXPECT_EQ(c.Height(), place.height);
+    }
+    for (const Rule &rule : rules) {
+      SCOPED_TRACE(rule.name);
+      const tk::Line &line = rule.line(w);
+      EXPECT_EQ(line.X1(), rule.x1);
+      EXPECT_EQ(line.Y1(), rule.y1);
+      EXPECT_EQ(line.X2(), rule.x2);
+      EXPECT_EQ(line.Y2(), rule.y2);
+    }
+    w.ImageExit_Click();
+  });
+}
+
+TEST_F(AgreementWindow, LabelsShowTheirTextsInTheirColours) {
+  struct Text {
+    std::function<tk::Label &(frmAgreement &)> label;
+    const char *caption; // nullptr: a paragraph of the terms
+    tk::Color color;     // 0: the window's text colour in its regular font
+  };
+  constexpr tk::Color green = tk::RGB(0, 128, 0);
+  const Text texts[] = {
+      {[](frmAgreement &w) -> tk::Label & { return w.LabelProgName; }, "Pexolar",
+       tk::RGB(0, 0, 255)},
+      {[](frmAgreement &w) -> tk::Label & { return w.LabelNoUse[0]; }, "License Agreement", green},
+      {[](frmAgreement &w) -> tk::Label & { return w.LabelNoUse[1]; }, nullptr, 0},
+      {[](frmAgreement &w) -> tk::Label & { return w.LabelNoUse[3]; }, "Warranty :", green},
+      {[](frmAgreement &w) -> tk::Label & { return w.LabelNoUse[4]; }, nullptr, 0},
+      {[](frmAgreement &w) -> tk::Label & { return w.LabelNoUse[5]; }, "Distribution :", green},
+      {[](frmAgreement &w) -> tk::Label & { return w.LabelNoUse[6]; }, nullptr, 0},
+  };
+  Show([&](frmAgreement &w) {
+    for (const Text &t : texts) {
+      const tk::Label &label = t.label(w);
+      SCOPED_TRACE(label.Caption().toStdString());
+      if (t.caption != nullptr) {
+        EXPECT_EQ(label.Caption(), t.caption);
+      } else {
+        EXPECT_GT(label.Caption().size(), 60);
+      }
+      EXPECT_EQ(label.FontBold(), t.color != 0);
+      if (t.color != 0) {
+        EXPECT_EQ(label.ForeColor(), t.color);
+        EXPECT_EQ(label.FontName(), "MS Sans Serif");
+        EXPECT_DOUBLE_EQ(label.FontSize(), 7.8);
+      }
+    }
+    const tk::Label &continueLabel = w.LabelNoUse[8];
+    EXPECT_EQ(continueLabel.Caption(), "Continue");
+    EXPECT_TRUE(continueLabel.FontBold());
+    // It ends where the button begins, so its text sits against the button.
+    EXPECT_EQ(continueLabel.Alignment(), tk::vbRightJustify);
+    EXPECT_EQ(continueLabel.Left() + continueLabel.Width(), w.ImageContinue.Left());
+    w.ImageExit_Click();
+  });
+}
+
+TEST_F(AgreementWindow, OnlyTheAcceptBoxTakesTheFocus) {
+  Show([&](frmAgreement &w) {
+    for (const tk::Control *c : w.Children()) {
+      EXPECT_EQ(c->widget()->focusPolicy() != Qt::NoFocus, c == &w.CheckAccept)
+          << c->widget()->metaObject()->className();
+    }
+    w.ImageExit_Click();
+  });
+}
+
+TEST_F(AgreementWindow, ContinueIsEnabledExactlyWhileTheBoxIsTicked) {
+  struct Step {
+    const char *what;
+    std::function<void(frmAgreement &)> act;
+    bool enabled;
+    tk::Picture face;
+  };
+  const Step steps[] = {
+      {"at load", [](frmAgreement &) {}, false, frmBut::ImageBZ(4)},
+      {"ticked by the mouse", [](frmAgreement &w) { tk::test::Click(w.CheckAccept); }, true,
+       frmBut::ImageBU(22)},
+      {"unticked by the mouse", [](frmAgreement &w) { tk::test::Click(w.CheckAccept); }, false,
+       frmBut::ImageBZ(4)},
+      {"ticked by the space bar", [](frmAgreement &w) { tk::test::Type(w.CheckAccept, " "); }, true,
+       frmBut::ImageBU(22)},
+      {"unticked by the space bar", [](frmAgreement &w) { tk::test::Type(w.CheckAccept, " "); },
+       false, frmBut::ImageBZ(4)},
+  };
+  Show([&](frmAgreement &w) {
+    for (const Step &step : steps) {
+      SCOPED_TRACE(step.what);
+      step.act(w);
+      EXPECT_EQ(w.ImageContinue.Enabled(), step.enabled);
+      EXPECT_EQ(w.ImageContinue.Picture(), step.face);
+    }
+    // A click on the disabled button does nothing.
+    tk::test::Click(w.ImageContinue);
+    EXPECT_TRUE(w.Loaded());
+    EXPECT_EQ(w.ImageContinue.Picture(), frmBut::ImageBZ(4));
+    w.ImageExit_Click();
+  });
+  EXPECT_EQ(p.family.AgreementAccepted, 0);
+}
+
+TEST_F(AgreementWindow, APressedButtonShowsThePressedFaceUntilReleased) {
+  struct Case {
+    const char *name;
+    std::function<tk::Image &(frmAgreement &)> button;
+    tk::Picture pressed, released;
+  };
+  const Case cases[] = {
+      {"Continue", [](frmAgreement &w) -> tk::Image & { return w.ImageContinue; },
+       frmBut::ImageMD(1), frmBut::ImageMU(2)},
+      {"Exit", [](frmAgreement &w) -> tk::Image & { return w.ImageExit; }, frmBut::ImageMX(6),
+       frmBut::ImageMX(0)},
+  };
+  Show([&](frmAgreement &w) {
+    tk::test::Click(w.CheckAccept);
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.name);
+      tk::Image &button = c.button(w);
+      tk::test::Press(button);
+      EXPECT_EQ(button.Picture(), c.pressed);
+      tk::test::Release(button, QPoint(-20, -20)); // off the button: no click
+      EXPECT_EQ(button.Picture(), c.released);
+      EXPECT_TRUE(w.Loaded());
+    }
+    w.ImageExit_Click();
+  });
+}
+
+TEST_F(AgreementWindow, OnlyContinueAccepts) {
+  struct Case {
+    const char *name;
+    std::function<void(frmAgreement &)> close;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"Continue after ticking",
+       [](frmAgreement &w) {
+         tk::test::Click(w.CheckAccept);
+         tk::test::Click(w.ImageContinue);
+       },
+       true},
+      {"Exit", [](frmAgreement &w) { tk::test::Click(w.ImageExit); }, false},
+      {"Exit after ticking",
+       [](frmAgreement &w) {
+         tk::test::Click(w.CheckAccept);
+         tk::test::Click(w.ImageExit);
+       },
+       false},
+      {"Escape after ticking",
+       [](frmAgreement &w) {
+         tk::test::Click(w.CheckAccept);
+         tk::test::Type(w.CheckAccept, "\x1b");
+       },
+       false},
+      {"closed by the window manager",
+       [](frmAgreement &w) {
+         tk::test::Click(w.CheckAccept);
+         w.widget()->close();
+       },
+       false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    p.family.AgreementAccepted = 0;
+    bool unloaded = false;
+    const bool accepted = Show([&](frmAgreement &w) {
+      c.close(w);
+      unloaded = !w.Loaded();
+    });
+    EXPECT_TRUE(unloaded);
+    EXPECT_EQ(accepted, c.accepted);
+    EXPECT_EQ(p.family.AgreementAccepted, c.accepted ? -1 : 0);
+  }
+}
+
+} // namespace

@@ -1,0 +1,276 @@
+#include "core/startup/startup_steps.h"
+#include "tests/core/startup/startup_fixture.h"
+
+#include <ostream>
+
+namespace {
+
+struct RootCase {
+  const char *path;
+  const char *root;
+};
+
+void PrintTo(const RootCase &c, std::ostream *os) { *os << '"' << c.path << '"'; }
+
+class PathRoot : public ProgramTest, public testing::WithParamInterface<RootCase> {};
+
+TEST_P(PathRoot, IsThePathUpToItsFirstBackslash) {
+  EXPECT_EQ(AtStartPathRoot(p, GetParam().path), GetParam().root);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathRoot,
+                         testing::Values(RootCase{"C:\\Windows\\", "C:\\"},
+                                         RootCase{"E:\\Apps\\Pexolar\\", "E:\\"},
+                                         RootCase{"e:\\", "e:\\"},
+                                         // A network path: its root names no drive.
+                                         RootCase{"\\\\server\\share\\", "\\"},
+                                         RootCase{"Apps\\Pexolar\\", "Apps\\"}, RootCase{"C:", ""},
+                                         RootCase{"", ""}));
+
+struct SysPathCase {
+  const char *name;
+  QString folder; // what the platform gives
+  QString path;   // WindowsDirPath
+};
+
+void PrintTo(const SysPathCase &c, std::ostream *os) { *os << c.name; }
+
+class SysPath : public ProgramTest, public testing::WithParamInterface<SysPathCase> {};
+
+TEST_P(SysPath, EndsTheWindowsFolderInABackslash) {
+  fake.system.windowsFolder = GetParam().folder;
+  AtStartSysPath(p);
+  EXPECT_EQ(p.start.WindowsDirPath, GetParam().path);
+  EXPECT_EQ(p.start.WindowsDirPathLen, GetParam().path.size());
+}
+
+const QString Long254 = "C:\\" + QString(251, 'w');
+const QString Spaces255 = QString(255, ' ');
+
+INSTANTIATE_TEST_SUITE_P(Folders, SysPath,
+                         testing::Values(SysPathCase{"Plain", "C:\\Windows", "C:\\Windows\\"},
+                                         SysPathCase{"AlreadyEnded", "D:\\WINNT\\", "D:\\WINNT\\"},
+                                         SysPathCase{"LongestTaken", Long254, Long254 + "\\"},
+                                         // What does not fit the 254 characters, or nothing at all,
+                                         // leaves the buffer of spaces the folder was asked into.
+                                         SysPathCase{"TooLong", Long254 + "x", Spaces255},
+                                         SysPathCase{"Nothing", "", Spaces255}));
+
+struct ScreenCase {
+  const char *name;
+  QSize twips;
+  bool passes;
+};
+
+void PrintTo(const ScreenCase &c, std::ostream *os) { *os << c.name; }
+
+class ScreenCheck : public ProgramTest, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenCheck, RefusesAScreenBelow13000By9600Twips) {
+  const ScreenCase &c = GetParam();
+  fake.system.screenTwips = c.twips;
+  fake.system.workAreaPixels = QRect(40, 30, 1040, 760);
+  if (!c.passes) {
+    messages.Answer(MessageReply::OK);
+  }
+
+  const std::optional<int> ended = EndStatusOf([&] { AtStartConfirmScreen(p); });
+
+  if (c.passes) {
+    EXPECT_EQ(ended, std::nullopt);
+    EXPECT_TRUE(messages.shown.empty());
+    // Right and bottom lie just outside the area, as the desktop reports them.
+    EXPECT_EQ(p.start.WorkAreaLeft, 40);
+    EXPECT_EQ(p.start.WorkAreaTop, 30);
+    EXPECT_EQ(p.start.WorkAreaRight, 1080);
+    EXPECT_EQ(p.start.WorkAreaBottom, 790);
+  } else {
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(Keys(messages), QStringList{"MessageSmallScreen"});
+    EXPECT_EQ(messages.shown.at(0).caption, "Sorry For This Bad News");
+    EXPECT_EQ(p.start.WorkAreaRight, 0); // the work area was not read
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenCheck,
+                         testing::Values(ScreenCase{"Smallest", QSize(13000, 9600), true},
+                                         ScreenCase{"Large", QSize(1920 * 12, 1080 * 12), true},
+                                         ScreenCase{"OneTwipNarrower", QSize(12999, 9600), false},
+                                         ScreenCase{"OneTwipLower", QSize(13000, 9599), false},
+                                         ScreenCase{"NoScreen", QSize(0, 0), false}));
+
+struct ProgramFileCase {
+  const char *name;
+  QString appFolder;   // as the platform gives it
+  QStringList files;   // the files there
+  const char *folder;  // AtStartMyPath's result
+  const char *exePath; // AppExePath
+  bool refused;        // "MessageProgFileNameChanged"
+};
+
+void PrintTo(const ProgramFileCase &c, std::ostream *os) { *os << c.name; }
+
+class ProgramFileCheck : public ProgramTest, public testing::WithParamInterface<ProgramFileCase> {};
+
+TEST_P(ProgramFileCheck, NeedsAFileNamedPexolarExeInTheProgramFolder) {
+  const ProgramFileCase &c = GetParam();
+  fake.fs.Remove("C:\\Pexolar");
+  fake.drives.SetDrive('E', platform::Removable);
+  fake.system.appFolder = c.appFolder;
+  for (const QString &file : c.files) {
+    fake.fs.PutFile(file, "program");
+  }
+  if (c.refused) {
+    messages.Answer(MessageReply::OK);
+  }
+
+  QString folder;
+  const std::optional<int> ended = EndStatusOf([&] { folder = AtStartMyPath(p); });
+
+  EXPECT_EQ(p.start.AppExePath, c.exePath);
+  if (c.refused) {
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(Keys(messages), QStringList{"MessageProgFileNameChanged"});
+  } else {
+    EXPECT_EQ(ended, std::nullopt);
+    EXPECT_EQ(folder, c.folder);
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ProgramFileCheck,
+    testing::Values(
+        ProgramFileCase{"Present",
+                        "C:\\Apps\\Pexolar",
+                        {"C:\\Apps\\Pexolar\\Pexolar.exe"},
+                        "C:\\Apps\\Pexolar\\",
+                        "C:\\Apps\\Pexolar\\Pexolar.exe",
+                        false},
+        ProgramFileCase{
+            "FolderEndsInBackslash", "E:\\", {"E:\\Pexolar.exe"}, "E:\\", "E:\\Pexolar.exe", false},
+        // Windows names ignore case.
+        ProgramFileCase{"OtherCase",
+                        "C:\\Apps",
+                        {"C:\\Apps\\PEXOLAR.EXE"},
+                        "C:\\Apps\\",
+                        "C:\\Apps\\Pexolar.exe",
+                        false},
+        // The running file's own name does not count, only a file of the fixed name.
+        ProgramFileCase{"RenamedWithTheNameBeside",
+                        "C:\\Apps",
+                        {"C:\\Apps\\Launcher.exe", "C:\\Apps\\Pexolar.exe"},
+                        "C:\\Apps\\",
+                        "C:\\Apps\\Pexolar.exe",
+                        false},
+        ProgramFileCase{
+            "Renamed", "C:\\Apps", {"C:\\Apps\\Launcher.exe"}, "", "C:\\Apps\\Pexolar.exe", true},
+        ProgramFileCase{"OnlyAFolderOfTheName",
+                        "C:\\Apps",
+                        {"C:\\Apps\\Pexolar.exe\\x"},
+                        "",
+                        "C:\\Apps\\Pexolar.exe",
+                        true}));
+
+struct DriveCase {
+  const char *name;
+  int type;
+  const char *result;
+  int removable; // RunningFromRemovable afterwards
+};
+
+void PrintTo(const DriveCase &c, std::ostream *os) { *os << c.name; }
+
+class DriveType : public ProgramTest, public testing::WithParamInterface<DriveCase> {};
+
+TEST_P(DriveType, RunsFromRemovableAndFixedDrivesOnly) {
+  const DriveCase &c = GetParam();
+  fake.drives.SetDrive('E', c.type);
+  p.start.RunningFromRemovable = 7; // neither value, so an untouched flag shows
+
+  EXPECT_EQ(AtStartDriveType(p, "E:\\"), c.result);
+  EXPECT_EQ(p.start.RunningFromRemovable, c.removable);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, DriveType,
+    testing::Values(DriveCase{"Removable", platform::Removable, "", -1},
+                    DriveCase{"Fixed", platform::Fixed, "", 0},
+                    DriveCase{"CdRom", platform::CdRom, "MessageMediaCDRom", 7},
+                    DriveCase{"Unknown", platform::Unknown, "MessageMediaUnknown", 7},
+                    DriveCase{"Network", platform::Network, "MessageMediaUnknown", 7},
+                    DriveCase{"RamDisk", platform::RamDisk, "MessageMediaUnknown", 7},
+                    DriveCase{"NoSuchType", 9, "MessageMediaUnknown", 7}));
+
+struct DriveFailureCase {
+  const char *name;
+  const char *root;
+  bool queryFails;
+};
+
+void PrintTo(const DriveFailureCase &c, std::ostream *os) { *os << c.name; }
+
+class DriveTypeFailure : public ProgramTest,
+                         public testing::WithParamInterface<DriveFailureCase> {};
+
+TEST_P(DriveTypeFailure, EndsTheProgramAsAMissingRuntime) {
+  const DriveFailureCase &c = GetParam();
+  if (c.queryFails) {
+    fake.fs.FailOn("GetDrive");
+  }
+  messages.Answer(MessageReply::OK);
+
+  const std::optional<int> ended = EndStatusOf([&] { AtStartDriveType(p, c.root); });
+
+  EXPECT_EQ(ended, 0);
+  EXPECT_EQ(Keys(messages), QStringList{"MessageNeedSriptRuntime"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, DriveTypeFailure,
+                         testing::Values(DriveFailureCase{"QueryFails", "C:\\", true},
+                                         DriveFailureCase{"NetworkPath", "\\", false},
+                                         DriveFailureCase{"LetterNotInTheTable", "Q:\\", false}));
+
+TEST(PrevInstance, ARunningCopyThatAnswersEndsThisOneSilently) {
+  ProgramFixture f;
+  f.fake.system.previousInstanceAnswers = true;
+  f.p.start.AppTitle = "Pexolar Tolvane";
+
+  EXPECT_EQ(EndStatusOf([&] { AtStartPrevInstance(f.p); }), 0);
+  EXPECT_EQ(f.fake.system.activationTitles, std::vector<QString>{"Pexolar Tolvane"});
+  EXPECT_TRUE(f.messages.shown.empty());
+}
+
+TEST(PrevInstance, WithoutARunningCopyTheTitleStays) {
+  ProgramFixture f;
+  f.p.start.AppTitle = "Pexolar Tolvane";
+
+  EXPECT_EQ(EndStatusOf([&] { AtStartPrevInstance(f.p); }), std::nullopt);
+  EXPECT_EQ(f.fake.system.activationTitles, std::vector<QString>{"Pexolar Tolvane"});
+  EXPECT_EQ(f.p.start.AppTitle, "Pexolar Tolvane");
+}
+
+// A gate that fails when asked.
+class FailingGate : public platform::fake::FakeSystem {
+public:
+  bool ActivatePreviousInstance(const QString &) override { throw platform::Failure("no gate"); }
+};
+
+TEST(PrevInstance, AFailedSearchIsReportedAndKeepsTheTitle) {
+  platform::fake::FakePlatform fake;
+  FailingGate gate;
+  platform::Platform services{fake.drives, fake.fs, fake.shell, fake.launcher, gate};
+  FakeUi ui;
+  Program p{services, ui};
+  MessageRecorder messages{p};
+  p.start.AppTitle = "Pexolar Tolvane";
+  messages.Answer(MessageReply::Cancel);
+
+  EXPECT_EQ(EndStatusOf([&] { AtStartPrevInstance(p); }), std::nullopt);
+  EXPECT_EQ(Keys(messages), QStringList{"Pexolar:Bug:AtStartPrevInstance"});
+  EXPECT_EQ(p.start.AppTitle, "Pexolar Tolvane");
+}
+
+} // namespace

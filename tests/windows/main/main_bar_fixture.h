@@ -1,0 +1,52 @@
+#pragma once
+// A program with its real windows on fake platform services: theme 0 built, a 1920 x 1040 pixel
+// work area, a desktop with a notification area, and timers that tick only when a test fires
+// them. Messages the program shows fail the test unless it answers them (messages.Answer).
+
+#include "core/program.h"
+#include "core/theme/theme_model.h"
+#include "platform/fake/fake_platform.h"
+#include "tests/support/message_recorder.h"
+#include "windows/program_ui.h"
+
+#include <gtest/gtest.h>
+
+class MainBarTest : public ::testing::Test {
+protected:
+  MainBarTest() {
+    tk::TrayIcon::SetAvailableForTest(1);
+    SetWorkArea(0, 0, 1920, 1040);
+    AtStartDefaultColor(p);
+    int t = 0;
+    ThemeCreate(p, t);
+  }
+  ~MainBarTest() override { tk::TrayIcon::SetAvailableForTest(-1); }
+
+  // The work area's edges in pixels.
+  void SetWorkArea(int left, int top, int right, int bottom) {
+    p.start.WorkAreaLeft = left;
+    p.start.WorkAreaTop = top;
+    p.start.WorkAreaRight = right;
+    p.start.WorkAreaBottom = bottom;
+  }
+
+  // Loads the windows as start-up does and shows the bar at its stored position (twips).
+  void Start(int left = 1200, int top = 1200) {
+    p.settings.MainLeftSaved = left;
+    p.settings.MainTopSaved = top;
+    ui.LoadWindows();
+    ui.ShowMain();
+  }
+
+  void AddItem(int g, const QString &name, const QString &path) {
+    p.lists.ListItem.at(static_cast<std::size_t>(g)).Insert(name, path);
+  }
+
+  platform::fake::FakePlatform fake;
+  platform::Platform services = fake.services();
+  Program p{services, ui};
+  ProgramUi ui{p};
+  MessageRecorder messages{p};
+  ProgramWindows &w = ui.Windows();
+  frmMain &bar = w.Main;
+};

@@ -1,4 +1,0 @@
-#include "themes/window_painting.h"
-
-// The help window keeps its designed look until its own painting is built.
-void ThemeApplyOnHelp(Program &, frmHelp &, int &) {}

@@ -88,6 +88,31 @@ INSTANTIATE_TEST_SUITE_P(Captions, LabelRendering,
                            return std::string(param.param.name);
                          });
 
+// A label sized to its CaptionWidth draws the caption as one unwrapped line.
+TEST(Rendering, ALabelAsWideAsItsCaptionWidthKeepsItOnOneLine) {
+  for (const char *caption : {"Hello Pexolar", "Install,  Upgrade && Uninstall", "W i d e  gaps"}) {
+    SCOPED_TRACE(caption);
+    TextWindow window;
+    tk::Label &label = window.LabelHello;
+    label.setCaption(QString::fromUtf8(caption));
+    label.setWidth(label.CaptionWidth());
+    window.Show();
+    const QImage shown = tk::test::Grab(label).convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(label.widget()->size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+      QPainter painter(&expected);
+      painter.setFont(label.widget()->font());
+      painter.setPen(Qt::black);
+      painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                       QString::fromUtf8(caption));
+    }
+    EXPECT_GT(DarkPixels(shown), 20);
+    EXPECT_EQ(shown, expected);
+  }
+}
+
 TEST(Rendering, ATextBoxShowsItsText) {
   TextWindow window;
   window.Show();

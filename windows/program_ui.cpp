@@ -67,7 +67,10 @@ void ProgramUi::ThemeApplyOnChoose(int t) { ::ThemeApplyOnChoose(p_, windows_.Ch
 
 void ProgramUi::ThemeApplyOnQuick(int t) { ::ThemeApplyOnQuick(p_, windows_.Quick, t); }
 
-void ProgramUi::ThemeApplyOnHelp(int t) { ::ThemeApplyOnHelp(p_, windows_.Help, t); }
+void ProgramUi::ThemeApplyOnHelp(int t) {
+  if (frmHelp *help = windows_.Help.Window())
+    ::ThemeApplyOnHelp(p_, *help, t);
+}
 
 void ProgramUi::SetTextAddName(const QString &text) { windows_.Browse.TextAddName.setText(text); }
 

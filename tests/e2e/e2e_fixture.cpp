@@ -109,9 +109,13 @@ bool Pexolar::IsMainBar(const Window &w) { return w.name == QLatin1String("Pexol
 
 bool Pexolar::IsAgreement(const Window &w) { return w.name == QLatin1String("License Agreement"); }
 
+bool Pexolar::IsHelp(const Window &w) { return w.name == QLatin1String("Pexolar Help"); }
+
 bool Pexolar::IsMessage(const Window &w) {
-  return !IsAgreement(w) && w.geometry.size() == QSize(layout::MessageWidth / TwipsPerPixel,
-                                                       layout::MessageHeight / TwipsPerPixel);
+  // The help window has the message window's size.
+  return !IsAgreement(w) && !IsHelp(w) &&
+         w.geometry.size() ==
+             QSize(layout::MessageWidth / TwipsPerPixel, layout::MessageHeight / TwipsPerPixel);
 }
 
 Window Pexolar::MainBar() { return Expect(IsMainBar, "main bar"); }
@@ -119,6 +123,8 @@ Window Pexolar::MainBar() { return Expect(IsMainBar, "main bar"); }
 Window Pexolar::Agreement() { return Expect(IsAgreement, "agreement window"); }
 
 Window Pexolar::Message() { return Expect(IsMessage, "message window"); }
+
+Window Pexolar::Help() { return Expect(IsHelp, "help window"); }
 
 // ---- the test's world ----
 

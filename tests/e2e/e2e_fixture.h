@@ -75,15 +75,17 @@ public:
   // Waits until no showing window matches.
   bool WaitForNoWindow(const std::function<bool(const Window &)> &match,
                        int timeoutMs = WindowTimeoutMs);
-  // The main bar, the agreement window, a message window: each fails the test when it does not
-  // show within the time.
+  // The main bar, the agreement window, a message window, the help window: each fails the test
+  // when it does not show within the time.
   Window MainBar();
   Window Agreement();
   Window Message();
+  Window Help();
 
   static bool IsMainBar(const Window &w);
   static bool IsAgreement(const Window &w);
   static bool IsMessage(const Window &w);
+  static bool IsHelp(const Window &w);
 
 private:
   Window Expect(const std::function<bool(const Window &)> &match, const char *what);

@@ -36,9 +36,10 @@ void Large(tk::Label &label) {
 }
 
 // A centred line of the About page.
-void AboutLine(tk::Label &label, tk::Frame &page, int top, int height = LineHeight) {
+tk::Label &AboutLine(tk::Label &label, tk::Frame &page, int top, int height = LineHeight) {
   label.Create(page, 0, top, PageWidth, height);
   label.setAlignment(tk::vbCenter);
+  return label;
 }
 
 } // namespace
@@ -95,17 +96,15 @@ frmHelp::frmHelp(Program &p, std::function<void()> unloaded)
   FrameHelpAbout.Create(*this, PageLeft, PageTop, PageWidth, 5532);
   FrameHelpAbout.setBorderStyle(0);
   FrameHelpAbout.setVisible(false);
-  AboutLine(LabelNoUse.Load(5), FrameHelpAbout, 240);
-  LabelNoUse[5].setCaption(QStringLiteral("This Is"));
+  AboutLine(LabelNoUse.Load(5), FrameHelpAbout, 240).setCaption(QStringLiteral("This Is"));
   AboutLine(LabelHelpNickName, FrameHelpAbout, 480);
-  AboutLine(LabelNoUse.Load(6), FrameHelpAbout, 1440);
-  LabelNoUse[6].setCaption(QStringLiteral("And This Is"));
+  AboutLine(LabelNoUse.Load(6), FrameHelpAbout, 1440).setCaption(QStringLiteral("And This Is"));
   AboutLine(LabelHelpAppNameA, FrameHelpAbout, 1680, 480);
   Large(LabelHelpAppNameA);
   AboutLine(LabelHelpAppNameB, FrameHelpAbout, 2640);
   AboutLine(LabelHelpAppVersion, FrameHelpAbout, 3000);
-  AboutLine(LabelNoUse.Load(7), FrameHelpAbout, 3240);
-  LabelNoUse[7].setCaption(QStringLiteral("How About That !!"));
+  AboutLine(LabelNoUse.Load(7), FrameHelpAbout, 3240)
+      .setCaption(QStringLiteral("How About That !!"));
   AboutLine(LabelHelpExtraA, FrameHelpAbout, 3960);
   AboutLine(LabelHelpExtraB, FrameHelpAbout, 4200);
   AboutLine(LabelHelpExtraC, FrameHelpAbout, 4920);

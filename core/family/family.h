@@ -4,6 +4,7 @@
 // Every procedure that touches a file traps and reports its own failures.
 
 #include <QDate>
+#include <QString>
 
 #include <optional>
 
@@ -14,6 +15,10 @@ struct FamilyRecord;
 // word it writes into the entry's Tag.
 inline constexpr char FamilyOwnName[] = "Pexolar";
 inline constexpr char FamilyOwnTag[] = "Launcher";
+
+// The name the program calls the user by, in message titles and the help window's greeting: the
+// nick name, else the Windows user name.
+QString UserCalledName(const Program &p);
 
 // Registration, once at start-up. Shows the agreement window and the name prompt when this copy
 // is not registered yet; declining the agreement ends the program before anything is written.

@@ -48,10 +48,6 @@ private:
   frmMessage *window_;
 };
 
-QString MessageTitleRule(const Program &p) {
-  return p.family.UserNickName.isEmpty() ? p.start.WindowsUserName : p.family.UserNickName;
-}
-
 // The reply unloads the window on top; the objects go when MessageAAAct returns.
 void MessageUnloadTop(Program &p) {
   if (p.message.Windows.empty()) {
@@ -94,7 +90,7 @@ void MessageProcess(Program &p) {
   OuterMessageKeeper keeper(p);
   MessageTrap(p, QStringLiteral("Pexolar:Bug:MessageProcess"), [&] {
     MessageState &m = p.message;
-    m.MessageTitle = MessageTitleRule(p);
+    m.MessageTitle = UserCalledName(p);
     m.MessageButtons = QStringLiteral("OK");
     const auto entry = NonFatalMessageText(m.MessageKey, m.ExistingItemName);
     if (!entry) {
@@ -115,7 +111,7 @@ void MessageEnd(Program &p) {
   OuterMessageKeeper keeper(p);
   MessageTrap(p, QStringLiteral("Pexolar:Bug:MessageEnd"), [&] {
     MessageState &m = p.message;
-    m.MessageTitle = MessageTitleRule(p);
+    m.MessageTitle = UserCalledName(p);
     m.MessageButtons = QStringLiteral("OK");
     const auto text = FatalMessageText(m.MessageKey);
     if (!text) {
@@ -141,7 +137,7 @@ void MessageBug(Program &p) {
       return;
     }
     m.BugTagsOffered.insert(tag);
-    m.MessageTitle = MessageTitleRule(p);
+    m.MessageTitle = UserCalledName(p);
     m.MessageButtons = QStringLiteral("YesNo");
     m.MessageInputMode.clear();
     m.MessageText = BugOfferText(tag);

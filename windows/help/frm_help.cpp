@@ -1,6 +1,7 @@
 #include "windows/help/frm_help.h"
 
 #include "core/build_settings.h"
+#include "core/family/family.h"
 #include "core/program.h"
 #include "windows/help/help_topics.h"
 #include "windows/window_painting.h"
@@ -170,8 +171,7 @@ void frmHelp::Form_Unload() {
 }
 
 void frmHelp::FillTexts() {
-  const QString &nick = p_.family.UserNickName;
-  const QString name = nick.isEmpty() ? p_.start.WindowsUserName : nick;
+  const QString name = UserCalledName(p_);
   LabelHelpHello.setCaption(name);
   LabelHelpNickName.setCaption(name);
   LabelHelpWelcome.setCaption(QStringLiteral("Welcome ") + name);

@@ -13,10 +13,10 @@ constexpr OptionPlace OptionPlaces[] = {
     {120, 480, 972, "Email"},   {1140, 480, 1092, "Web URL"}, {2280, 480, 852, ""},
 };
 
-void MakeSmallBold(tk::Control &control) {
+void MakeSmall(tk::Control &control, bool bold) {
   control.setFontName(QStringLiteral("MS Sans Serif"));
   control.setFontSize(7.8);
-  control.setFontBold(true);
+  control.setFontBold(bold);
 }
 
 } // namespace
@@ -34,18 +34,18 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
       PictureSelectOK(FrameSelect, 504, 240, 168, 168), LabelOpen(FrameSelect, 360, 0, 492, 240),
       FrameFindPath(PictureBrowse, 120, 5160, 4932, 1452),
       PictureFindPath(FrameFindPath, 4680, 0, 168, 168),
-      LabelFindPath(FrameFindPath, 3024, 0, 1572, 240),
+      LabelFindPath(FrameFindPath, 3024, 0, 1584, 240),
       FrameAddPath(PictureBrowse, 120, 6840, 4932, 615),
       TextAddPath(FrameAddPath, 120, 240, 4692, 285),
-      LabelAddPath(FrameAddPath, 2676, 0, 2016, 240),
+      LabelAddPath(FrameAddPath, 2676, 0, 2232, 240),
       FrameAddToList(PictureBrowse, 120, 7680, 3012, 612),
       TextAddName(FrameAddToList, 240, 240, 1812, 285),
       PictureAddOK(FrameAddToList, 2160, 312, 168, 168),
       FrameHideWindow(PictureBrowse, 3240, 7680, 1812, 612),
-      LabelAddCancel(FrameHideWindow, 960, 312, 732, 192), TimerFindPath(*this, 100, false), p_(p),
+      LabelAddCancel(FrameHideWindow, 960, 312, 828, 192), TimerFindPath(*this, 100, false), p_(p),
       w_(windows) {
   LabelBrowseBack.setBackStyle(0);
-  MakeSmallBold(LabelBrowseBack);
+  MakeSmall(LabelBrowseBack, true);
   for (tk::PictureBox *button :
        {&PictureAddCancel, &PictureSelectOK, &PictureFindPath, &PictureAddOK}) {
     button->setBorderStyle(0); // the 14-pixel face fills the button
@@ -106,14 +106,18 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
 
   for (tk::Frame *frame : {&FrameBrowseOption, &FrameSelect, &FrameFindPath, &FrameAddPath,
                            &FrameAddToList, &FrameHideWindow}) {
-    MakeSmallBold(*frame);
+    MakeSmall(*frame, true);
   }
 
-  OptionBrowse.ForEach([](int, tk::OptionButton &option) { MakeSmallBold(option); });
-  LabelNoUse.ForEach([](int, tk::Label &label) { MakeSmallBold(label); });
-  for (tk::Label *label :
-       {&LabelAddSelectA, &LabelOpen, &LabelFindPath, &LabelAddPath, &LabelAddCancel}) {
-    MakeSmallBold(*label);
+  // The captions of the lists and buttons are bold; the instructions and hints plain.
+  OptionBrowse.ForEach([](int, tk::OptionButton &option) { MakeSmall(option, true); });
+  LabelNoUse.ForEach([](int i, tk::Label &label) { MakeSmall(label, i != 2 && i != 3); });
+  for (tk::Label *label : {&LabelAddSelectA, &LabelOpen, &LabelAddCancel})
+    MakeSmall(*label, true);
+  // The two hints sit on their frames' top edges, in the room left beside the caption.
+  for (tk::Label *label : {&LabelFindPath, &LabelAddPath}) {
+    MakeSmall(*label, false);
+    label->setFontSize(7);
   }
 
   OptionBrowse.ForEach([this](int i, tk::OptionButton &option) {

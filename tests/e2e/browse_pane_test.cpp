@@ -76,6 +76,14 @@ protected:
     EXPECT_TRUE(run.WaitForNoWindow(Pexolar::IsBrowsePane)) << "the pane stayed";
   }
 
+  // Waits for the opener to be asked to open the host path, and nothing else.
+  void ExpectOpened(Pexolar &run, const QString &host) {
+    EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000))
+        << "nothing was opened; the program said:\n"
+        << run.Output().toStdString();
+    EXPECT_EQ(OpenerRecord(), QStringList({host}));
+  }
+
   std::optional<QByteArray> ListFile(const char *name) {
     return ReadFile(FixedDataFolder() + "/" + name);
   }
@@ -101,10 +109,7 @@ TEST_F(BrowsePane, AddsABrowsedFileWhichItsCommandThenOpens) {
   desktop().Key(bar, "ctrl+a");
   desktop().Type(bar, "f-rep");
   desktop().Key(bar, "Return");
-  EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000))
-      << "nothing was opened; the program said:\n"
-      << run->Output().toStdString();
-  EXPECT_EQ(OpenerRecord(), QStringList({host}));
+  ExpectOpened(*run, host);
   ExitByButton(*run);
 
   EXPECT_EQ(ListFile("ListFile.Tolvane"), CrLfRecords({R"("Report","C:\Data\docs\report.txt")"}));
@@ -120,10 +125,7 @@ TEST_F(BrowsePane, TheOpenPaneOpensExactlyTheChosenFile) {
   ClickFirstRow(pane, FileWork);
   Click(pane, PictureSelectOK);
   WaitForPaneToClose(*run);
-  EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000))
-      << "nothing was opened; the program said:\n"
-      << run->Output().toStdString();
-  EXPECT_EQ(OpenerRecord(), QStringList({host}));
+  ExpectOpened(*run, host);
   ExitByButton(*run);
   EXPECT_EQ(OpenerRecord(), QStringList({host})) << "and nothing else";
 }

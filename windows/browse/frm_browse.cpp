@@ -1,5 +1,7 @@
 #include "windows/browse/frm_browse.h"
 
+#include "windows/caption_font.h"
+
 namespace {
 
 struct OptionPlace {
@@ -12,12 +14,6 @@ constexpr OptionPlace OptionPlaces[] = {
     {120, 240, 972, "Program"}, {1140, 240, 852, "File"},     {2040, 240, 1092, "Folder"},
     {120, 480, 972, "Email"},   {1140, 480, 1092, "Web URL"}, {2280, 480, 852, ""},
 };
-
-void MakeSmall(tk::Control &control, bool bold) {
-  control.setFontName(QStringLiteral("MS Sans Serif"));
-  control.setFontSize(7.8);
-  control.setFontBold(bold);
-}
 
 } // namespace
 
@@ -45,7 +41,7 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
       LabelAddCancel(FrameHideWindow, 960, 312, 828, 192), TimerFindPath(*this, 100, false), p_(p),
       w_(windows) {
   LabelBrowseBack.setBackStyle(0);
-  MakeSmall(LabelBrowseBack, true);
+  SetCaptionFont(LabelBrowseBack, true);
   for (tk::PictureBox *button :
        {&PictureAddCancel, &PictureSelectOK, &PictureFindPath, &PictureAddOK}) {
     button->setBorderStyle(0); // the 14-pixel face fills the button
@@ -106,17 +102,17 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
 
   for (tk::Frame *frame : {&FrameBrowseOption, &FrameSelect, &FrameFindPath, &FrameAddPath,
                            &FrameAddToList, &FrameHideWindow}) {
-    MakeSmall(*frame, true);
+    SetCaptionFont(*frame, true);
   }
 
   // The captions of the lists and buttons are bold; the instructions and hints plain.
-  OptionBrowse.ForEach([](int, tk::OptionButton &option) { MakeSmall(option, true); });
-  LabelNoUse.ForEach([](int i, tk::Label &label) { MakeSmall(label, i != 2 && i != 3); });
+  OptionBrowse.ForEach([](int, tk::OptionButton &option) { SetCaptionFont(option, true); });
+  LabelNoUse.ForEach([](int i, tk::Label &label) { SetCaptionFont(label, i != 2 && i != 3); });
   for (tk::Label *label : {&LabelAddSelectA, &LabelOpen, &LabelAddCancel})
-    MakeSmall(*label, true);
+    SetCaptionFont(*label, true);
   // The two hints sit on their frames' top edges, in the room left beside the caption.
   for (tk::Label *label : {&LabelFindPath, &LabelAddPath}) {
-    MakeSmall(*label, false);
+    SetCaptionFont(*label, false);
     label->setFontSize(7);
   }
 

@@ -111,9 +111,13 @@ bool Pexolar::IsAgreement(const Window &w) { return w.name == QLatin1String("Lic
 
 bool Pexolar::IsHelp(const Window &w) { return w.name == QLatin1String("Pexolar Help"); }
 
+bool Pexolar::IsBrowsePane(const Window &w) {
+  return w.name == QLatin1String("Add Item") || w.name == QLatin1String("Open");
+}
+
 bool Pexolar::IsMessage(const Window &w) {
-  // The help window has the message window's size.
-  return !IsAgreement(w) && !IsHelp(w) &&
+  // The help window and the Add Item / Open pane have the message window's size.
+  return !IsAgreement(w) && !IsHelp(w) && !IsBrowsePane(w) &&
          w.geometry.size() ==
              QSize(layout::MessageWidth / TwipsPerPixel, layout::MessageHeight / TwipsPerPixel);
 }

@@ -86,6 +86,8 @@ public:
   static bool IsAgreement(const Window &w);
   static bool IsMessage(const Window &w);
   static bool IsHelp(const Window &w);
+  // The Add Item / Open pane, by its caption (it has the message window's size).
+  static bool IsBrowsePane(const Window &w);
 
 private:
   Window Expect(const std::function<bool(const Window &)> &match, const char *what);

@@ -4,6 +4,9 @@
 // work area (two monitors, 2560 pixels and more) still gives exact limits.
 
 struct Program;
+namespace tk {
+class Form;
+} // namespace tk
 
 struct WorkAreaTwips {
   long long Left = 0;
@@ -17,3 +20,18 @@ WorkAreaTwips WorkAreaInTwips(Program &p);
 
 // A position computed in 64 bits, held in the range of a window position.
 int ToPosition(long long twips);
+
+// Where a window of the size may stand inside the work area (twips).
+struct PositionLimits {
+  int LeftMin = 0;
+  int LeftMax = 0;
+  int TopMin = 0;
+  int TopMax = 0;
+};
+PositionLimits WorkAreaLimits(Program &p, int width, int height);
+
+// Pulls the window inside the limits: an edge below its minimum onto the minimum, else one above
+// its maximum onto the maximum.
+void ClampInto(tk::Form &window, const PositionLimits &limits);
+// The same for the work area at the window's present size.
+void ClampIntoWorkArea(Program &p, tk::Form &window);

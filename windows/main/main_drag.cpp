@@ -19,17 +19,10 @@ void frmMain::Form_MouseMove(int Button, int, int, int) {
 
 void frmMain::ClampIntoWorkArea() {
   WindowState &w = p_.windows;
-  const WorkAreaTwips area = WorkAreaInTwips(p_);
-  w.MainTopMin = ToPosition(area.Top);
-  w.MainLeftMin = ToPosition(area.Left);
-  w.MainTopMax = ToPosition(area.Bottom - w.MainHeight);
-  w.MainLeftMax = ToPosition(area.Right - w.MainWidth);
-  if (Left() < w.MainLeftMin)
-    setLeft(w.MainLeftMin);
-  else if (Left() > w.MainLeftMax)
-    setLeft(w.MainLeftMax);
-  if (Top() < w.MainTopMin)
-    setTop(w.MainTopMin);
-  else if (Top() > w.MainTopMax)
-    setTop(w.MainTopMax);
+  const PositionLimits limits = WorkAreaLimits(p_, w.MainWidth, w.MainHeight);
+  w.MainTopMin = limits.TopMin;
+  w.MainLeftMin = limits.LeftMin;
+  w.MainTopMax = limits.TopMax;
+  w.MainLeftMax = limits.LeftMax;
+  ClampInto(*this, limits);
 }

@@ -3,22 +3,12 @@
 
 #include "tests/windows/quick_fixture.h"
 
-#include <QCursor>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
+#include <QWidget>
 
 #include <functional>
 #include <vector>
 
 namespace {
-
-struct Edges {
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
 
 constexpr Edges Single{0, 0, 1920, 1040};    // bottom edge 12480 twips
 constexpr Edges Offset{100, 50, 1820, 1000}; // top edge 600 twips
@@ -39,7 +29,7 @@ class HeightToggle : public QuickTest, public ::testing::WithParamInterface<Heig
 
 TEST_P(HeightToggle, KeepsTheEdgeAwayFromTheBarAndStaysInsideTheWorkArea) {
   const HeightCase &c = GetParam();
-  SetWorkArea(c.area.left, c.area.top, c.area.right, c.area.bottom);
+  SetWorkArea(c.area);
   Fill(GroupFile, 1);
   ShowQuick(1200, c.barTop);
   quick.setHeight(c.height);
@@ -111,7 +101,7 @@ class BackgroundMove : public QuickTest, public ::testing::WithParamInterface<Mo
 
 TEST_P(BackgroundMove, PullsTheWindowInsideAndRemembersWhereItStands) {
   const MoveCase c = GetParam();
-  SetWorkArea(c.area.left, c.area.top, c.area.right, c.area.bottom);
+  SetWorkArea(c.area);
   Fill(GroupFile, 1);
   ShowQuick();
   if (c.stub)
@@ -158,21 +148,9 @@ TEST_F(QuickTest, MovesOverItsButtonsAndStripsMoveNothing) {
 TEST_F(QuickTest, ADragThatEndsOutsideTheWorkAreaSnapsBackAndIsRemembered) {
   Fill(GroupFile, 1);
   ShowQuick(1200, 1200);
-  QWindow *window = quick.widget()->windowHandle();
-  ASSERT_NE(window, nullptr);
-  const QPoint gap(tk::ToPixels(546), tk::ToPixels(186));
-  QCursor::setPos(window->mapToGlobal(gap));
-  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, gap);
-
   bool dragged = false;
-  QTimer::singleShot(0, [&] {
-    const QPoint far = gap - QPoint(400, 0);
-    QCursor::setPos(window->mapToGlobal(far));
-    QTest::mouseMove(window, far);
-    dragged = quick.Left() < 0;
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, far);
-  });
-  QTest::mouseMove(window, gap + QPoint(1, 0));
+  tk::test::DragBy(quick, QPoint(tk::ToPixels(546), tk::ToPixels(186)), QPoint(-400, 0),
+                   [&] { dragged = quick.Left() < 0; });
 
   EXPECT_TRUE(dragged) << "the window followed the mouse past the left edge";
   EXPECT_EQ(quick.Left(), 0);

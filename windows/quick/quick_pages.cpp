@@ -2,8 +2,8 @@
 // when its list changes, and the item buttons that open their items.
 
 #include "assets/frm_but.h"
-#include "core/launchers.h"
-#include "core/messages.h"
+#include "core/commands/launchers.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
 #include "windows/quick/frm_quick.h"
 
@@ -24,19 +24,6 @@ bool IsGroup(int group) { return group >= 0 && group < GroupCount; }
 
 const ListPair &ListOf(const Program &p, int group) {
   return p.lists.ListItem.at(static_cast<std::size_t>(group));
-}
-
-// Opens an item by its group's rule, through the launchers; "" or the launcher's bug tag.
-QString OpenItem(Program &p, int group, const QString &path) {
-  switch (group) {
-  case GroupFolder:
-    return ActionProgramExplorer(p,
-                                 p.start.WindowsDirPath + QStringLiteral("explorer.exe ") + path);
-  case GroupEmail:
-    return ActionProgramStartA(p, QStringLiteral("mailto:") + path);
-  default:
-    return ActionProgramStartA(p, path);
-  }
 }
 
 } // namespace
@@ -134,7 +121,7 @@ void frmQuick::ImageQuick_Click(int Index) {
     return;
   w.QuickLastLaunched = Index;
   const QString path = list.Paths.At(n);
-  p_.message.MessageKey = OpenItem(p_, w.QuickGroup, path);
+  p_.message.MessageKey = ActionOpenListItem(p_, w.QuickGroup, path);
   ImageQuick[Index].setEnabled(false);
   ImageQuick[Index].setPicture(frmBut::ImageMStar(p_.theme.ThemeIndex));
   if (!p_.message.MessageKey.isEmpty())

@@ -1,7 +1,7 @@
 // The QuickLauncher's pages: the group choice, paging forward and back to the 999-item limit, and
 // the item buttons that open their items.
 
-#include "tests/windows/quick_fixture.h"
+#include "tests/windows/quick/quick_fixture.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The QuickLauncher's height and width toggles, its background drag with the clamp and the
 // remembered position, the pressed and released faces, and its hiding.
 
-#include "tests/windows/quick_fixture.h"
+#include "tests/windows/quick/quick_fixture.h"
 
 #include <QWidget>
 

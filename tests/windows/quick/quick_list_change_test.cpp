@@ -1,8 +1,8 @@
 // The QuickLauncher's page follows its group's merged list: whoever adds, renames, removes or
 // clears items, the page is built again and no click reaches an item that is gone.
 
-#include "core/launch_list_rename.h"
-#include "tests/windows/quick_fixture.h"
+#include "core/lists/launch_list_rename.h"
+#include "tests/windows/quick/quick_fixture.h"
 
 #include <functional>
 

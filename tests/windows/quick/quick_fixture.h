@@ -4,7 +4,7 @@
 
 #include "assets/frm_but.h"
 #include "tests/support/toolkit_driver.h"
-#include "tests/windows/main_bar_fixture.h"
+#include "tests/windows/main/main_bar_fixture.h"
 
 class QuickTest : public MainBarTest {
 protected:

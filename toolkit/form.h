@@ -1,6 +1,7 @@
 #pragma once
 // A borderless top-level window. A program window derives from it, owns its controls as members
-// and overrides Form_Load / Form_Unload for its Load and Unload events.
+// and overrides Form_Load / Form_QueryUnload / Form_Unload for its Load, QueryUnload and Unload
+// events.
 
 #include "toolkit/control.h"
 #include "toolkit/picture.h"
@@ -67,7 +68,8 @@ public:
 
 protected:
   virtual void Form_Load() {}
-  // Setting Cancel to a non-zero value keeps the window loaded and as it was.
+  // Asked before Form_Unload, by the program's Unload (vbFormCode) or a window manager's close
+  // (vbFormControlMenu); a nonzero Cancel keeps the window loaded and as it is.
   virtual void Form_QueryUnload(int & /*Cancel*/, int /*UnloadMode*/) {}
   virtual void Form_Unload() {}
 

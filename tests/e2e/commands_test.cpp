@@ -34,13 +34,6 @@ protected:
     WriteData("ListProg.Tolvane", CrLfRecords({R"("Notes","C:\Apps\notes.txt")"}));
     WriteData("Set.Tolvane", FixedSetFile(2400, 3600, 0));
   }
-
-  void WriteData(const QString &name, const QByteArray &content) {
-    QDir().mkpath(FixedDataFolder());
-    QFile file(FixedDataFolder() + "/" + name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
 };
 
 TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {

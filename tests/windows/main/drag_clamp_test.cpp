@@ -1,21 +1,9 @@
 // Dragging the bar by its background, and the clamp into the work area at every background move.
 
+#include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
 
-#include <QCursor>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
-
 namespace {
-
-// The work area's edges in pixels.
-struct Edges {
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
 
 struct ClampCase {
   Edges workArea;
@@ -30,7 +18,7 @@ class Clamp : public MainBarTest, public ::testing::WithParamInterface<ClampCase
 
 TEST_P(Clamp, EveryBackgroundMovePullsTheBarInsideTheWorkArea) {
   const ClampCase c = GetParam();
-  SetWorkArea(c.workArea.left, c.workArea.top, c.workArea.right, c.workArea.bottom);
+  SetWorkArea(c.workArea);
   Start(c.left, c.top);
   if (c.web) {
     bar.PictureWeb_Click();
@@ -80,21 +68,9 @@ TEST_F(MainBarTest, ABarLoadedOutsideTheWorkAreaComesInAtTheFirstBackgroundMove)
 // and the command area, the mouse carries the bar far off the left edge, the button comes up.
 TEST_F(MainBarTest, ADragThatEndsOutsideTheWorkAreaSnapsBackInside) {
   Start(1200, 1200);
-  QWindow *window = bar.widget()->windowHandle();
-  ASSERT_NE(window, nullptr);
-  const QPoint gap(tk::ToPixels(540), tk::ToPixels(186));
-  QCursor::setPos(window->mapToGlobal(gap));
-  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, gap);
-
   bool dragged = false;
-  QTimer::singleShot(0, [&] {
-    const QPoint far = gap - QPoint(400, 0);
-    QCursor::setPos(window->mapToGlobal(far));
-    QTest::mouseMove(window, far);
-    dragged = bar.Left() < 0;
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, far);
-  });
-  QTest::mouseMove(window, gap + QPoint(1, 0));
+  tk::test::DragBy(bar, QPoint(tk::ToPixels(540), tk::ToPixels(186)), QPoint(-400, 0),
+                   [&] { dragged = bar.Left() < 0; });
 
   EXPECT_TRUE(dragged) << "the bar followed the mouse past the left edge";
   EXPECT_EQ(bar.Left(), 0);

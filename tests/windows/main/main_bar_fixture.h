@@ -11,6 +11,14 @@
 
 #include <gtest/gtest.h>
 
+// A work area's edges in pixels.
+struct Edges {
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+
 class MainBarTest : public ::testing::Test {
 protected:
   MainBarTest() {
@@ -28,6 +36,9 @@ protected:
     p.start.WorkAreaTop = top;
     p.start.WorkAreaRight = right;
     p.start.WorkAreaBottom = bottom;
+  }
+  void SetWorkArea(const Edges &edges) {
+    SetWorkArea(edges.left, edges.top, edges.right, edges.bottom);
   }
 
   // Loads the windows as start-up does and shows the bar at its stored position (twips).

@@ -3,10 +3,9 @@
 #include "platform/platform.h"
 #include "toolkit/detail/event_bridge.h"
 #include "toolkit/form.h"
+#include "toolkit/screen_font.h"
 #include "toolkit/twips.h"
 
-#include <QApplication>
-#include <QFontDatabase>
 #include <QWidget>
 #include <QtDebug>
 
@@ -17,9 +16,8 @@ namespace tk {
 
 namespace {
 
-// The program's windows were drawn with this face; where the desktop lacks it, the application
-// font stands in.
-const QString DefaultFontName = QStringLiteral("MS Sans Serif");
+// The program's windows were drawn with this face (see screen_font.h for what draws it here).
+const QString DefaultFontName = QString::fromLatin1(LayoutFontName);
 constexpr double DefaultFontSize = 8.0;
 
 Qt::CursorShape CursorOf(int shape) {
@@ -177,14 +175,7 @@ void Control::setTabStop(bool stop) {
 }
 
 void Control::Restyle() {
-  QFont font = QApplication::font();
-  if (QFontDatabase::families().contains(fontName_, Qt::CaseInsensitive)) {
-    font.setFamily(fontName_);
-  }
-  font.setPixelSize(FontPixels(fontSize_));
-  font.setBold(fontBold_);
-  font.setUnderline(fontUnderline_);
-  widget_->setFont(font);
+  widget_->setFont(ScreenFont(fontName_, fontSize_, fontBold_, fontUnderline_));
 
   QPalette palette = widget_->palette();
   const QColor back = ToQColor(backColor_);

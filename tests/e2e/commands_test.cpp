@@ -58,5 +58,24 @@ TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
   ExitByButton(*run);
 }
 
+// Each failure of the user's own command is offered as a bug report, the second as the first.
+TEST_F(Commands, AMissingTargetTypedTwiceIsOfferedBothTimes) {
+  const auto [run, bar] = StartToBar();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
+    desktop().Key(bar, "ctrl+a");
+    desktop().Type(bar, "f=C:\\Nowhere\\missing.txt");
+    desktop().Key(bar, "Return");
+    const Window offer = run->Message();
+    using namespace layout;
+    desktop().ClickControl(offer, CancelLeft, CancelTop, ButtonSize, ButtonSize); // No
+    EXPECT_TRUE(run->WaitForNoWindow([&](const Window &w) { return w.id == offer.id; }))
+        << "the offer stayed";
+  }
+  EXPECT_TRUE(OpenerRecord().isEmpty());
+  ExitByButton(*run);
+}
+
 } // namespace
 } // namespace e2e

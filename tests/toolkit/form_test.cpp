@@ -18,6 +18,7 @@
 #include <functional>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -225,6 +226,37 @@ INSTANTIATE_TEST_SUITE_P(States, TimerFire,
                          [](const ::testing::TestParamInfo<TimerCase> &param) {
                            return std::string(param.param.name);
                          });
+
+// A tick is work the user did not start, whether the test fires it or it comes from the event
+// loop and fails; a click is the user's own.
+TEST(TimerBackground, ATickRunsAsBackgroundWorkAndAClickDoesNot) {
+  ProbeWindow window;
+  window.Show();
+  tk::Timer timer(window, 1000, true);
+  std::vector<bool> background;
+  timer.Tick = [&] { background.push_back(tk::InBackgroundWork()); };
+  window.ImageButton.Click = [&] { background.push_back(tk::InBackgroundWork()); };
+  timer.Fire();
+  tk::test::Click(window.ImageButton);
+  EXPECT_EQ(background, std::vector<bool>({true, false}));
+  EXPECT_FALSE(tk::InBackgroundWork());
+}
+
+TEST(TimerBackground, ARealTickThatFailsLeavesTheBackgroundWorkBehindIt) {
+  tk::Timer::SetTestMode(false);
+  tk::Form form;
+  tk::Timer timer(form, 1, true);
+  bool ticked = false;
+  timer.Tick = [&] {
+    ticked = tk::InBackgroundWork();
+    timer.setEnabled(false);
+    throw std::runtime_error("the tick fails");
+  };
+  const bool arrived = QTest::qWaitFor([&] { return ticked; });
+  tk::Timer::SetTestMode(true);
+  EXPECT_TRUE(arrived);
+  EXPECT_FALSE(tk::InBackgroundWork());
+}
 
 TEST(TimerTestMode, NoRealTicksArrive) {
   tk::Form form;

@@ -11,6 +11,7 @@
 #include "tests/support/caption_fit.h"
 #include "tests/support/qt_printers.h"
 #include "tests/windows/main/main_bar_fixture.h"
+#include "windows/browse/action_set_browse.h"
 
 #include <gmock/gmock.h>
 
@@ -58,13 +59,26 @@ const WindowFace Faces[] = {
        s.w.Main.TextWebUrl.setText("example.org"); // brings up the Launch Name label
        Scene::Check(s.w.Main);
      }},
-    {"AddItemPane", [](Scene &s) { Scene::Check(s.w.Browse); }},
+    {"AddItemPane",
+     [](Scene &s) {
+       ActionSetBrowse(s.p, s.w, 0);
+       Scene::Check(s.w.Browse);
+     }},
+    {"OpenPane",
+     [](Scene &s) {
+       ActionSetBrowse(s.p, s.w, 1);
+       Scene::Check(s.w.Browse);
+     }},
     {"PaneWindow", [](Scene &s) { Scene::Check(s.w.Choose); }},
-    {"QuickLauncher", [](Scene &s) { Scene::Check(s.w.Quick); }},
+    {"QuickLauncher",
+     [](Scene &s) {
+       s.w.Main.PictureShowQuick_Click();
+       Scene::Check(s.w.Quick);
+     }},
     {"HelpWindow",
      [](Scene &s) {
-       s.w.Help.Load();
-       Scene::Check(s.w.Help);
+       s.w.Help.Show();
+       Scene::Check(*s.w.Help.Window());
        s.w.Help.Unload();
      }},
     {"AgreementWindow",

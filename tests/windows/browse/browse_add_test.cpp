@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
     AddItem, RefusalOrder,
     ::testing::Values(
         RefusalCase{"UnsafeNameBeforeTheDrive", AddTypeProgram, "N:\\Tools\\run.exe", "say \"run\"",
-                    nullptr, "MessageXXUnsafeItem"},
+                    nullptr, "MessageUnstorableCharacter"},
         RefusalCase{"UnsafeAddress", AddTypeWebURL, "http://example.org/\"x\"", "x", nullptr,
-                    "MessageXXUnsafeItem"},
+                    "MessageUnstorableCharacter"},
         RefusalCase{"DriveBeforeAttributes", AddTypeProgram, "N:\\Tools\\run.exe", "Run", nullptr,
                     "WrongPathToAdd"},
         RefusalCase{"HiddenFile", AddTypeProgram, "C:\\Apps\\hidden.exe", "Hidden", nullptr,
@@ -190,7 +190,7 @@ TEST_F(Adding, AnUnsafePathFromTheDragIsRefusedBeforeItsDriveIsLookedAt) {
   tk::test::Type(browse.TextAddName, "Run");
   messages.Answer(MessageReply::OK);
   browse.PictureAddOK_Click();
-  EXPECT_EQ(Shown(), "MessageXXUnsafeItem");
+  EXPECT_EQ(Shown(), "MessageUnstorableCharacter");
   EXPECT_TRUE(fake.fs.PathsOf("GetDrive").empty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A borderless top-level window. A program window derives from it, owns its controls as members
-// and overrides Form_Load / Form_Unload for its Load and Unload events.
+// and overrides Form_Load / Form_QueryUnload / Form_Unload for its Load, QueryUnload and Unload
+// events.
 
 #include "toolkit/control.h"
 #include "toolkit/picture.h"
@@ -15,6 +16,9 @@ namespace tk {
 
 class Timer;
 
+// Who asks a window to unload (Form_QueryUnload's UnloadMode).
+enum UnloadModeValue : int { vbFormControlMenu = 0, vbFormCode = 1 };
+
 class Form : public Container {
 public:
   Form();
@@ -27,7 +31,7 @@ public:
   // ends a modal display. A window-manager close unloads the same way. The object stays valid;
   // its owner may destroy it once the call that unloaded it has returned. When Form_Unload
   // throws, the window stays loaded and shown: Unload passes the error on, a window-manager
-  // close keeps the window.
+  // close keeps the window. Form_QueryUnload runs first and may keep the window loaded.
   void Unload();
 
   // Shows and activates the window, bringing it back when the desktop minimised it.
@@ -63,10 +67,14 @@ public:
 
 protected:
   virtual void Form_Load() {}
+  // Asked before Form_Unload, by the program's Unload (vbFormCode) or a window manager's close
+  // (vbFormControlMenu); a nonzero Cancel keeps the window loaded and as it is.
+  virtual void Form_QueryUnload(int & /*Cancel*/, int /*UnloadMode*/) {}
   virtual void Form_Unload() {}
 
 private:
   friend class Timer;
+  void UnloadAs(int mode);
   void EndModal();
 
   QString caption_;

@@ -93,6 +93,52 @@ TEST(FormLife, AWindowManagerCloseUnloadsOnce) {
   EXPECT_FALSE(window.Loaded());
 }
 
+// A window that asks to stay loaded once, noting who asked it to unload.
+class KeepingWindow : public tk::Form {
+public:
+  QStringList events;
+  bool keep = true;
+
+protected:
+  void Form_QueryUnload(int &Cancel, int UnloadMode) override {
+    events << QStringLiteral("QueryUnload(%1)").arg(UnloadMode);
+    if (keep) {
+      Cancel = -1;
+      keep = false;
+    }
+  }
+  void Form_Unload() override { events << QStringLiteral("Unload"); }
+};
+
+struct QueryCase {
+  const char *name;
+  std::function<void(tk::Form &)> close;
+  int mode;
+};
+
+std::ostream &operator<<(std::ostream &out, const QueryCase &c) { return out << c.name; }
+
+class QueryUnload : public ::testing::TestWithParam<QueryCase> {};
+
+TEST_P(QueryUnload, ACancelKeepsTheWindowShownAndTheNextCloseUnloadsIt) {
+  KeepingWindow window;
+  window.Show();
+  GetParam().close(window);
+  EXPECT_TRUE(window.Loaded());
+  EXPECT_TRUE(window.IsShown());
+  GetParam().close(window);
+  EXPECT_FALSE(window.Loaded());
+  const QString query = QStringLiteral("QueryUnload(%1)").arg(GetParam().mode);
+  EXPECT_EQ(window.events, QStringList({query, query, "Unload"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closers, QueryUnload,
+    ::testing::Values(QueryCase{"ByTheProgram", [](tk::Form &f) { f.Unload(); }, tk::vbFormCode},
+                      QueryCase{"ByTheWindowManager", [](tk::Form &f) { f.widget()->close(); },
+                                tk::vbFormControlMenu}),
+    [](const ::testing::TestParamInfo<QueryCase> &param) { return std::string(param.param.name); });
+
 // A window whose first Form_Unload fails.
 class FailingUnloadWindow : public tk::Form {
 public:

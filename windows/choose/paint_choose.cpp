@@ -5,7 +5,7 @@
 #include "windows/window_painting.h"
 
 // The window, then its pages in the order Code And Command, Preferences, Launch List; each page
-// paints its own share of the controls that the pages' lists have in common.
+// paints all of its own controls, its lists and choices included.
 void ThemeApplyOnChoose(Program &p, frmChoose &window, int t) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ThemeApplyOnChoose"), [&] {
     window.setPicture(frmBack::ImageBack(t));

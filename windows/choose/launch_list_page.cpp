@@ -104,19 +104,16 @@ void LaunchListPage::MakeGroupPage(int g) {
   LabelListTotalB.Load(g, page, 120, 120, 4692, TextHeight).setBackStyle(0);
   LabelListItemNum.Load(g, page, 120, 360, 4692, TextHeight).setBackStyle(0);
   MakeFixedText(page, 120, 840, 2172, QStringLiteral("Launch Name :"));
-  tk::ComboBox &names = ComboListItemName.Load(g, page, 120, 1080, 2172, 315);
-  MirrorList(list.Names, names);
-  names.Click = [this, g] { ComboListItemName_Click(g); };
-  names.KeyPress = [this, g](int &KeyAscii) { ComboListItemName_KeyPress(g, KeyAscii); };
+  MakeItemList(ComboListItemName, g, page, 1080, 2172, list.Names,
+               &LaunchListPage::ComboListItemName_Click,
+               &LaunchListPage::ComboListItemName_KeyPress);
 
-  tk::Image &open = ImageListOpen.Load(g, page, 120, 1440, ButtonSize, ButtonSize);
-  WireRoundFaces(open, p_, ButtonNeutral);
-  open.Click = [this, g] { ImageListOpen_Click(g); };
+  MakeRoundButton(ImageListOpen, g, page, 120, 1440, ButtonNeutral,
+                  &LaunchListPage::ImageListOpen_Click);
   LabelListOpen.Load(g, page, 360, 1440, 4452, TextHeight).setBackStyle(0);
 
-  tk::Image &rename = ImageListRename.Load(g, page, 120, 1680, ButtonSize, ButtonSize);
-  WireRoundFaces(rename, p_, ButtonNeutral);
-  rename.Click = [this, g] { ImageListRename_Click(g); };
+  MakeRoundButton(ImageListRename, g, page, 120, 1680, ButtonNeutral,
+                  &LaunchListPage::ImageListRename_Click);
   MakeFixedText(page, 360, 1680, 1980, QStringLiteral("Change Launch Name"));
 
   tk::Frame &frame = FrameListRename.Load(g, page, 2400, 720, 2412, 732);
@@ -125,32 +122,45 @@ void LaunchListPage::MakeGroupPage(int g) {
   tk::TextBox &box = TextListRename.Load(g, frame, 120, 360, 1692, 285);
   box.Change = [this, g] { TextListRename_Change(g); };
   box.KeyPress = [this, g](int &KeyAscii) { TextListRename_KeyPress(g, KeyAscii); };
-  tk::Image &cancel = ImageListCancelRename.Load(g, frame, 2160, 0, ButtonSize, ButtonSize);
-  WireRoundFaces(cancel, p_, ButtonNeutral);
-  cancel.Click = [this, g] { ImageListCancelRename_Click(g); };
+  MakeRoundButton(ImageListCancelRename, g, frame, 2160, 0, ButtonNeutral,
+                  &LaunchListPage::ImageListCancelRename_Click);
   tk::Label &cancelText = LabelListRenCancel.Load(g, frame, 1560, 0, 540, TextHeight);
   cancelText.setCaption(QStringLiteral("Cancel"));
   cancelText.setAlignment(tk::vbRightJustify);
   cancelText.setBackStyle(0);
-  tk::Image &ok = ImageListOKRename.Load(g, frame, 2160, 420, ButtonSize, ButtonSize);
-  WireRoundFaces(ok, p_, ButtonNeutral);
-  ok.Click = [this, g] { ImageListOKRename_Click(g); };
+  MakeRoundButton(ImageListOKRename, g, frame, 2160, 420, ButtonNeutral,
+                  &LaunchListPage::ImageListOKRename_Click);
   MakeFixedText(frame, 1800, 420, 300, QStringLiteral("OK")).setAlignment(tk::vbRightJustify);
 
   MakeFixedText(page, 120, 2160, 2172, QString::fromLatin1(PathCaptions[g]));
-  tk::ComboBox &paths = ComboListItemPath.Load(g, page, 120, 2400, 4692, 315);
-  MirrorList(list.Paths, paths);
-  paths.Click = [this, g] { ComboListItemPath_Click(g); };
-  paths.KeyPress = [this, g](int &KeyAscii) { ComboListItemPath_KeyPress(g, KeyAscii); };
+  MakeItemList(ComboListItemPath, g, page, 2400, 4692, list.Paths,
+               &LaunchListPage::ComboListItemPath_Click,
+               &LaunchListPage::ComboListItemPath_KeyPress);
 
-  tk::Image &remove = ImageListRemove.Load(g, page, 120, 2760, ButtonSize, ButtonSize);
-  WireRoundFaces(remove, p_, ButtonNeutral);
-  remove.Click = [this, g] { ImageListRemove_Click(g); };
+  MakeRoundButton(ImageListRemove, g, page, 120, 2760, ButtonNeutral,
+                  &LaunchListPage::ImageListRemove_Click);
   MakeFixedText(page, 360, 2760, 4452, "Remove This " + type + " From Launch List");
-  tk::Image &clear = ImageListClear.Load(g, page, 120, 3000, ButtonSize, ButtonSize);
-  WireRoundFaces(clear, p_, ButtonRed);
-  clear.Click = [this, g] { ImageListClear_Click(g); };
+  MakeRoundButton(ImageListClear, g, page, 120, 3000, ButtonRed,
+                  &LaunchListPage::ImageListClear_Click);
   MakeFixedText(page, 360, 2988, 4452, "Delete All " + type + " From Launch List");
+}
+
+void LaunchListPage::MakeRoundButton(tk::ControlArray<tk::Image> &buttons, int g,
+                                     tk::Container &parent, int left, int top, int colour,
+                                     void (LaunchListPage::*click)(int)) {
+  tk::Image &button = buttons.Load(g, parent, left, top, ButtonSize, ButtonSize);
+  WireRoundFaces(button, p_, colour);
+  button.Click = [this, g, click] { (this->*click)(g); };
+}
+
+void LaunchListPage::MakeItemList(tk::ControlArray<tk::ComboBox> &lists, int g, tk::Container &page,
+                                  int top, int width, ObservedList &items,
+                                  void (LaunchListPage::*click)(int),
+                                  void (LaunchListPage::*keyPress)(int, int &)) {
+  tk::ComboBox &list = lists.Load(g, page, 120, top, width, 315);
+  MirrorList(items, list);
+  list.Click = [this, g, click] { (this->*click)(g); };
+  list.KeyPress = [this, g, keyPress](int &KeyAscii) { (this->*keyPress)(g, KeyAscii); };
 }
 
 tk::Label &LaunchListPage::MakeFixedText(tk::Container &parent, int left, int top, int width,

@@ -11,6 +11,7 @@
 
 #include <array>
 
+class ObservedList;
 struct Program;
 struct ProgramWindows;
 
@@ -100,6 +101,12 @@ private:
 
   void MakeGroupMenuRow(int g, int top);
   void MakeGroupPage(int g);
+  void MakeRoundButton(tk::ControlArray<tk::Image> &buttons, int g, tk::Container &parent, int left,
+                       int top, int colour, void (LaunchListPage::*click)(int));
+  // A list of group g that mirrors the program's list items.
+  void MakeItemList(tk::ControlArray<tk::ComboBox> &lists, int g, tk::Container &page, int top,
+                    int width, ObservedList &items, void (LaunchListPage::*click)(int),
+                    void (LaunchListPage::*keyPress)(int, int &));
   tk::Label &MakeFixedText(tk::Container &parent, int left, int top, int width,
                            const QString &caption);
   // After every change of group g's entries: totals, the "Showing" and "Open:" lines, buttons.
@@ -111,6 +118,9 @@ private:
   void ShowNoQuestion();
   void RemoveAskedItem(int g);
   void RemoveAllOfGroup(int g);
+  // Shows the question frame for a press that asks, the lower area for one that acts, and
+  // inverts the press's flag; true when the press asks.
+  bool TurnQuestion(int &pending);
   // The QuickLauncher's button of an emptied group: disabled, showing the theme's star.
   void DisableQuickChoice(int g);
   int Count(int g) const;

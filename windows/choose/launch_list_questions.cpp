@@ -13,12 +13,6 @@ namespace {
 constexpr int ActionRemove = 0;
 constexpr int ActionClear = 1;
 
-// Inverts a question flag; true when the press asks (the flag is raised now).
-bool Invert(int &flag) {
-  flag = flag != 0 ? 0 : -1;
-  return flag != 0;
-}
-
 } // namespace
 
 void LaunchListPage::ImageListRemove_Click(int Index) {
@@ -29,9 +23,7 @@ void LaunchListPage::ImageListRemove_Click(int Index) {
     return;
   PendingListAction = ActionRemove;
   ClearPending.at(g) = 0;
-  FrameConfirmClearListA.setVisible(pending != 0);
-  const bool asks = Invert(pending);
-  FrameConfirmClearListB.setVisible(asks);
+  const bool asks = TurnQuestion(pending);
   ShowButtonStates(Index);
   if (!asks) {
     RemoveAskedItem(Index);
@@ -48,9 +40,7 @@ void LaunchListPage::ImageListClear_Click(int Index) {
   int &pending = ClearPending.at(g);
   PendingListAction = ActionClear;
   RemovePending.at(g) = 0;
-  FrameConfirmClearListA.setVisible(pending != 0);
-  const bool asks = Invert(pending);
-  FrameConfirmClearListB.setVisible(asks);
+  const bool asks = TurnQuestion(pending);
   ShowButtonStates(Index);
   if (!asks) {
     RemoveAllOfGroup(Index);
@@ -83,6 +73,13 @@ void LaunchListPage::ImageCancelClearList_Click() {
   LabelConfirmClearListB.setCaption(LabelItemName[g].Caption() + QStringLiteral("?"));
   ShowButtonStates(g);
   ShowNoQuestion();
+}
+
+bool LaunchListPage::TurnQuestion(int &pending) {
+  FrameConfirmClearListA.setVisible(pending != 0);
+  pending = pending != 0 ? 0 : -1;
+  FrameConfirmClearListB.setVisible(pending != 0);
+  return pending != 0;
 }
 
 void LaunchListPage::RemoveAskedItem(int g) {

@@ -6,7 +6,8 @@ frmChoose::frmChoose(Program &p, ProgramWindows &windows)
     : LaunchListPage(*this, p, windows), CodeCommandPage(*this, p, windows),
       PreferencesPage(*this, p, windows), PictureNo(*this, 120, 120, 240, 240), p_(p), w_(windows) {
   PictureNo.setBorderStyle(0);
-  // It only parks the focus: it lies under the panes.
+  // No control of this window hands the focus to it: it stays out of sight and only takes the
+  // theme's colour.
   PictureNo.setVisible(false);
 }
 

@@ -13,7 +13,8 @@ class FakeLauncher : public Launcher, public Recorder {
 public:
   int shellOpenResult = 42; // what ShellOpen returns; 32 or below is a failure, 2 missing
   bool startCommandLineResult = true;
-  // Runs inside every ShellOpen, before it answers: a test looks at the program at that moment.
+  // Runs inside every ShellOpen and StartCommandLine, before it answers: a test looks at the
+  // program as it is at the moment a target opens.
   std::function<void(const QString &target)> whileOpening;
 
   int ShellOpen(const QString &target) override {
@@ -24,6 +25,8 @@ public:
   }
   bool StartCommandLine(const QString &commandLine) override {
     Record(QStringLiteral("StartCommandLine"), commandLine);
+    if (whileOpening)
+      whileOpening(commandLine);
     return startCommandLineResult;
   }
   void StartScreenSaver() override { Record(QStringLiteral("StartScreenSaver"), {}); }

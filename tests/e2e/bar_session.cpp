@@ -1,7 +1,5 @@
 #include "tests/e2e/bar_session.h"
 
-#include <QDir>
-#include <QFile>
 
 namespace e2e {
 
@@ -12,10 +10,7 @@ std::pair<Pexolar *, Window> BarTest::StartToBar() {
 }
 
 void BarTest::WriteData(const QString &name, const QByteArray &content) {
-  QDir().mkpath(FixedDataFolder());
-  QFile file(FixedDataFolder() + "/" + name);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(content);
+  WriteFile(FixedDataFolder() + "/" + name, content);
 }
 
 } // namespace e2e

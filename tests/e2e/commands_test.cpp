@@ -1,9 +1,6 @@
 #include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace e2e {
 namespace {
 
@@ -26,13 +23,10 @@ constexpr int TextMainLeft = 600 + 120, TextMainWidth = 1812, TextMainHeight = 3
 class Commands : public BarTest {
 protected:
   void PrepareProgramList() {
-    QFile notes(DriveC() + "/Apps/notes.txt");
-    QDir().mkpath(DriveC() + "/Apps");
-    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
-    notes.write("a document, not a program\n");
-    notes.close();
-    WriteData("ListProg.Tolvane", CrLfRecords({R"("Notes","C:\Apps\notes.txt")"}));
-    WriteData("Set.Tolvane", FixedSetFile(2400, 3600, 0));
+    WriteFile(DriveC() + "/Apps/notes.txt", "a document, not a program\n");
+    WriteFile(FixedDataFolder() + "/ListProg.Tolvane",
+              CrLfRecords({R"("Notes","C:\Apps\notes.txt")"}));
+    WriteFile(FixedDataFolder() + "/Set.Tolvane", FixedSetFile(2400, 3600, 0));
   }
 };
 

@@ -9,14 +9,6 @@ namespace e2e {
 
 namespace {
 
-// Writes a whole file, making its folder first.
-void WriteText(const QString &path, const QByteArray &content) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  file.write(content);
-}
-
 std::unique_ptr<VirtualScreen> &SharedScreen() {
   static std::unique_ptr<VirtualScreen> screen;
   return screen;
@@ -146,7 +138,7 @@ E2eTest::E2eTest() : desktop_(DefaultScreen().Display()) {
   QFile::setPermissions(Root() + QStringLiteral("/runtime"),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   const QString opener = Root() + QStringLiteral("/bin/xdg-open");
-  WriteText(opener, "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$PEXOLAR_E2E_OPENED\"\n");
+  WriteFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$PEXOLAR_E2E_OPENED\"\n");
   QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
   WriteDrivesFile();
 }
@@ -168,7 +160,7 @@ void E2eTest::WriteDrivesFile() {
   for (const auto &[letter, rest] : extraDrives_) {
     drives += QString(letter).toUtf8() + ": " + rest.toUtf8() + "\n";
   }
-  WriteText(Prefix() + QStringLiteral("/drives"), drives);
+  WriteFile(Prefix() + QStringLiteral("/drives"), drives);
 }
 
 void E2eTest::AddDrive(QChar letter, const QString &type, const QString &hostFolder) {
@@ -254,6 +246,13 @@ void E2eTest::ExitByButton(Pexolar &run) {
 void E2eTest::ExitByClose(Pexolar &run) {
   EXPECT_TRUE(desktop_.RequestClose(run.MainBar()));
   EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
+}
+
+void E2eTest::WriteFile(const QString &hostPath, const QByteArray &content) {
+  QDir().mkpath(QFileInfo(hostPath).path());
+  QFile file(hostPath);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << hostPath.toStdString();
+  file.write(content);
 }
 
 std::optional<QByteArray> E2eTest::ReadFile(const QString &hostPath) {

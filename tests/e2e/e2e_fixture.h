@@ -145,6 +145,8 @@ protected:
 
   // Whole file; nullopt when there is none.
   static std::optional<QByteArray> ReadFile(const QString &hostPath);
+  // Writes a whole file, making its folder first.
+  static void WriteFile(const QString &hostPath, const QByteArray &content);
   // Every file below folder with its content and modification time, by relative path.
   struct FileState {
     QByteArray content;

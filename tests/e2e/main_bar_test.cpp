@@ -1,9 +1,6 @@
 #include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace e2e {
 namespace {
 
@@ -13,11 +10,7 @@ TEST_F(MainBarPosition, ShowsWhereItWasSavedAndKeepsThePlaceAtClose) {
   // Not the centre of the screen nor the origin: neither default can pass for it.
   constexpr int TopTwips = 1200, LeftTwips = 4800;
   const QByteArray saved = FixedSetFile(TopTwips, LeftTwips, -1);
-  QDir().mkpath(FixedDataFolder());
-  QFile set(FixedDataFolder() + "/Set.Tolvane");
-  ASSERT_TRUE(set.open(QIODevice::WriteOnly));
-  set.write(saved);
-  set.close();
+  WriteFile(FixedDataFolder() + "/Set.Tolvane", saved);
 
   const auto [run, bar] = StartToBar();
 

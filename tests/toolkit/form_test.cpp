@@ -136,11 +136,22 @@ protected:
   }
 };
 
+// The two ways a window is asked to unload.
 struct CloseCase {
   const char *name;
   std::function<void(tk::Form &)> close;
-  bool errorReachesTheCaller;
+  bool errorReachesTheCaller; // from a failing Form_Unload
+  int unloadMode;             // as Form_QueryUnload hears it
 };
+
+const CloseCase CloseWays[] = {
+    {"ByTheProgram", [](tk::Form &f) { f.Unload(); }, true, tk::vbFormCode},
+    {"ByTheWindowManager", [](tk::Form &f) { f.widget()->close(); }, false, tk::vbFormControlMenu},
+};
+
+std::string CloseCaseName(const ::testing::TestParamInfo<CloseCase> &param) {
+  return param.param.name;
+}
 
 std::ostream &operator<<(std::ostream &out, const CloseCase &c) { return out << c.name; }
 
@@ -164,12 +175,40 @@ TEST_P(FailedUnload, KeepsTheWindowAndALaterCloseUnloadsIt) {
   EXPECT_EQ(window.events, QStringList({"Unload", "Unload"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Closers, FailedUnload,
-    ::testing::Values(CloseCase{"ByTheProgram", [](tk::Form &f) { f.Unload(); }, true},
-                      CloseCase{"ByTheWindowManager", [](tk::Form &f) { f.widget()->close(); },
-                                false}),
-    [](const ::testing::TestParamInfo<CloseCase> &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Closers, FailedUnload, ::testing::ValuesIn(CloseWays), CloseCaseName);
+
+// A window that asks to stay loaded once, noting who asked it to unload.
+class KeepingWindow : public tk::Form {
+public:
+  QStringList events;
+  bool keep = true;
+
+protected:
+  void Form_QueryUnload(int &Cancel, int UnloadMode) override {
+    events << QStringLiteral("QueryUnload(%1)").arg(UnloadMode);
+    if (keep) {
+      Cancel = -1;
+      keep = false;
+    }
+  }
+  void Form_Unload() override { events << QStringLiteral("Unload"); }
+};
+
+class QueryUnload : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(QueryUnload, ACancelKeepsTheWindowShownAndTheNextCloseUnloadsIt) {
+  KeepingWindow window;
+  window.Show();
+  GetParam().close(window);
+  EXPECT_TRUE(window.Loaded());
+  EXPECT_TRUE(window.IsShown());
+  GetParam().close(window);
+  EXPECT_FALSE(window.Loaded());
+  const QString query = QStringLiteral("QueryUnload(%1)").arg(GetParam().unloadMode);
+  EXPECT_EQ(window.events, QStringList({query, query, "Unload"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closers, QueryUnload, ::testing::ValuesIn(CloseWays), CloseCaseName);
 
 // A window whose Form_Unload ends the program, as the main bar's exit does.
 class EndingWindow : public tk::Form {

@@ -1,6 +1,5 @@
 #include "tests/e2e/bar_session.h"
 
-
 namespace e2e {
 
 std::pair<Pexolar *, Window> BarTest::StartToBar() {

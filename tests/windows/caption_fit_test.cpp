@@ -10,6 +10,7 @@
 #include "core/messages/messages.h"
 #include "tests/support/caption_fit.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
 #include "windows/browse/action_set_browse.h"
 
@@ -69,7 +70,11 @@ const WindowFace Faces[] = {
        ActionSetBrowse(s.p, s.w, 1);
        Scene::Check(s.w.Browse);
      }},
-    {"PaneWindow", [](Scene &s) { Scene::Check(s.w.Choose); }},
+    {"LaunchListPane",
+     [](Scene &s) {
+       tk::test::Click(s.w.Main.PictureMenu[2]);
+       Scene::Check(s.w.Choose);
+     }},
     {"QuickLauncher",
      [](Scene &s) {
        s.w.Main.PictureShowQuick_Click();

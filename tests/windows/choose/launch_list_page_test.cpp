@@ -188,7 +188,7 @@ struct FaceCase {
 
 std::ostream &operator<<(std::ostream &out, const FaceCase &c) { return out << c.button; }
 
-class PressedFaces : public LaunchListTest, public ::testing::WithParamInterface<FaceCase> {
+class ListPressedFaces : public LaunchListTest, public ::testing::WithParamInterface<FaceCase> {
 protected:
   tk::Control &Button(const std::string &name) {
     const int g = GroupProgram;
@@ -211,7 +211,7 @@ protected:
   }
 };
 
-TEST_P(PressedFaces, PressedAndReleasedOutsideWithoutAClick) {
+TEST_P(ListPressedFaces, PressedAndReleasedOutsideWithoutAClick) {
   p.theme.ThemeIndex = 3;
   int t = 3;
   ThemeCreate(p, t);
@@ -230,7 +230,7 @@ TEST_P(PressedFaces, PressedAndReleasedOutsideWithoutAClick) {
   EXPECT_TRUE(c.Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(LaunchList, PressedFaces,
+INSTANTIATE_TEST_SUITE_P(LaunchList, ListPressedFaces,
                          ::testing::Values(FaceCase{"ImageListOpen", ButtonNeutral},
                                            FaceCase{"ImageListRemove", ButtonNeutral},
                                            FaceCase{"ImageListCancelRename", ButtonNeutral},

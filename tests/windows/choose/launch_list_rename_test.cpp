@@ -88,12 +88,13 @@ TEST_P(RenameRefusal, ShowsItsMessageAndKeepsTheFrameWithTheTypedName) {
   EXPECT_EQ(Stored(GroupProgram), (QStringList{"Calc", "Editor"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(LaunchList, RenameRefusal,
-                         ::testing::Values(RefusalCase{"Editor", "MessageNameAlreadyListed"},
-                                           RefusalCase{"Calc", "MessageNameAlreadyListed"},
-                                           RefusalCase{"Say \"hi\"", "MessageXXUnsafeItem"},
-                                           RefusalCase{"two\r\nlines", "MessageXXUnsafeItem"},
-                                           RefusalCase{"line\nfeed", "MessageXXUnsafeItem"}));
+INSTANTIATE_TEST_SUITE_P(
+    LaunchList, RenameRefusal,
+    ::testing::Values(RefusalCase{"Editor", "MessageNameAlreadyListed"},
+                      RefusalCase{"Calc", "MessageNameAlreadyListed"},
+                      RefusalCase{"Say \"hi\"", "MessageUnstorableCharacter"},
+                      RefusalCase{"two\r\nlines", "MessageUnstorableCharacter"},
+                      RefusalCase{"line\nfeed", "MessageUnstorableCharacter"}));
 
 TEST_F(Rename, ANameDifferingOnlyInCaseIsAccepted) {
   tk::test::Click(button);

@@ -169,11 +169,11 @@ struct FaceCase {
 
 void PrintTo(const FaceCase &c, std::ostream *os) { *os << c.what; }
 
-class PressedFaces : public QuickTest, public ::testing::WithParamInterface<FaceCase> {};
+class QuickPressedFaces : public QuickTest, public ::testing::WithParamInterface<FaceCase> {};
 
 // A press released outside the button shows the pressed face, then the released one, and clicks
 // nothing.
-TEST_P(PressedFaces, ShowWhileHeldAndGoBackWhenReleasedOutside) {
+TEST_P(QuickPressedFaces, ShowWhileHeldAndGoBackWhenReleasedOutside) {
   const FaceCase &c = GetParam();
   Fill(GroupFolder, 45);
   Fill(GroupFile, 1);
@@ -194,7 +194,7 @@ TEST_P(PressedFaces, ShowWhileHeldAndGoBackWhenReleasedOutside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Quick, PressedFaces,
+    Quick, QuickPressedFaces,
     ::testing::Values(
         FaceCase{"minimise", [](frmQuick &q) -> tk::Image & { return q.ImageQuickZero; },
                  [](const Program &p) { return p.theme.PicMidDown; },

@@ -109,9 +109,14 @@ bool Pexolar::IsMainBar(const Window &w) { return w.name == QLatin1String("Pexol
 
 bool Pexolar::IsAgreement(const Window &w) { return w.name == QLatin1String("License Agreement"); }
 
+bool Pexolar::IsBrowsePane(const Window &w) {
+  return w.name == QLatin1String("Add Item") || w.name == QLatin1String("Open");
+}
+
 bool Pexolar::IsMessage(const Window &w) {
-  return !IsAgreement(w) && w.geometry.size() == QSize(layout::MessageWidth / TwipsPerPixel,
-                                                       layout::MessageHeight / TwipsPerPixel);
+  return !IsAgreement(w) && !IsBrowsePane(w) &&
+         w.geometry.size() ==
+             QSize(layout::MessageWidth / TwipsPerPixel, layout::MessageHeight / TwipsPerPixel);
 }
 
 Window Pexolar::MainBar() { return Expect(IsMainBar, "main bar"); }

@@ -84,6 +84,8 @@ public:
   static bool IsMainBar(const Window &w);
   static bool IsAgreement(const Window &w);
   static bool IsMessage(const Window &w);
+  // The Add Item / Open pane, by its caption (it has the message window's size).
+  static bool IsBrowsePane(const Window &w);
 
 private:
   Window Expect(const std::function<bool(const Window &)> &match, const char *what);

@@ -15,11 +15,13 @@ inline QByteArray CrLfRecords(const QList<QByteArray> &records) {
   return bytes;
 }
 
-// Set.Tolvane of a fixed drive with the defaults but for the bar's position (twips) and the last
-// index of the Program list.
-inline QByteArray FixedSetFile(int topTwips, int leftTwips, int lastIndexProg) {
+// Set.Tolvane of a fixed drive with the defaults but for the bar's position (twips), the last
+// index of the Program list and the folder the Add Item / Open pane shows (a Windows path).
+inline QByteArray FixedSetFile(int topTwips, int leftTwips, int lastIndexProg,
+                               const QByteArray &browseFolder = {}) {
   return CrLfRecords({"10", "57", QByteArray::number(topTwips), QByteArray::number(leftTwips),
-                      "\"\"", "-1", "-1", QByteArray::number(lastIndexProg), "8", "2", "0"});
+                      "\"" + browseFolder + "\"", "-1", "-1", QByteArray::number(lastIndexProg),
+                      "8", "2", "0"});
 }
 
 } // namespace e2e

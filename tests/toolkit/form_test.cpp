@@ -93,6 +93,34 @@ TEST(FormLife, AWindowManagerCloseUnloadsOnce) {
   EXPECT_FALSE(window.Loaded());
 }
 
+// A window that stays loaded when the desktop closes it, as a pane does.
+class KeptWindow : public tk::Form {
+public:
+  QStringList events;
+
+protected:
+  void Form_QueryUnload(int &Cancel, int UnloadMode) override {
+    events << QStringLiteral("QueryUnload %1").arg(UnloadMode);
+    if (UnloadMode == tk::vbFormControlMenu) {
+      Cancel = -1;
+      Hide();
+    }
+  }
+  void Form_Unload() override { events << QStringLiteral("Unload"); }
+};
+
+TEST(FormLife, QueryUnloadTellsWhoClosesAndCanKeepTheWindowLoaded) {
+  KeptWindow window;
+  window.Show();
+  window.widget()->close();
+  EXPECT_TRUE(window.Loaded());
+  EXPECT_FALSE(window.IsShown()) << "hidden by its own handler";
+  window.Show();
+  window.Unload();
+  EXPECT_FALSE(window.Loaded());
+  EXPECT_EQ(window.events, QStringList({"QueryUnload 0", "QueryUnload 1", "Unload"}));
+}
+
 // A window whose first Form_Unload fails.
 class FailingUnloadWindow : public tk::Form {
 public:

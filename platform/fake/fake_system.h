@@ -20,13 +20,15 @@ public:
   int twipsPerPixel = 12;
   bool previousInstanceAnswers = false; // what ActivatePreviousInstance returns
   std::vector<Process> processes;
-  bool processListFails = false; // Processes throws Failure
+  bool processListFails = false;  // Processes throws Failure: no list can be taken
+  bool processListBreaks = false; // Processes throws an error no caller expects
   // The desktop the window probe sees: the window at every point, the process owning each
   // window, each process's executable. What is not named there is none, 0 or not found.
   WindowHandle windowAtPoint = 0;
   std::map<WindowHandle, int> windowProcesses;
   std::map<int, QString> executablePaths;
   std::vector<QPoint> pointsProbed; // each point WindowFromPoint was asked for
+  bool executablePathFails = false; // ExecutablePath throws Failure
 
   // What the program did with the gate.
   std::vector<QString> activationTitles; // each title ActivatePreviousInstance was asked for
@@ -61,6 +63,9 @@ public:
     if (processListFails) {
       throw Failure("no process list");
     }
+    if (processListBreaks) {
+      throw std::logic_error("the process list broke");
+    }
     return processes;
   }
   WindowHandle WindowFromPoint(int x, int y) override {
@@ -72,6 +77,9 @@ public:
     return found == windowProcesses.end() ? 0 : found->second;
   }
   std::optional<QString> ExecutablePath(int pid) override {
+    if (executablePathFails) {
+      throw Failure("the executable cannot be asked for");
+    }
     const auto found = executablePaths.find(pid);
     return found == executablePaths.end() ? std::nullopt : std::optional(found->second);
   }

@@ -119,6 +119,17 @@ void Desktop::ClickControl(const Window &window, int left, int top, int width, i
   ClickAtTwips(window, left + width / 2, top + height / 2);
 }
 
+void Desktop::Drag(QPoint from, QPoint to, int holdMs) const {
+  const QString hold = QString::number(holdMs / 1000.0);
+  Xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+           QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+           QString::number(to.x()), QString::number(to.y()), QStringLiteral("sleep"), hold,
+           QStringLiteral("mouseup"), QStringLiteral("1")});
+  // A press at once after the release would pair with it as a double-click.
+  lastClick_.start();
+  lastClickAt_ = to;
+}
+
 void Desktop::Focus(const Window &window) const {
   Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window.id)});
 }

@@ -1,4 +1,4 @@
-// The host's system services: environment, screen, processes and the previous-instance gate.
+// The host's system services: environment, screen, windows and the previous-instance gate.
 
 #include "platform/host/host_drives.h"
 #include "platform/host/host_system.h"
@@ -7,7 +7,6 @@
 #include "temp_drives.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -18,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -77,18 +77,20 @@ TEST_F(HostSystemTest, ScreenIsMeasuredAtTwelveTwipsPerPixel) {
   EXPECT_EQ(system.WorkAreaPixels(), screen->availableGeometry());
 }
 
-TEST_F(HostSystemTest, ProcessesIncludeThisOneByItsFileName) {
-  const std::vector<platform::System::Process> processes = system.Processes();
-  const auto self = std::find_if(processes.begin(), processes.end(), [](const auto &process) {
-    return process.Pid == static_cast<int>(::getpid());
-  });
-  ASSERT_NE(self, processes.end());
-  EXPECT_EQ(self->ExeFile, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-}
-
-TEST_F(HostSystemTest, ProgramUnderCursorIsUnknownWithoutAnX11Display) {
+TEST_F(HostSystemTest, OwnWindowIsFoundAtItsPlaceWithoutX11AndOthersAreNot) {
   ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-  EXPECT_EQ(system.ProgramUnderCursor(), std::nullopt);
+  QRasterWindow window;
+  window.setGeometry(100, 100, 200, 150);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  const platform::System::WindowHandle own = system.WindowFromPoint(150, 120);
+  EXPECT_EQ(own, window.winId());
+  EXPECT_EQ(system.WindowProcessId(own), static_cast<int>(::getpid()));
+  EXPECT_EQ(system.WindowFromPoint(350, 120), 0u);
+  EXPECT_EQ(system.WindowProcessId(0), 0);
+  // Another program's window cannot be asked for its process.
+  EXPECT_EQ(system.WindowProcessId(own + 1000), 0);
 }
 
 struct ChildResult {
@@ -166,7 +168,7 @@ TEST_F(InstanceGateTest, GateLeftByAnInstanceThatDiedIsTakenOver) {
   EXPECT_EQ(requests, 1);
 }
 
-TEST(WindowUnderCursor, IsTracedToItsProgramOnAnX11Display) {
+TEST(WindowAtPoint, IsTracedToItsProgramOnAnX11Display) {
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (xvfb.isEmpty()) {
     GTEST_SKIP() << "Xvfb is not installed";
@@ -181,7 +183,7 @@ TEST(WindowUnderCursor, IsTracedToItsProgramOnAnX11Display) {
   {
     const ScopedEnv onDisplay("DISPLAY", display);
     const ScopedEnv x11("QT_QPA_PLATFORM", "xcb");
-    child = RunInChildProcess("FindsItsOwnWindowUnderTheCursor");
+    child = RunInChildProcess("TracesWindowsToTheirPrograms");
   }
   server.terminate();
   server.waitForFinished(5000);
@@ -195,18 +197,53 @@ TEST(DISABLED_ChildProcess, KnocksAtTheGate) {
   EXPECT_TRUE(platform::host::InstanceGate::Knock(qEnvironmentVariable("PEXOLAR_TEST_GATE_TITLE")));
 }
 
-TEST(DISABLED_ChildProcess, FindsItsOwnWindowUnderTheCursor) {
+// Shows a window at the place the environment gives, says so, and stays until it is ended.
+TEST(DISABLED_ChildProcess, ShowsAWindowUntilEnded) {
+  QRasterWindow window;
+  window.setGeometry(qEnvironmentVariableIntValue("PEXOLAR_TEST_WINDOW_LEFT"), 0, 200, 200);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  std::puts("shown");
+  std::fflush(stdout);
+  QTest::qWait(60000);
+}
+
+TEST(DISABLED_ChildProcess, TracesWindowsToTheirPrograms) {
+  platform::host::HostDrives drives(platform::host::DriveSources::FromEnvironment());
+  platform::host::HostSystem system(drives);
   QRasterWindow window;
   window.setGeometry(0, 0, 200, 200);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QCursor::setPos(100, 100);
-  QTest::qWait(100);
-  platform::host::HostDrives drives(platform::host::DriveSources::FromEnvironment());
-  platform::host::HostSystem system(drives);
-  const std::optional<QString> program = system.ProgramUnderCursor();
-  ASSERT_TRUE(program);
-  EXPECT_EQ(*program, drives.ToWindows(QCoreApplication::applicationFilePath()));
+
+  QProcess other;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("PEXOLAR_TEST_WINDOW_LEFT"), QStringLiteral("300"));
+  other.setProcessEnvironment(environment);
+  other.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_also_run_disabled_tests"),
+               QStringLiteral("--gtest_filter=DISABLED_ChildProcess.ShowsAWindowUntilEnded")});
+  QByteArray said;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return said.append(other.readAllStandardOutput()).contains("shown"); }, 20000));
+  // The X server has the window once the other program's requests were handled.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return system.WindowFromPoint(400, 100) != 0; }, 5000));
+
+  const platform::System::WindowHandle own = system.WindowFromPoint(100, 100);
+  EXPECT_EQ(own, window.winId());
+  EXPECT_EQ(system.WindowProcessId(own), static_cast<int>(::getpid()));
+  const platform::System::WindowHandle others = system.WindowFromPoint(400, 100);
+  EXPECT_NE(others, own);
+  EXPECT_EQ(system.WindowProcessId(others), static_cast<int>(other.processId()));
+  EXPECT_EQ(system.ExecutablePath(static_cast<int>(other.processId())),
+            drives.ToWindows(QCoreApplication::applicationFilePath()));
+  // The bare root window tells no program.
+  EXPECT_EQ(system.WindowFromPoint(600, 400), 0u);
+
+  other.kill();
+  ASSERT_TRUE(other.waitForFinished());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return system.WindowFromPoint(400, 100) == 0; }, 5000));
+  EXPECT_EQ(system.WindowProcessId(others), 0);
 }
 
 } // namespace

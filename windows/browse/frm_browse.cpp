@@ -136,4 +136,7 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
   LabelAddCancel.Click = [this] { LabelAddCancel_Click(); };
   LabelAddCancel.MouseMove = [this](int, int, int, int) { LabelAddCancel_MouseMove(); };
   FrameHideWindow.MouseMove = [this](int, int, int, int) { FrameHideWindow_MouseMove(); };
+  PictureFindPath.MouseDown = [this](int, int, int, int) { PictureFindPath_MouseDown(); };
+  TimerFindPath.Tick = [this] { TimerFindPath_Timer(); };
+  PictureFindPath.MouseUp = [this](int, int, int, int) { PictureFindPath_MouseUp(); };
 }

@@ -5,6 +5,7 @@
 // against the refusal rules and adds it to a launch list; Open opens the file chosen.
 
 #include "toolkit/toolkit.h"
+#include "windows/browse/find_path_drag.h"
 
 struct Program;
 struct ProgramWindows;
@@ -52,6 +53,8 @@ public:
   QString BrowseCurrentFolderSlash;
   // The DriveType of the drive last chosen in the drive list, 0 until known.
   int BrowseDriveType = 0;
+  // The find-program-path drag under way, if any.
+  FindPathDrag FindPath;
 
   // "MessageXXUnsafeItem" for the attributes 2, 4, 8 and 128 exactly (a whole-value test, not a
   // bit test), else "".
@@ -84,6 +87,10 @@ public:
   void LabelAddCancel_Click();
   void LabelAddCancel_MouseMove();
   void FrameHideWindow_MouseMove();
+  // The find-program-path drag.
+  void PictureFindPath_MouseDown();
+  void TimerFindPath_Timer();
+  void PictureFindPath_MouseUp();
 
   // Shows a folder in the three lists, or, when it no longer exists, its nearest existing parent,
   // else the program's folder. The folder handler runs when the shown folder changes.

@@ -102,14 +102,12 @@ PreferencesPage::PreferencesPage(tk::Form &window, Program &p, ProgramWindows &w
   ImageOptionSave.Click = [this] { ImageOptionSave_Click(); };
 }
 
-tk::OptionButton &PreferencesPage::MakeChoice(tk::ControlArray<tk::OptionButton> &choices,
-                                              int index, tk::Frame &frame, int left, int top,
-                                              int width, const QString &caption,
-                                              void (PreferencesPage::*click)(int)) {
+void PreferencesPage::MakeChoice(tk::ControlArray<tk::OptionButton> &choices, int index,
+                                 tk::Frame &frame, int left, int top, int width,
+                                 const QString &caption, void (PreferencesPage::*click)(int)) {
   tk::OptionButton &choice = choices.Load(index, frame, left, top, width, ChoiceHeight);
   choice.setCaption(caption);
   choice.Click = [this, index, click] { (this->*click)(index); };
-  return choice;
 }
 
 void PreferencesPage::PreferencesInitPane() {

@@ -57,9 +57,9 @@ public:
   void PreferencesPrepare();
 
 private:
-  tk::OptionButton &MakeChoice(tk::ControlArray<tk::OptionButton> &choices, int index,
-                               tk::Frame &frame, int left, int top, int width,
-                               const QString &caption, void (PreferencesPage::*click)(int));
+  void MakeChoice(tk::ControlArray<tk::OptionButton> &choices, int index, tk::Frame &frame,
+                  int left, int top, int width, const QString &caption,
+                  void (PreferencesPage::*click)(int));
   // Save is offered exactly when a working copy differs from its saved value.
   void ShowSaveState();
   void ShowNotes(bool note0, bool note1);

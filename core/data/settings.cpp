@@ -7,6 +7,7 @@
 #include "core/program.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -41,7 +42,8 @@ void TakeLastIndexesFromLists(Program &p, SetRecord &r, int from) {
   }
 }
 
-// Every field but the first, which is the file's layout and has no live value.
+// Every field but the first, which is the file's layout and has no live value. The saved copy
+// keeps what the file held, so a value no choice stands for is set right at the next save.
 void SetLive(Program &p, const SetRecord &r) {
   SettingsState &s = p.settings;
   s.OptionBits = r.OptionBits;
@@ -51,9 +53,9 @@ void SetLive(Program &p, const SetRecord &r) {
   s.LastIndexFile = r.LastIndexFile;
   s.LastIndexFold = r.LastIndexFold;
   s.LastIndexProg = r.LastIndexProg;
-  s.OptionMainFontSize = r.OptionMainFontSize;
-  s.OptionQuickDefaultItem = r.OptionQuickDefaultItem;
-  p.theme.ThemeIndex = r.ThemeIndex;
+  s.OptionMainFontSize = MainFontSizeInRange(r.OptionMainFontSize);
+  s.OptionQuickDefaultItem = QuickGroupInRange(r.OptionQuickDefaultItem);
+  p.theme.ThemeIndex = ThemeInRange(r.ThemeIndex);
 }
 
 void ReadSetField(RecordReader &reader, SetRecord &r, int i) {
@@ -87,6 +89,21 @@ SetRecord MergeSetFields(const SetRecord &head, const SetRecord &tail, int last)
 }
 
 } // namespace
+
+int ThemeInRange(int t) { return t >= 0 && t < ThemeCount ? t : 0; }
+
+int QuickGroupInRange(int group) {
+  return group >= 0 && group <= QuickGroupNone ? group : QuickGroupNone;
+}
+
+int MainFontSizeInRange(int size) {
+  constexpr int firstSize = 8;
+  constexpr std::array<int, 6> rounded = {8, 8, 10, 12, 12, 12}; // sizes 8 to 13
+  if (size < firstSize || size >= firstSize + static_cast<int>(rounded.size())) {
+    return firstSize;
+  }
+  return rounded[static_cast<std::size_t>(size - firstSize)];
+}
 
 void ControlDataGet(Program &p, int removable) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataGet"), [&] {

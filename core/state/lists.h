@@ -32,4 +32,13 @@ struct ListsState {
   std::array<ListPair, GroupCount> ListItem;      // merged: ComboListItemName/Path(g)
   std::array<ListPair, StoredGroupCount> HDDItem; // hidden: ComboHDDItemName/Path(g)
   std::array<ListPair, StoredGroupCount> USBItem; // hidden: ComboUSBItemName/Path(g)
+
+  // Whether one of the five groups holds an item.
+  bool AnyItems() const {
+    for (const ListPair &list : ListItem) {
+      if (list.Names.Count() != 0)
+        return true;
+    }
+    return false;
+  }
 };

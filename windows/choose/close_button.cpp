@@ -7,3 +7,9 @@ void ClosePaneByBar(Program &p, ProgramWindows &windows) {
   p.windows.PendingMenuRequest = p.windows.OpenPaneIndex;
   windows.Main.CommandMainClick.setValue(true);
 }
+
+void ClosePaneItself(Program &p, ProgramWindows &windows) {
+  windows.Choose.Hide();
+  p.windows.OpenPaneIndex = -1;
+  windows.Main.RestoreAfterPane();
+}

@@ -6,6 +6,7 @@
 #include "core/messages/messages.h"
 #include "core/program.h"
 #include "windows/choose/button_faces.h"
+#include "windows/choose/close_button.h"
 #include "windows/choose/launch_list_page.h"
 #include "windows/program_windows.h"
 
@@ -18,9 +19,7 @@ void LaunchListPage::ImageListOpen_Click(int Index) {
   if (paths.ListIndex() < 0)
     return;
   const QString path = paths.Text();
-  w_.Choose.Hide();
-  p_.windows.OpenPaneIndex = -1;
-  w_.Main.RestoreAfterPane();
+  ClosePaneItself(p_, w_);
   // The path goes to the launcher as it stands: one argument, never through a shell.
   p_.message.MessageKey = ActionOpenListItem(p_, Index, path);
   if (!p_.message.MessageKey.isEmpty())

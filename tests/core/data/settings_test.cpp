@@ -226,6 +226,43 @@ INSTANTIATE_TEST_SUITE_P(
                 true}),
     [](const testing::TestParamInfo<SetCase> &param) { return param.param.name; });
 
+// A hand-edited file may hold a font size, theme or QuickLauncher group that no choice stands
+// for: each is read as the nearest choice, so no control is ever asked to select what it has not,
+// and the file is set right at the next save.
+TEST_F(SettingsFileTest, ValuesNoChoiceStandsForAreReadAsTheNearestChoice) {
+  struct RangeCase {
+    int font, theme, group;             // in the file
+    int liveFont, liveTheme, liveGroup; // read
+  };
+  const RangeCase cases[] = {
+      {8, 0, 0, 8, 0, 0},    {10, 6, 5, 10, 6, 5},   {12, 3, 2, 12, 3, 2},
+      {9, -1, -1, 8, 0, 5},  {11, 7, 6, 12, 0, 5},   {13, 9, 7, 12, 0, 5},
+      {14, 100, 9, 8, 0, 5}, {7, -5, -100, 8, 0, 5}, {0, 2147483647, 4, 8, 0, 4},
+  };
+  Lay(0);
+  for (const RangeCase &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.font << ", " << c.theme << ", " << c.group);
+    const auto file = [](int font, int theme, int group) {
+      return "10\r\n41\r\n300\r\n-120\r\n\"\"\r\n-1\r\n-1\r\n-1\r\n" + QByteArray::number(font) +
+             "\r\n" + QByteArray::number(group) + "\r\n" + QByteArray::number(theme) + "\r\n";
+    };
+    fake.fs.PutFile(p.settings.SetFilePath, file(c.font, c.theme, c.group));
+    fake.fs.calls.clear();
+
+    ControlDataGet(p, 0);
+    EXPECT_EQ(p.settings.OptionMainFontSize, c.liveFont);
+    EXPECT_EQ(p.theme.ThemeIndex, c.liveTheme);
+    EXPECT_EQ(p.settings.OptionQuickDefaultItem, c.liveGroup);
+    EXPECT_TRUE(messages.shown.empty());
+
+    ControlDataSave(p);
+    const bool inRange = c.font == c.liveFont && c.theme == c.liveTheme && c.group == c.liveGroup;
+    EXPECT_EQ(TakeSetWrites(), inRange
+                                   ? QList<QByteArray>{}
+                                   : QList<QByteArray>{file(c.liveFont, c.liveTheme, c.liveGroup)});
+  }
+}
+
 TEST_F(SettingsFileTest, MissingFileOnAFixedDriveWritesTheRunAtStartValueAtOnce) {
   // Also when a list file cannot be counted.
   for (const bool listUnreadable : {false, true}) {

@@ -75,6 +75,11 @@ const WindowFace Faces[] = {
        tk::test::Click(s.w.Main.PictureMenu[2]);
        Scene::Check(s.w.Choose);
      }},
+    {"PreferencesPane",
+     [](Scene &s) {
+       tk::test::Click(s.w.Main.PictureMenu[4]);
+       Scene::Check(s.w.Choose);
+     }},
     {"QuickLauncher",
      [](Scene &s) {
        s.w.Main.PictureShowQuick_Click();

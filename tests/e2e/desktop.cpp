@@ -95,6 +95,18 @@ void Desktop::ClickAtTwips(const Window &window, int x, int y) const {
   lastClickAt_ = at;
 }
 
+void Desktop::DragAtTwips(const Window &window, int fromX, int fromY, int toX, int toY) const {
+  const QPoint from =
+      window.geometry.topLeft() + QPoint(fromX / TwipsPerPixel, fromY / TwipsPerPixel);
+  const QPoint to = window.geometry.topLeft() + QPoint(toX / TwipsPerPixel, toY / TwipsPerPixel);
+  Xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+           QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+           QString::number(to.x()), QString::number(to.y()), QStringLiteral("mouseup"),
+           QStringLiteral("1")});
+  lastClick_.start();
+  lastClickAt_ = to;
+}
+
 void Desktop::ClickControl(const Window &window, int left, int top, int width, int height) const {
   ClickAtTwips(window, left + width / 2, top + height / 2);
 }

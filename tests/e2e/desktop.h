@@ -35,6 +35,9 @@ public:
 
   // Clicks the left button at a point given in twips from the window's top-left corner.
   void ClickAtTwips(const Window &window, int x, int y) const;
+  // Drags with the left button from one point to another, in twips: in a text box the text
+  // between is selected.
+  void DragAtTwips(const Window &window, int fromX, int fromY, int toX, int toY) const;
   // Clicks the middle of a control given by its left, top, width and height in twips.
   void ClickControl(const Window &window, int left, int top, int width, int height) const;
   // Gives the window the keyboard and types the text, or presses keys ("Return", "ctrl+a").

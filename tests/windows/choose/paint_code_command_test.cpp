@@ -62,8 +62,7 @@ TEST_P(CodeCommandPainting, GivesThePageItsColoursAndLeavesTheRedBox) {
   EXPECT_EQ(bold.join(','), "0,1,2");
   EXPECT_EQ(codes.join(','), "0,1,2,3");
 
-  ::CodeCommandPage &page = c;
-  page.LineNoUse.ForEach(
+  c.LineNoUse.ForEach(
       [&](int i, tk::Line &line) { EXPECT_EQ(line.BorderColor(), tk::RGB(255, 0, 0)) << i; });
 
   // Colours and pictures only: states, places, texts and choices stay.

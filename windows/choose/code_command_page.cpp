@@ -6,6 +6,7 @@
 #include "windows/choose/command_code_guide.h"
 
 #include <initializer_list>
+#include <stdexcept>
 
 namespace {
 
@@ -27,6 +28,9 @@ constexpr BoxLine BoxLines[] = {
     {3, BoxLeft, BoxTop, BoxLeft, BoxBottom},     {4, BoxRight, BoxTop, BoxRight, BoxBottom},
     {5, BoxDivide, BoxTop, BoxDivide, BoxBottom}, {6, BoxLeft, RuleTop, BoxDivide, RuleTop}};
 
+// The rows of the code's two characters: a caption above each list and its meaning's box.
+constexpr int CharacterRowTop = 1920, CharacterRowHeight = 720;
+
 // The rows of predefined names, each a caption, a code and a list below the caption.
 constexpr int NameRowTop = 5520, NameRowHeight = 600;
 
@@ -43,10 +47,10 @@ CodeCommandPage::CodeCommandPage(tk::Form &window, Program &p, ProgramWindows &w
     : PictureCode(window, 120, 120, 5160, 8412),
       LabelCaption(PictureCode, 120, 120, 4692, TextHeight),
       PictureHideCode(PictureCode, 4920, 120, 168, 170),
-      ComboCode1st(PictureCode, 120, 1920, 1332, BoxHeight),
-      TextCode1st(PictureCode, 1680, 1920, 3372, BoxHeight),
-      ComboCode2nd(PictureCode, 120, 2640, 1332, BoxHeight),
-      TextCode2nd(PictureCode, 1680, 2640, 3372, BoxHeight),
+      ComboCode1st(PictureCode, 120, CharacterRowTop, 1332, BoxHeight),
+      TextCode1st(PictureCode, 1680, CharacterRowTop, 3372, BoxHeight),
+      ComboCode2nd(PictureCode, 120, CharacterRowTop + CharacterRowHeight, 1332, BoxHeight),
+      TextCode2nd(PictureCode, 1680, CharacterRowTop + CharacterRowHeight, 3372, BoxHeight),
       TextCommand(PictureCode, 120, 3240, 4932, BoxHeight),
       LabelCommand(PictureCode, 120, 3600, 4932, 1452), p_(p), w_(windows) {
   PictureCode.setBorderStyle(0);
@@ -63,18 +67,10 @@ CodeCommandPage::CodeCommandPage(tk::Form &window, Program &p, ProgramWindows &w
                           "(File, Program etc.) and 2nd char identifies the type of the Launch "
                           "Name (short name, full path etc.). Launch Name identifies actual item "
                           "of the Command."));
-  MakeText(LabelNoCode, 1, 120, 1560, 1452, 372, QStringLiteral("1st Character Of Code :"));
-  MakeText(LabelNoCode, 2, 1680, 1680, 3372, TextHeight,
-           QStringLiteral("What It Identifies Or Do"));
-  ComboCode1st.setPrompt(QStringLiteral("Select Char 1"));
+  MakeCharacterRow(0, ComboCode1st, TextCode1st);
   ComboCode1st.Click = [this] { ComboCode1st_Click(); };
-  TextCode1st.setLocked(true);
-  MakeText(LabelNoCode, 3, 120, 2280, 1452, 372, QStringLiteral("2nd Character Of Code :"));
-  MakeText(LabelNoCode, 4, 1680, 2400, 3372, TextHeight,
-           QStringLiteral("What It Identifies Or Do"));
-  ComboCode2nd.setPrompt(QStringLiteral("Select Char 2"));
+  MakeCharacterRow(1, ComboCode2nd, TextCode2nd);
   ComboCode2nd.Click = [this] { ComboCode2nd_Click(); };
-  TextCode2nd.setLocked(true);
   MakeText(LabelNoCode, 5, 120, 3000, 1572, TextHeight, QStringLiteral("Example:"));
   TextCommand.setText(QStringLiteral("Command = Command Code + Launch Name"));
   TextCommand.setFontBold(true);
@@ -130,6 +126,17 @@ tk::Label &CodeCommandPage::MakeBoldText(int index, int left, int top, int width
   return label;
 }
 
+void CodeCommandPage::MakeCharacterRow(int row, tk::ComboBox &list, tk::TextBox &meaning) {
+  const int top = CharacterRowTop + CharacterRowHeight * row;
+  const QString ordinal = QString::fromLatin1(row == 0 ? "1st" : "2nd");
+  MakeText(LabelNoCode, 1 + 2 * row, 120, top - 360, 1452, 372,
+           ordinal + QStringLiteral(" Character Of Code :"));
+  MakeText(LabelNoCode, 2 + 2 * row, 1680, top - 240, 3372, TextHeight,
+           QStringLiteral("What It Identifies Or Do"));
+  list.setPrompt(QStringLiteral("Select Char %1").arg(row + 1));
+  meaning.setLocked(true);
+}
+
 void CodeCommandPage::MakeNameList(int row, tk::ComboBox &list, const QString &caption,
                                    const QString &code) {
   const int top = NameRowTop + NameRowHeight * row;
@@ -165,25 +172,24 @@ void CodeCommandPage::ChooseFillCodeLists() {
 }
 
 void CodeCommandPage::ComboCode1st_Click() {
-  if (p_.start.StartingUp != 0)
-    return;
-  const auto row = static_cast<std::size_t>(ComboCode1st.ListIndex());
-  TextCode1st.setText(QString::fromLatin1(Code1st.at(row).meaning));
-  if (ComboCode2nd.ListIndex() != -1)
-    ExplainChosenPair();
+  CharacterChosen(ComboCode1st, Code1st, TextCode1st, ComboCode2nd);
 }
 
 void CodeCommandPage::ComboCode2nd_Click() {
-  if (p_.start.StartingUp != 0)
-    return;
-  const auto row = static_cast<std::size_t>(ComboCode2nd.ListIndex());
-  TextCode2nd.setText(QString::fromLatin1(Code2nd.at(row).meaning));
-  if (ComboCode1st.ListIndex() != -1)
-    ExplainChosenPair();
+  CharacterChosen(ComboCode2nd, Code2nd, TextCode2nd, ComboCode1st);
 }
 
-void CodeCommandPage::ExplainChosenPair() {
-  ChooseExplainCode(ComboCode1st.Text() + ComboCode2nd.Text());
+void CodeCommandPage::CharacterChosen(const tk::ComboBox &chosen,
+                                      std::span<const CodeCharacter> characters,
+                                      tk::TextBox &meaning, const tk::ComboBox &other) {
+  if (p_.start.StartingUp != 0)
+    return;
+  const auto row = static_cast<std::size_t>(chosen.ListIndex());
+  if (row >= characters.size())
+    throw std::out_of_range("no character chosen");
+  meaning.setText(QString::fromLatin1(characters[row].meaning));
+  if (other.ListIndex() != -1)
+    ChooseExplainCode(ComboCode1st.Text() + ComboCode2nd.Text());
 }
 
 void CodeCommandPage::ChooseExplainCode(const QString &code) {

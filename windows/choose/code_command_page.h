@@ -5,6 +5,9 @@
 // chosen characters and the example stay while the pane is closed and opened again.
 
 #include "toolkit/toolkit.h"
+#include "windows/choose/command_code_guide.h"
+
+#include <span>
 
 struct Program;
 struct ProgramWindows;
@@ -52,9 +55,13 @@ private:
   tk::Label &MakeText(tk::ControlArray<tk::Label> &texts, int index, int left, int top, int width,
                       int height, const QString &caption);
   tk::Label &MakeBoldText(int index, int left, int top, int width, const QString &caption);
+  // Row 0 the first character, row 1 the second: the captions, the list's prompt, the locked box.
+  void MakeCharacterRow(int row, tk::ComboBox &list, tk::TextBox &meaning);
   void MakeNameList(int row, tk::ComboBox &list, const QString &caption, const QString &code);
-  // The first character's list with the second's selection, or the reverse, chose a pair.
-  void ExplainChosenPair();
+  // Shows the meaning of the character chosen in one code list, and explains the pair once the
+  // other list has a choice too. Nothing changes while the program starts.
+  void CharacterChosen(const tk::ComboBox &chosen, std::span<const CodeCharacter> characters,
+                       tk::TextBox &meaning, const tk::ComboBox &other);
 
   Program &p_;
   ProgramWindows &w_;

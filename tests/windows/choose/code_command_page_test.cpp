@@ -287,6 +287,33 @@ TEST_F(CodePage, TheListsHoldTheirTablesWithTheFirstNamesSelected) {
   EXPECT_EQ(c.ComboNameATask.Text(), "Help");
 }
 
+TEST_F(CodePage, TheFixedTextsReadAsDesigned) {
+  Start();
+  const std::map<int, QString> plain{{1, "1st Character Of Code :"},
+                                     {2, "What It Identifies Or Do"},
+                                     {3, "2nd Character Of Code :"},
+                                     {4, "What It Identifies Or Do"},
+                                     {5, "Example:"},
+                                     {6, "Predefined Names:"},
+                                     {7, "Additional Task:"},
+                                     {8, "Control Panel :"},
+                                     {9, "Special Folders :"},
+                                     {10, "Email :"},
+                                     {11, "Type Command Code And Launch Name in the Main Textbox"},
+                                     {12, "No space in between Command Code and Launch Name"},
+                                     {13, "Press \"Enter\" key on your Keyboard"},
+                                     {14, "Oh, Yeah !!"}};
+  for (const auto &[i, caption] : plain)
+    EXPECT_EQ(c.LabelNoCode[i].Caption(), caption) << i;
+  EXPECT_EQ(c.LabelNoCodeB[0].Caption(), "How To Run A Command?");
+  EXPECT_EQ(c.LabelNoCodeB[1].Caption(), "Then?");
+  EXPECT_EQ(c.LabelNoCodeB[2].Caption(), "That's it ?!!");
+  const char *const codes[] = {"a.", "c.", "d.", "e."};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(c.LabelCode[i].Caption(), codes[i]);
+  EXPECT_EQ(c.LabelCaption.Caption(), "CommandCode And Predefined Launch Name:");
+}
+
 // The predefined examples run as they read: each names an entry of its code's own table.
 TEST_F(CodePage, EachPredefinedExampleNamesAnEntryItsCodeCompletesTo) {
   OpenPane();

@@ -3,7 +3,6 @@
 #include "core/program.h"
 #include "windows/choose/button_faces.h"
 #include "windows/choose/close_button.h"
-#include "windows/choose/command_code_guide.h"
 
 #include <initializer_list>
 #include <stdexcept>

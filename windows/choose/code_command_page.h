@@ -39,7 +39,8 @@ public:
   tk::ControlArray<tk::Label> LabelNoCode;
   tk::ControlArray<tk::Label> LabelNoCodeB;
   tk::ControlArray<tk::Label> LabelCode;
-  // The red box around the names and the "How To Run" steps: members 0 and 2 to 6.
+  // The red box around the names and the "How To Run" steps: members 0 and 2 to 6 (the window's
+  // member 1 is the Preferences page's line above Save).
   tk::ControlArray<tk::Line> LineNoUse;
 
   void ComboCode1st_Click();

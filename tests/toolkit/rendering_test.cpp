@@ -172,4 +172,27 @@ TEST(Rendering, PicturesAreDrawnUnscaledFromTheTopLeft) {
   EXPECT_NE(shown.pixelColor(11, 11), QColor(200, 0, 0));
 }
 
+class ComboWindow : public tk::Form {
+public:
+  ComboWindow() : ComboChar(*this, 120, 120, 1332, 288) {
+    Move(1200, 1200, 1572, 528);
+    ComboChar.AddItem(QStringLiteral("a"));
+  }
+  tk::ComboBox ComboChar;
+};
+
+TEST(Rendering, AComboBoxShowsItsPromptUntilAnItemIsChosen) {
+  const auto shown = [](const char *prompt, int chosen) {
+    ComboWindow window;
+    window.ComboChar.setPrompt(QString::fromLatin1(prompt));
+    window.ComboChar.setListIndex(chosen);
+    window.Show();
+    return tk::test::Grab(window.ComboChar).convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage blank = shown("", -1);
+  const QImage prompt = shown("Select Char 1", -1);
+  EXPECT_NE(prompt, blank);
+  EXPECT_EQ(shown("Select Char 1", 0), shown("", 0));
+}
+
 } // namespace

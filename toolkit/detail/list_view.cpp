@@ -98,6 +98,12 @@ void ListView::setCurrent(int row) {
   updating_ = false;
 }
 
+void ListView::setPrompt(const QString &prompt) {
+  if (combo_ != nullptr) {
+    combo_->setPlaceholderText(prompt);
+  }
+}
+
 QWidget &ListView::mouseWidget() const {
   return list_ != nullptr ? *list_->viewport() : static_cast<QWidget &>(*combo_);
 }

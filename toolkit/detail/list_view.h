@@ -27,6 +27,8 @@ public:
   void remove(int row);
   void setText(int row, const QString &item);
   void setCurrent(int row);
+  // What a drop-down list shows while no row is current.
+  void setPrompt(const QString &prompt);
   // The widget that receives the mouse (a list's viewport), else the widget itself.
   QWidget &mouseWidget() const;
 

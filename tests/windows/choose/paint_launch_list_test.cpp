@@ -3,42 +3,13 @@
 
 #include "assets/frm_back.h"
 #include "tests/windows/choose/launch_list_fixture.h"
+#include "tests/windows/choose/painting_cases.h"
 
 #include <QStringList>
 
 #include <initializer_list>
-#include <ostream>
-#include <tuple>
-#include <vector>
 
 namespace {
-
-using tk::RGB;
-
-struct ThemeCase {
-  int t;
-  tk::Color back, text, accent;
-  bool dark;
-};
-
-std::ostream &operator<<(std::ostream &out, const ThemeCase &c) { return out << "theme " << c.t; }
-
-// What painting may not touch, for every control of the window.
-using Layout = std::vector<std::tuple<bool, bool, int, int, int, int, QString>>;
-
-void CollectLayout(const tk::Container &container, Layout &layout) {
-  for (const tk::Control *control : container.Children()) {
-    QString caption;
-    if (const auto *label = dynamic_cast<const tk::Label *>(control))
-      caption = label->Caption();
-    else if (const auto *frame = dynamic_cast<const tk::Frame *>(control))
-      caption = frame->Caption();
-    layout.emplace_back(control->Enabled(), control->Visible(), control->Left(), control->Top(),
-                        control->Width(), control->Height(), caption);
-    if (const auto *inner = dynamic_cast<const tk::Container *>(control))
-      CollectLayout(*inner, layout);
-  }
-}
 
 class LaunchListPainting : public LaunchListTest, public ::testing::WithParamInterface<ThemeCase> {
 protected:
@@ -51,16 +22,11 @@ protected:
     tk::test::Click(c.ImageListClear[GroupProgram]);
     tk::test::Click(c.ImageListRename[GroupProgram]);
   }
-  Layout LayoutOf() {
-    Layout layout;
-    CollectLayout(c, layout);
-    return layout;
-  }
 };
 
 TEST_P(LaunchListPainting, GivesThePageItsColoursAndEveryButtonItsNormalFace) {
   const ThemeCase &k = GetParam();
-  const Layout before = LayoutOf();
+  const Layout before = LayoutOf(c);
   const tk::Color frameABack = c.FrameConfirmClearListA.BackColor();
   int t = k.t;
   ThemeCreate(p, t);
@@ -115,15 +81,12 @@ TEST_P(LaunchListPainting, GivesThePageItsColoursAndEveryButtonItsNormalFace) {
                                   "31,32,33,34,36,37,39,40,41,42,43,44,45,46");
 
   // Colours and pictures only: states, places and texts stay; the lower frame keeps its look.
-  EXPECT_EQ(LayoutOf(), before);
+  EXPECT_EQ(LayoutOf(c), before);
   EXPECT_FALSE(c.ImageListClear[GroupProgram].Enabled());
   EXPECT_EQ(c.FrameConfirmClearListA.BackColor(), frameABack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Themes, LaunchListPainting,
-    ::testing::Values(ThemeCase{1, RGB(230, 230, 230), RGB(80, 80, 80), RGB(30, 30, 160), false},
-                      ThemeCase{4, RGB(30, 30, 160), RGB(230, 230, 230), RGB(0, 255, 0), true}));
+INSTANTIATE_TEST_SUITE_P(Themes, LaunchListPainting, ::testing::Values(LightTheme, DarkTheme));
 
 TEST_F(LaunchListTest, ThePagesOwnRulesSetFacesByStateAgainAfterAPainting) {
   List(GroupFile, "Notes", "C:\\notes.txt");

@@ -80,6 +80,11 @@ const WindowFace Faces[] = {
        tk::test::Click(s.w.Main.PictureMenu[4]);
        Scene::Check(s.w.Choose);
      }},
+    {"CodeAndCommandPane",
+     [](Scene &s) {
+       tk::test::Click(s.w.Main.PictureMenu[3]);
+       Scene::Check(s.w.Choose);
+     }},
     {"QuickLauncher",
      [](Scene &s) {
        s.w.Main.PictureShowQuick_Click();

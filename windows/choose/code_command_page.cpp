@@ -128,7 +128,9 @@ tk::Label &CodeCommandPage::MakeBoldText(int index, int left, int top, int width
 void CodeCommandPage::MakeCharacterRow(int row, tk::ComboBox &list, tk::TextBox &meaning) {
   const int top = CharacterRowTop + CharacterRowHeight * row;
   const QString ordinal = QString::fromLatin1(row == 0 ? "1st" : "2nd");
-  MakeText(LabelNoCode, 1 + 2 * row, 120, top - 360, 1452, 372,
+  // Two lines of our font are a pixel taller than the designed 372 twips: the label grows upwards
+  // by that pixel, so it still ends where its list begins.
+  MakeText(LabelNoCode, 1 + 2 * row, 120, top - 372, 1452, 384,
            ordinal + QStringLiteral(" Character Of Code :"));
   MakeText(LabelNoCode, 2 + 2 * row, 1680, top - 240, 3372, TextHeight,
            QStringLiteral("What It Identifies Or Do"));

@@ -9,32 +9,69 @@
 
 namespace platform::host {
 
+namespace {
+
+// The elements of a path below its drive as they stand, when nothing in it needs resolving
+// ("/", "." or ".."); nullopt otherwise.
+std::optional<std::vector<QStringView>> PlainElements(QStringView rest) {
+  std::vector<QStringView> elements;
+  for (QStringView element : rest.tokenize(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+    if (element.contains(QLatin1Char('/')) || element == QLatin1String(".") ||
+        element == QLatin1String("..")) {
+      return std::nullopt;
+    }
+    elements.push_back(element);
+  }
+  return elements;
+}
+
+} // namespace
+
 FolderListings::FolderListings(std::vector<DriveFolder> drives) : drives_(std::move(drives)) {}
 
-const std::optional<FolderListings::Listing> &FolderListings::ListingOf(const QString &hostFolder) {
-  const auto known = listings_.constFind(hostFolder);
-  if (known != listings_.constEnd()) {
-    return *known;
-  }
-  std::optional<Listing> listing;
-  const QDir folder(hostFolder);
-  if (folder.exists()) {
-    listing.emplace();
-    const QFileInfoList infos = folder.entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    // From the last in name order to the first, so that among names equal but for case the first
-    // stays, as the one-path lookup takes it.
-    for (auto info = infos.crbegin(); info != infos.crend(); ++info) {
-      // A link that leads nowhere is no file, as a look at its path would tell.
-      if (!info->exists()) {
-        continue;
+const FolderListings::Listing *FolderListings::ListingOf(const QString &hostFolder) {
+  auto known = listings_.find(hostFolder);
+  if (known == listings_.end()) {
+    std::optional<Listing> listing;
+    const QDir folder(hostFolder);
+    if (folder.exists()) {
+      listing.emplace();
+      const QFileInfoList infos = folder.entryInfoList(
+          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+      // From the last in name order to the first, so that among names equal but for case the
+      // first stays, as the one-path lookup takes it.
+      for (auto info = infos.crbegin(); info != infos.crend(); ++info) {
+        // A link that leads nowhere is no file, as a look at its path would tell.
+        if (!info->exists()) {
+          continue;
+        }
+        const Entry entry{info->fileName(), info->isDir()};
+        listing->exact.insert_or_assign(entry.name, entry);
+        listing->folded.insert_or_assign(entry.name.toCaseFolded(), entry);
       }
-      const Entry entry{info->fileName(), info->isDir()};
-      listing->exact.insert(entry.name, entry);
-      listing->folded.insert(entry.name.toCaseFolded(), entry);
     }
+    known = listings_.insert(hostFolder, std::move(listing));
   }
-  return *listings_.insert(hostFolder, std::move(listing));
+  return known->has_value() ? &**known : nullptr;
+}
+
+const FolderListings::Entry *FolderListings::Find(const Listing &listing, QStringView element) {
+  if (const auto exact = listing.exact.find(element); exact != listing.exact.end()) {
+    return &exact->second;
+  }
+  // Plain ASCII, the common case, is folded in place; anything else by the full case fold.
+  folded_.resize(element.size());
+  bool ascii = true;
+  for (qsizetype i = 0; i < element.size() && ascii; ++i) {
+    const char16_t c = element[i].unicode();
+    ascii = c < 0x80;
+    folded_[i] = QChar(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+  }
+  if (!ascii) {
+    folded_ = element.toString().toCaseFolded();
+  }
+  const auto folded = listing.folded.find(QStringView(folded_));
+  return folded == listing.folded.end() ? nullptr : &folded->second;
 }
 
 bool FolderListings::FileExists(const QString &windowsPath) {
@@ -44,32 +81,39 @@ bool FolderListings::FileExists(const QString &windowsPath) {
   const auto drive = std::find_if(drives_.begin(), drives_.end(), [&](const DriveFolder &d) {
     return d.letter == windowsPath[0].toUpper();
   });
-  const std::optional<QStringList> elements = ElementsBelowDrive(windowsPath.mid(2));
-  if (drive == drives_.end() || !drive->ready || !elements || elements->isEmpty()) {
+  if (drive == drives_.end() || !drive->ready) {
+    return false;
+  }
+  const QStringView rest = QStringView(windowsPath).mid(2);
+  std::optional<std::vector<QStringView>> elements = PlainElements(rest);
+  std::optional<QStringList> resolved;
+  if (!elements) {
+    resolved = ElementsBelowDrive(rest.toString());
+    if (!resolved) {
+      return false;
+    }
+    elements.emplace(resolved->cbegin(), resolved->cend());
+  }
+  if (elements->empty()) {
     return false;
   }
   QString host = drive->hostFolder;
-  for (qsizetype i = 0; i < elements->size(); ++i) {
-    const std::optional<Listing> &listing = ListingOf(host);
-    if (!listing) {
+  for (std::size_t i = 0; i < elements->size(); ++i) {
+    const Listing *listing = ListingOf(host);
+    const Entry *entry = listing ? Find(*listing, (*elements)[i]) : nullptr;
+    if (!entry) {
       return false;
     }
-    const QString &element = elements->at(i);
-    auto entry = listing->exact.constFind(element);
-    if (entry == listing->exact.constEnd()) {
-      entry = listing->folded.constFind(element.toCaseFolded());
-      if (entry == listing->folded.constEnd()) {
-        return false;
-      }
-    }
-    if (i == elements->size() - 1) {
+    if (i + 1 == elements->size()) {
       return !entry->folder;
     }
     if (!entry->folder) {
       return false;
     }
-    host = host.endsWith(QLatin1Char('/')) ? host + entry->name
-                                           : host + QLatin1Char('/') + entry->name;
+    if (!host.endsWith(QLatin1Char('/'))) {
+      host += QLatin1Char('/');
+    }
+    host += entry->name;
   }
   return false;
 }

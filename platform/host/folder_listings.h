@@ -8,9 +8,10 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::host {
@@ -27,15 +28,27 @@ private:
     QString name;
     bool folder = false;
   };
-  struct Listing {
-    QHash<QString, Entry> exact;
-    QHash<QString, Entry> folded; // by the name case-folded: the first in name order
+  // Looked up by views into the paths asked for, so no name is copied to be looked up.
+  struct ViewHash {
+    using is_transparent = void;
+    std::size_t operator()(QStringView name) const { return qHash(name); }
   };
-  // The entries of a host folder; nullopt when it cannot be listed.
-  const std::optional<Listing> &ListingOf(const QString &hostFolder);
+  struct ViewEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const { return a == b; }
+  };
+  using Names = std::unordered_map<QString, Entry, ViewHash, ViewEqual>;
+  struct Listing {
+    Names exact;
+    Names folded; // by the name case-folded: the first in name order
+  };
+  // The entries of a host folder; null when it cannot be listed.
+  const Listing *ListingOf(const QString &hostFolder);
+  const Entry *Find(const Listing &listing, QStringView element);
 
   std::vector<DriveFolder> drives_;
   QHash<QString, std::optional<Listing>> listings_;
+  QString folded_; // the element being looked up, case-folded
 };
 
 } // namespace platform::host

@@ -1,7 +1,7 @@
 // The family file Brenmoor.Tolvane: at most eight fields, unreadable lines only among the fields
 // the file holds, and every line kept is a line of the file (no line end in it).
 
-#include "core/family_records.h"
+#include "core/family/family_records.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {

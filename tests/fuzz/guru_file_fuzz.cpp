@@ -1,7 +1,7 @@
 // The installed-programs list Guru.Tolvane: the first byte chooses a count or none; every line is
 // a member or kept whole, and no more lines than counted are read.
 
-#include "core/family_records.h"
+#include "core/family/family_records.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {

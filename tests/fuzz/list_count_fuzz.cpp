@@ -1,6 +1,6 @@
 // Counting a list file whose count is missing: reading as many records as counted finds them all.
 
-#include "core/list_file_records.h"
+#include "core/lists/list_file_records.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {

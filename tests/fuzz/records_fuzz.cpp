@@ -2,8 +2,8 @@
 // a line end, and a text read from a line is written and read back unchanged when it can be
 // written at all.
 
-#include "core/data_text.h"
-#include "core/records.h"
+#include "core/data/data_text.h"
+#include "core/data/records.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

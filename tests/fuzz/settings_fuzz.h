@@ -1,7 +1,7 @@
 #pragma once
 // The three settings files share one reader; each target gives it its own layout.
 
-#include "core/settings_fields.h"
+#include "core/data/settings_fields.h"
 #include "tests/fuzz/fuzz_check.h"
 
 inline void FuzzSettingsFile(const std::uint8_t *data, std::size_t size, int lastFieldIndex,

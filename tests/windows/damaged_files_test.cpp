@@ -2,7 +2,7 @@
 // is still in its file afterwards, byte for byte where nothing changed.
 
 #include "core/program.h"
-#include "core/startup.h"
+#include "core/startup/startup.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/message_recorder.h"
 #include "windows/program_ui.h"

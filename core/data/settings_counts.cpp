@@ -1,12 +1,10 @@
 #include "core/data/settings_counts.h"
 
 #include "core/data/records.h"
+#include "core/data/settings_fields.h"
 #include "core/data/settings_list_count.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
-#include "core/data/records.h"
-#include "core/data/settings_fields.h"
-#include "core/data/settings_list_count.h"
 
 #include <algorithm>
 #include <span>

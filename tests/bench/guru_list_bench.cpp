@@ -2,9 +2,9 @@
 // host's drive table, as FamilyStart reads it. Budget: 150,000 lines in under 100 ms, the check of
 // every listed program's executable included; ten times the lines take about ten times as long.
 
+#include "core/data/records.h"
 #include "core/family/family.h"
 #include "core/program.h"
-#include "core/data/records.h"
 #include "tests/bench/host_drive_c.h"
 #include "tests/support/fake_ui.h"
 

@@ -1,8 +1,8 @@
 // A launch-list file: the first two bytes give the count asked for, the rest is the file. Every
 // record read can be written back and reads back the same; no more records than asked for.
 
-#include "core/lists/list_file_records.h"
 #include "core/data/records.h"
+#include "core/lists/list_file_records.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {

@@ -4,9 +4,9 @@
 set(PEXOLAR_FUZZ_TARGETS records set_file comdata_file usbdata_file list_count list_file
     family_file guru_file drives_file)
 set(PEXOLAR_FUZZ_READERS
-    core/data_text.cpp
-    core/family_records.cpp
-    core/list_file_records.cpp
-    core/records.cpp
-    core/settings_fields.cpp
+    core/data/data_text.cpp
+    core/data/records.cpp
+    core/data/settings_fields.cpp
+    core/family/family_records.cpp
+    core/lists/list_file_records.cpp
     platform/host/drives_file.cpp)

@@ -127,7 +127,9 @@ TEST(DataText, IsUtf8WhenValidElseWindows1252WithEveryCharacterKept) {
   const Case cases[] = {
       {"plain", "plain"},
       {"Zo\xc3\xab \xe2\x82\xac", QString::fromUtf8("Zo\xc3\xab \xe2\x82\xac")},
-      {"\xef\xbb\xbf" "BOM", "BOM"},
+      {"\xef\xbb\xbf"
+       "BOM",
+       "BOM"},
       {"Caf\xe9", QString::fromUtf8("Caf\xc3\xa9")},
       {"\x80\x8a\x9f\xa0\xff", QString::fromUtf8("\xe2\x82\xac\xc5\xa0\xc5\xb8\xc2\xa0\xc3\xbf")},
       // The five codes Windows-1252 leaves open stay the control characters of their value.

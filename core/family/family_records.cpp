@@ -2,6 +2,8 @@
 
 #include "core/data/records.h"
 
+#include <algorithm>
+
 namespace {
 
 // Reads field i of a family record from its own line.
@@ -73,8 +75,8 @@ GuruLinesRead ReadGuruLines(const QByteArray &bytes, std::optional<int> lastInde
   RecordReader file(bytes);
   // A line takes some twenty bytes at the least; the count may be anything a file says.
   const qsizetype likely = bytes.size() / 20 + 1;
-  read.lines.reserve(
-      static_cast<std::size_t>(lastIndex ? std::min<qsizetype>(*lastIndex + 1, likely) : likely));
+  const qsizetype counted = lastIndex ? std::max(*lastIndex + 1, 0) : likely;
+  read.lines.reserve(static_cast<std::size_t>(std::min(counted, likely)));
   for (int i = 0; !lastIndex || i <= *lastIndex; ++i) {
     std::optional<RecordReader> line = file.NextLine();
     if (!line) {

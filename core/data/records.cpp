@@ -8,7 +8,7 @@ namespace {
 
 bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
-QString TrimmedEnd(QString text) {
+QStringView TrimmedEnd(QStringView text) {
   while (!text.isEmpty() && text.back() == QLatin1Char(' ')) {
     text.chop(1);
   }
@@ -68,6 +68,10 @@ RecordReader RecordReader::Load(platform::FileSystem &fs, const QString &path) {
   return RecordReader(fs.ReadFile(path));
 }
 
+RecordReader RecordReader::OfText(const QString &text) {
+  return RecordReader(text, 0, text.size(), false);
+}
+
 std::optional<RecordReader> RecordReader::NextLine() {
   if (pos_ >= end_) {
     return std::nullopt;
@@ -90,15 +94,17 @@ std::optional<RecordReader> RecordReader::NextLine() {
   return RecordReader(text_, begin, end, true);
 }
 
-QString RecordReader::Text() {
+QString RecordReader::Text() { return TextView().toString(); }
+
+QStringView RecordReader::TextView() {
   bool quoted = false;
-  QString field = Field(quoted);
-  return quoted ? field : TrimmedEnd(std::move(field));
+  const QStringView field = Field(quoted);
+  return quoted ? field : TrimmedEnd(field);
 }
 
 int RecordReader::Number() {
   bool quoted = false;
-  const QString field = TrimmedEnd(Field(quoted));
+  const QStringView field = TrimmedEnd(Field(quoted));
   if (field.isEmpty()) {
     return 0;
   }
@@ -124,7 +130,7 @@ int RecordReader::Number() {
   return static_cast<int>(value);
 }
 
-QString RecordReader::Field(bool &quoted) {
+QStringView RecordReader::Field(bool &quoted) {
   while (pos_ < end_ && text_.at(pos_) == QLatin1Char(' ')) {
     ++pos_;
   }
@@ -132,7 +138,7 @@ QString RecordReader::Field(bool &quoted) {
     throw RecordError("read past the end of the file");
   }
   fieldPending_ = false;
-  QString field;
+  QStringView field;
   quoted = pos_ < end_ && text_.at(pos_) == QLatin1Char('"');
   if (quoted) {
     qsizetype close = pos_ + 1;
@@ -142,7 +148,7 @@ QString RecordReader::Field(bool &quoted) {
     if (close >= end_ || text_.at(close) != QLatin1Char('"')) {
       throw RecordError("a quoted field does not close on its line");
     }
-    field = text_.mid(pos_ + 1, close - pos_ - 1);
+    field = QStringView(text_).sliced(pos_ + 1, close - pos_ - 1);
     pos_ = close + 1;
     // Whatever follows the closing quote up to the field's end is not part of the value.
     while (!AtFieldEnd()) {
@@ -153,7 +159,7 @@ QString RecordReader::Field(bool &quoted) {
     while (!AtFieldEnd()) {
       ++pos_;
     }
-    field = text_.mid(start, pos_ - start);
+    field = QStringView(text_).sliced(start, pos_ - start);
   }
   SkipFieldEnd();
   return field;

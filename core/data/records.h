@@ -25,6 +25,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <stdexcept>
@@ -62,10 +63,15 @@ public:
   // The content of a data file, UTF-8 or else Windows-1252.
   explicit RecordReader(const QByteArray &bytes);
   static RecordReader Load(platform::FileSystem &fs, const QString &path);
+  // A file's content already decoded (DecodeDataText), shared with the reader, not copied.
+  static RecordReader OfText(const QString &text);
 
   // The next field as a string: the text between the quotes of a quoted field, else the field's
   // text without the spaces around it.
   QString Text();
+  // The same as a view into the text, which stays valid while the text the reader was made from
+  // (or any reader of it) lives: reading a long list, no field is copied that is not kept.
+  QStringView TextView();
   // The next field as a decimal number (optional "-", digits; an empty field is 0).
   int Number();
   // True when nothing is left to read. A line that ends in a comma still holds an empty field; a
@@ -75,12 +81,13 @@ public:
   // The next line as a reader of its own, without its line end; nullopt when no line is left.
   std::optional<RecordReader> NextLine();
   // All the reader covers (for a line: the line as it stands in the file, without its end).
-  QString Whole() const { return text_.mid(begin_, end_ - begin_); }
+  QString Whole() const { return WholeView().toString(); }
+  QStringView WholeView() const { return QStringView(text_).sliced(begin_, end_ - begin_); }
   bool Empty() const { return begin_ == end_; }
 
 private:
   RecordReader(QString text, qsizetype begin, qsizetype end, bool line);
-  QString Field(bool &quoted);
+  QStringView Field(bool &quoted);
   void SkipFieldEnd();
   bool AtFieldEnd() const;
 

@@ -22,33 +22,31 @@ int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCoun
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamABGetGuruInfo"), [&] {
     const QString ownName = QLatin1String(FamilyOwnName);
     const QString driveLetter = p.start.AppFolder.left(1).toUpper();
-    GuruLinesRead read = ReadGuruLines(p.platform.fs.ReadFile(p.settings.GuruFilePath), lastIndex);
+    const GuruLinesRead read =
+        ReadGuruLines(p.platform.fs.ReadFile(p.settings.GuruFilePath), lastIndex);
+    // On a removable drive, "#" stands for the drive's own letter.
+    const auto appendFolder = [&](QString &to, QStringView folder) -> QString & {
+      if (p.start.RunningFromRemovable && folder.startsWith(QLatin1Char('#'))) {
+        return to.append(driveLetter).append(folder.sliced(1));
+      }
+      return to.append(folder);
+    };
     // The table's lines: up to the first empty line or line without a name or folder.
     std::size_t tableLines = 0;
     QStringList exePaths;
     exePaths.reserve(static_cast<qsizetype>(read.lines.size()));
-    std::vector<bool> ownLetterWritten;
-    for (GuruLineRead &line : read.lines) {
-      if (line.line.isEmpty() ||
-          (line.member && (line.member->Name.isEmpty() || line.member->Folder.isEmpty()))) {
+    for (const GuruLineRead &line : read.lines) {
+      const std::optional<GuruLineFields> &m = line.fields;
+      if (line.line.isEmpty() || (m && (m->Name.isEmpty() || m->Folder.isEmpty()))) {
         break;
       }
       ++tableLines;
-      if (!line.member) {
-        continue;
+      if (m) {
+        QString exePath;
+        exePath.reserve(m->Folder.size() + m->Name.size() + 4);
+        appendFolder(exePath, m->Folder).append(m->Name).append(QLatin1String(".exe"));
+        exePaths << exePath;
       }
-      FamilyMember &m = *line.member;
-      ownLetterWritten.push_back(false);
-      if (p.start.RunningFromRemovable) {
-        const QString letter = m.Folder.left(1).toUpper();
-        ownLetterWritten.back() = m.Name == ownName && letter == driveLetter;
-        if (letter == QLatin1String("#")) {
-          m.Folder = driveLetter + m.Folder.mid(1);
-        }
-      }
-      m.ExePath.reserve(m.Folder.size() + m.Name.size() + 4);
-      m.ExePath.append(m.Folder).append(m.Name).append(QLatin1String(".exe"));
-      exePaths << m.ExePath;
     }
     // One look for all the programs: a list of many lines costs no look at the disk per line.
     const std::vector<bool> present = p.platform.fs.FilesExist(exePaths);
@@ -57,21 +55,25 @@ int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCoun
         static_cast<std::size_t>(std::count(present.begin(), present.end(), false)));
     std::size_t member = 0;
     for (std::size_t i = 0; i < read.lines.size(); ++i) {
-      GuruLineRead &line = read.lines[i];
+      const GuruLineRead &line = read.lines[i];
       const int position = static_cast<int>(i);
-      if (i >= tableLines || !line.member) {
-        f.GuruLinesKept.push_back({position, line.line});
+      if (i >= tableLines || !line.fields) {
+        f.GuruLinesKept.push_back({position, line.line.toString()});
         continue;
       }
       const std::size_t k = member++;
       if (!present.at(k)) {
-        f.GuruLinesKept.push_back({position, line.line});
+        f.GuruLinesKept.push_back({position, line.line.toString()});
         continue;
       }
-      FamilyMember &m = *line.member;
+      const GuruLineFields &fields = *line.fields;
+      FamilyMember m{fields.Name.toString(), fields.Tag.toString(), fields.RegDate, QString(),
+                     exePaths.at(static_cast<qsizetype>(k))};
+      appendFolder(m.Folder, fields.Folder);
       // Only an entry that stays in the table is written back with "#"; a line kept aside is
       // written back as it was, so rewriting the list for it would change nothing.
-      if (ownLetterWritten[k]) {
+      if (p.start.RunningFromRemovable && m.Name == ownName &&
+          fields.Folder.left(1).toString().toUpper() == driveLetter) {
         f.GuruNeedsRewrite = -1;
       }
       ++kept;
@@ -84,7 +86,7 @@ int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCoun
           m.ExePath = p.start.AppExePath;
         }
       }
-      f.FamilyTable.push_back(m);
+      f.FamilyTable.push_back(std::move(m));
     }
     const bool ended = tableLines < read.lines.size();
     if (read.shortOfCount && !ended) {

@@ -1,5 +1,6 @@
 #include "core/family/family_records.h"
 
+#include "core/data/data_text.h"
 #include "core/data/records.h"
 
 #include <algorithm>
@@ -72,7 +73,8 @@ FamilyFileRead ReadFamilyFile(const QByteArray &bytes, const FamilyRecord &befor
 
 GuruLinesRead ReadGuruLines(const QByteArray &bytes, std::optional<int> lastIndex) {
   GuruLinesRead read;
-  RecordReader file(bytes);
+  read.text = DecodeDataText(bytes);
+  RecordReader file = RecordReader::OfText(read.text);
   // A line takes some twenty bytes at the least; the count may be anything a file says.
   const qsizetype likely = bytes.size() / 20 + 1;
   const qsizetype counted = lastIndex ? std::max(*lastIndex + 1, 0) : likely;
@@ -84,19 +86,19 @@ GuruLinesRead ReadGuruLines(const QByteArray &bytes, std::optional<int> lastInde
       break;
     }
     GuruLineRead &entry = read.lines.emplace_back();
-    entry.line = line->Whole();
+    entry.line = line->WholeView();
     try {
-      FamilyMember m;
-      m.Name = line->Text();
-      m.Tag = line->Text();
-      m.RegDate = line->Number();
-      m.Folder = line->Text();
+      GuruLineFields f;
+      f.Name = line->TextView();
+      f.Tag = line->TextView();
+      f.RegDate = line->Number();
+      f.Folder = line->TextView();
       if (!line->AtEnd()) {
         throw RecordError("a line of the list holds more than four fields");
       }
-      entry.member = std::move(m);
+      entry.fields = f;
     } catch (const RecordError &) {
-      entry.member.reset();
+      entry.fields.reset();
     }
   }
   return read;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <map>
 #include <optional>
@@ -23,11 +24,21 @@ struct FamilyFileRead {
 };
 FamilyFileRead ReadFamilyFile(const QByteArray &bytes, const FamilyRecord &before);
 
+// A readable line's fields, as views into the text the lines were read from.
+struct GuruLineFields {
+  QStringView Name;
+  QStringView Tag;
+  int RegDate = 0;
+  QStringView Folder;
+};
 struct GuruLineRead {
-  std::optional<FamilyMember> member; // Name, Tag, RegDate and Folder; nullopt when unreadable
-  QString line;                       // the line as the file holds it, without its end
+  QStringView line;                     // the line as the file holds it, without its end
+  std::optional<GuruLineFields> fields; // nullopt when the line cannot be read
 };
 struct GuruLinesRead {
+  // The list's text, which every view of the lines points into: a list of many lines is read
+  // without a copy of each line and field, and only what is kept is copied out.
+  QString text;
   std::vector<GuruLineRead> lines;
   bool shortOfCount = false; // the file ended before lastIndex + 1 lines
 };

@@ -11,53 +11,68 @@ namespace platform::host {
 
 namespace {
 
-// The elements of a path below its drive as they stand, when nothing in it needs resolving
-// ("/", "." or ".."); nullopt otherwise.
-std::optional<std::vector<QStringView>> PlainElements(QStringView rest) {
-  std::vector<QStringView> elements;
-  for (QStringView element : rest.tokenize(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
-    if (element.contains(QLatin1Char('/')) || element == QLatin1String(".") ||
-        element == QLatin1String("..")) {
-      return std::nullopt;
-    }
-    elements.push_back(element);
+// True when nothing in the path below its drive needs resolving ("/", "." or ".."), so its
+// elements are the path's own pieces between backslashes.
+bool IsPlain(QStringView rest) {
+  if (rest.contains(QLatin1Char('/'))) {
+    return false;
   }
-  return elements;
+  for (QStringView element : rest.tokenize(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+    if (element == QLatin1String(".") || element == QLatin1String("..")) {
+      return false;
+    }
+  }
+  return true;
 }
 
 } // namespace
 
-FolderListings::FolderListings(std::vector<DriveFolder> drives) : drives_(std::move(drives)) {}
+FolderListings::FolderListings(std::vector<DriveFolder> drives)
+    : drives_(std::move(drives)), roots_(drives_.size()) {}
 
-const FolderListings::Listing *FolderListings::ListingOf(const QString &hostFolder) {
-  auto known = listings_.find(hostFolder);
-  if (known == listings_.end()) {
-    std::optional<Listing> listing;
-    const QDir folder(hostFolder);
-    if (folder.exists()) {
-      listing.emplace();
-      const QFileInfoList infos = folder.entryInfoList(
-          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-      // From the last in name order to the first, so that among names equal but for case the
-      // first stays, as the one-path lookup takes it.
-      for (auto info = infos.crbegin(); info != infos.crend(); ++info) {
-        // A link that leads nowhere is no file, as a look at its path would tell.
-        if (!info->exists()) {
-          continue;
-        }
-        const Entry entry{info->fileName(), info->isDir()};
-        listing->exact.insert_or_assign(entry.name, entry);
-        listing->folded.insert_or_assign(entry.name.toCaseFolded(), entry);
-      }
-    }
-    known = listings_.insert(hostFolder, std::move(listing));
+FolderListings::~FolderListings() = default;
+
+std::unique_ptr<FolderListings::Listing> FolderListings::List(QString hostFolder) {
+  auto listing = std::make_unique<Listing>();
+  listing->hostFolder = std::move(hostFolder);
+  const QDir folder(listing->hostFolder);
+  if (!folder.exists()) {
+    return listing;
   }
-  return known->has_value() ? &**known : nullptr;
+  listing->listed = true;
+  const QFileInfoList infos = folder.entryInfoList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  listing->entries.reserve(static_cast<std::size_t>(infos.size()));
+  for (const QFileInfo &info : infos) {
+    // A link that leads nowhere is no file, as a look at its path would tell.
+    if (info.exists()) {
+      listing->entries.push_back({info.fileName(), info.isDir(), nullptr});
+    }
+  }
+  // From the last in name order to the first, so that among names equal but for case the first
+  // stays, as the one-path lookup takes it.
+  for (std::size_t i = listing->entries.size(); i-- > 0;) {
+    const QString &name = listing->entries[i].name;
+    listing->exact.insert_or_assign(name, i);
+    listing->folded.insert_or_assign(name.toCaseFolded(), i);
+  }
+  return listing;
 }
 
-const FolderListings::Entry *FolderListings::Find(const Listing &listing, QStringView element) {
+FolderListings::Listing &FolderListings::Below(const Listing &parent, Entry &folder) {
+  if (!folder.below) {
+    QString host = parent.hostFolder;
+    if (!host.endsWith(QLatin1Char('/'))) {
+      host += QLatin1Char('/');
+    }
+    folder.below = List(host + folder.name);
+  }
+  return *folder.below;
+}
+
+FolderListings::Entry *FolderListings::Find(Listing &listing, QStringView element) {
   if (const auto exact = listing.exact.find(element); exact != listing.exact.end()) {
-    return &exact->second;
+    return &listing.entries[exact->second];
   }
   // Plain ASCII, the common case, is folded in place; anything else by the full case fold.
   folded_.resize(element.size());
@@ -71,51 +86,48 @@ const FolderListings::Entry *FolderListings::Find(const Listing &listing, QStrin
     folded_ = element.toString().toCaseFolded();
   }
   const auto folded = listing.folded.find(QStringView(folded_));
-  return folded == listing.folded.end() ? nullptr : &folded->second;
+  return folded == listing.folded.end() ? nullptr : &listing.entries[folded->second];
+}
+
+template <typename Elements>
+bool FolderListings::FileExistsIn(Listing &root, const Elements &elements) {
+  Listing *listing = &root;
+  Entry *entry = nullptr;
+  for (QStringView element : elements) {
+    if (entry) {
+      if (!entry->folder) {
+        return false;
+      }
+      listing = &Below(*listing, *entry);
+    }
+    entry = listing->listed ? Find(*listing, element) : nullptr;
+    if (!entry) {
+      return false;
+    }
+  }
+  return entry && !entry->folder;
 }
 
 bool FolderListings::FileExists(const QString &windowsPath) {
   if (windowsPath.size() < 2 || windowsPath[1] != QLatin1Char(':')) {
     return false;
   }
-  const auto drive = std::find_if(drives_.begin(), drives_.end(), [&](const DriveFolder &d) {
-    return d.letter == windowsPath[0].toUpper();
-  });
+  const QChar letter = windowsPath[0].toUpper();
+  const auto drive = std::find_if(drives_.begin(), drives_.end(),
+                                  [letter](const DriveFolder &d) { return d.letter == letter; });
   if (drive == drives_.end() || !drive->ready) {
     return false;
   }
-  const QStringView rest = QStringView(windowsPath).mid(2);
-  std::optional<std::vector<QStringView>> elements = PlainElements(rest);
-  std::optional<QStringList> resolved;
-  if (!elements) {
-    resolved = ElementsBelowDrive(rest.toString());
-    if (!resolved) {
-      return false;
-    }
-    elements.emplace(resolved->cbegin(), resolved->cend());
+  std::unique_ptr<Listing> &root = roots_[static_cast<std::size_t>(drive - drives_.begin())];
+  if (!root) {
+    root = List(drive->hostFolder);
   }
-  if (elements->empty()) {
-    return false;
+  const QStringView rest = QStringView(windowsPath).sliced(2);
+  if (IsPlain(rest)) {
+    return FileExistsIn(*root, rest.tokenize(QLatin1Char('\\'), Qt::SkipEmptyParts));
   }
-  QString host = drive->hostFolder;
-  for (std::size_t i = 0; i < elements->size(); ++i) {
-    const Listing *listing = ListingOf(host);
-    const Entry *entry = listing ? Find(*listing, (*elements)[i]) : nullptr;
-    if (!entry) {
-      return false;
-    }
-    if (i + 1 == elements->size()) {
-      return !entry->folder;
-    }
-    if (!entry->folder) {
-      return false;
-    }
-    if (!host.endsWith(QLatin1Char('/'))) {
-      host += QLatin1Char('/');
-    }
-    host += entry->name;
-  }
-  return false;
+  const std::optional<QStringList> resolved = ElementsBelowDrive(rest.toString());
+  return resolved && FileExistsIn(*root, *resolved);
 }
 
 } // namespace platform::host

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringView>
 
-#include <optional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -19,14 +19,19 @@ namespace platform::host {
 class FolderListings {
 public:
   explicit FolderListings(std::vector<DriveFolder> drives);
+  ~FolderListings();
 
   // True when a file (anything but a folder) is there.
   bool FileExists(const QString &windowsPath);
 
 private:
+  struct Listing;
   struct Entry {
     QString name;
     bool folder = false;
+    // A folder's own listing, made the first time a path goes through it: a walk down a path
+    // finds each folder's listing from its parent's entry, with no host path to build or hash.
+    std::unique_ptr<Listing> below;
   };
   // Looked up by views into the paths asked for, so no name is copied to be looked up.
   struct ViewHash {
@@ -37,18 +42,22 @@ private:
     using is_transparent = void;
     bool operator()(QStringView a, QStringView b) const { return a == b; }
   };
-  using Names = std::unordered_map<QString, Entry, ViewHash, ViewEqual>;
+  using Names = std::unordered_map<QString, std::size_t, ViewHash, ViewEqual>; // -> entry
   struct Listing {
+    QString hostFolder;
+    bool listed = false; // false when the folder cannot be listed: nothing is found in it
+    std::vector<Entry> entries;
     Names exact;
     Names folded; // by the name case-folded: the first in name order
   };
-  // The entries of a host folder; null when it cannot be listed.
-  const Listing *ListingOf(const QString &hostFolder);
-  const Entry *Find(const Listing &listing, QStringView element);
+  static std::unique_ptr<Listing> List(QString hostFolder);
+  Listing &Below(const Listing &parent, Entry &folder);
+  Entry *Find(Listing &listing, QStringView element);
+  template <typename Elements> bool FileExistsIn(Listing &root, const Elements &elements);
 
   std::vector<DriveFolder> drives_;
-  QHash<QString, std::optional<Listing>> listings_;
-  QString folded_; // the element being looked up, case-folded
+  std::vector<std::unique_ptr<Listing>> roots_; // by drive, listed on first use
+  QString folded_;                              // the element being looked up, case-folded
 };
 
 } // namespace platform::host

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -11,15 +12,26 @@ namespace platform::host {
 
 namespace {
 
-// True when nothing in the path below its drive needs resolving ("/", "." or ".."), so its
-// elements are the path's own pieces between backslashes.
-bool IsPlain(QStringView rest) {
-  if (rest.contains(QLatin1Char('/'))) {
-    return false;
-  }
-  for (QStringView element : rest.tokenize(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+// The pieces of a path below its drive between its backslashes, when nothing in it needs resolving
+// ("/", "." or ".."); false otherwise. One pass, and no allocation for a path of usual depth.
+bool PlainElements(QStringView rest, QVarLengthArray<QStringView, 16> &elements) {
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= rest.size(); ++i) {
+    if (i < rest.size()) {
+      if (rest[i] == QLatin1Char('/')) {
+        return false;
+      }
+      if (rest[i] != QLatin1Char('\\')) {
+        continue;
+      }
+    }
+    const QStringView element = rest.sliced(start, i - start);
+    start = i + 1;
     if (element == QLatin1String(".") || element == QLatin1String("..")) {
       return false;
+    }
+    if (!element.isEmpty()) {
+      elements.push_back(element);
     }
   }
   return true;
@@ -123,8 +135,9 @@ bool FolderListings::FileExists(const QString &windowsPath) {
     root = List(drive->hostFolder);
   }
   const QStringView rest = QStringView(windowsPath).sliced(2);
-  if (IsPlain(rest)) {
-    return FileExistsIn(*root, rest.tokenize(QLatin1Char('\\'), Qt::SkipEmptyParts));
+  QVarLengthArray<QStringView, 16> elements;
+  if (PlainElements(rest, elements)) {
+    return FileExistsIn(*root, elements);
   }
   const std::optional<QStringList> resolved = ElementsBelowDrive(rest.toString());
   return resolved && FileExistsIn(*root, *resolved);

@@ -48,7 +48,10 @@ struct GuruOnDisk {
   }
 };
 
-// The list's length is the argument: the reading grows linearly with it.
+// The list's length is the argument: the reading grows linearly with it. Each figure is of reads
+// over two seconds: the first read of a process also pays for the pages of memory it is the first
+// to touch, which on a loaded virtual machine can alone cost several hundred milliseconds, and a
+// figure of that read alone would tell of the machine more than of the reading.
 void BM_ReadAnInstalledProgramsList(benchmark::State &state) {
   const int lines = static_cast<int>(state.range(0));
   GuruOnDisk guru(lines);
@@ -61,6 +64,10 @@ void BM_ReadAnInstalledProgramsList(benchmark::State &state) {
       static_cast<int>(guru.p.family.GuruLinesKept.size()) != lines - kPresent)
     state.SkipWithError("the list was not read whole");
 }
-BENCHMARK(BM_ReadAnInstalledProgramsList)->Arg(15000)->Arg(150000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAnInstalledProgramsList)
+    ->Arg(15000)
+    ->Arg(150000)
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -66,6 +66,9 @@ class FileSystem {
 public:
   virtual ~FileSystem() = default;
   virtual bool FileExists(const QString &path) = 0;
+  // FileExists for many paths at once, for a reader that checks every line of a long list: the
+  // same answers, with each folder on the way looked at once for all of them.
+  virtual std::vector<bool> FilesExist(const QStringList &paths) = 0;
   virtual bool FolderExists(const QString &path) = 0;
   virtual void CreateFolder(const QString &path) = 0;       // throws Failure
   virtual void DeleteFile(const QString &path) = 0;         // throws Failure
@@ -73,8 +76,12 @@ public:
   virtual int GetFolderAttributes(const QString &path) = 0; // throws Failure
   virtual Drive GetDrive(const QString &driveName) = 0;     // throws Failure
   // The data files: read whole; write whole through a temporary file and a rename.
+  // A read that fails part way is a failure, never a shorter file.
   virtual QByteArray ReadFile(const QString &path) = 0;                       // throws Failure
   virtual void WriteFile(const QString &path, const QByteArray &content) = 0; // throws Failure
+  // Removes the temporary files that writes of the file at path left behind when they were cut
+  // off before their rename (the program was killed); a file that cannot be removed stays.
+  virtual void DeleteLeftoverWrites(const QString &path) = 0;
   // Pure string functions of the object.
   static QString GetExtensionName(const QString &path);
   static QString GetDriveName(const QString &path);

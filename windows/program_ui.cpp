@@ -21,7 +21,9 @@ ProgramUi::ProgramUi(Program &p) : p_(p), windows_(p), sessionWatch_(std::make_u
 }
 
 void ProgramUi::EndRequested() {
-  if (windows_.Main.Loaded())
+  // While start-up runs, lists and settings are not read whole yet: saving them would store
+  // counts of lists not read, so the program ends at once, nothing saved.
+  if (windows_.Main.Loaded() && !p_.start.StartingUp)
     windows_.Main.Unload();
   else
     p_.platform.system.EndNow(0);

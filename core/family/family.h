@@ -31,8 +31,9 @@ int FamilyDateToLong(const QDate &date);
 
 // Brenmoor.Tolvane. The reader fills record and the user-name globals field by field and returns
 // the record, or an empty record after a failure. A negative version holds its first field only.
-// broken tells whether the file ended before its version's last field or held an unreadable value
-// (not whether it could be opened).
+// A line that cannot be read leaves its field as it was and is kept (FamilyLinesUnread) to be
+// written back as it stands; the lines after it are read. broken tells whether the file ended
+// before its version's last field (not whether it could be opened).
 FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, bool &broken);
 // Completes an older record to version 7: the fields it lacks come from the globals.
 FamilyRecord FamilyDataAddNew(Program &p, const FamilyRecord &record);

@@ -66,7 +66,7 @@ int HostSystem::TwipsPerPixelX() { return twipsPerPixel; }
 int HostSystem::TwipsPerPixelY() { return twipsPerPixel; }
 
 bool HostSystem::ActivatePreviousInstance(const QString &title) {
-  return InstanceGate::Knock(title);
+  return gate_.ActivatePrevious(title);
 }
 
 void HostSystem::ListenForInstances(const QString &title, std::function<void()> onActivate) {

@@ -1,10 +1,17 @@
 #include "platform/host/instance_gate.h"
 
-#include <QFileInfo>
+#include "platform/host/private_folder.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace platform::host {
@@ -13,54 +20,120 @@ namespace {
 
 constexpr char request[] = "activate\n";
 constexpr char answer[] = "activated\n";
-constexpr int waitMs = 2000;
+constexpr int answerWaitMs = 2000;
+// How long a later copy waits for the lock's holder to serve its socket: a copy that has just
+// taken the lock serves it at once.
+constexpr int serveWaitMs = 3000;
+constexpr unsigned long retryMs = 20;
+
+// Whether the process at the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(qintptr socket) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return socket >= 0 &&
+         ::getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+         peer.uid == ::getuid();
+}
 
 } // namespace
 
-QString GateName(const QString &title) {
+std::optional<GatePaths> GatePathsOf(const QString &title) {
+  const std::optional<QString> folder = PrivateFolder();
+  if (!folder) {
+    return std::nullopt;
+  }
   static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9]+"));
-  const QString base = QString(title).replace(unsafe, QStringLiteral("-")) + QLatin1Char('-') +
-                       QString::number(::getuid()) + QStringLiteral(".gate");
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  return !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime + QLatin1Char('/') + base
-                                                          : base;
+  const QString base =
+      *folder + QLatin1Char('/') + QString(title).replace(unsafe, QStringLiteral("-"));
+  return GatePaths{base + QStringLiteral(".gate"), base + QStringLiteral(".lock")};
 }
 
 InstanceGate::InstanceGate() = default;
-InstanceGate::~InstanceGate() = default;
 
-bool InstanceGate::Knock(const QString &title) {
-  QLocalSocket socket;
-  socket.connectToServer(GateName(title));
-  if (!socket.waitForConnected(waitMs)) {
+InstanceGate::~InstanceGate() {
+  server_.reset();
+  if (lock_ >= 0) {
+    ::close(lock_);
+  }
+}
+
+bool InstanceGate::TakeLock(const QString &title) {
+  if (lock_ >= 0) {
+    return true;
+  }
+  const std::optional<GatePaths> paths = GatePathsOf(title);
+  if (!paths) {
     return false;
+  }
+  // Close-on-exec: a program this copy starts must not keep the lock after this copy ended.
+  const int fd = ::open(QFile::encodeName(paths->lock).constData(),
+                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  lock_ = fd;
+  return true;
+}
+
+bool InstanceGate::ActivatePrevious(const QString &title) {
+  const std::optional<GatePaths> paths = GatePathsOf(title);
+  if (!paths) {
+    return false;
+  }
+  const QDeadlineTimer deadline(serveWaitMs);
+  while (!TakeLock(title)) {
+    if (Knock(paths->socket) != Knocked::NotServed) {
+      return true;
+    }
+    if (deadline.hasExpired()) {
+      // The holder lives but serves nothing: a second copy must not run beside it all the same.
+      return true;
+    }
+    QThread::msleep(retryMs);
+  }
+  return false;
+}
+
+InstanceGate::Knocked InstanceGate::Knock(const QString &socketPath) {
+  QLocalSocket socket;
+  socket.connectToServer(socketPath);
+  if (!socket.waitForConnected(answerWaitMs) || !PeerIsThisUser(socket.socketDescriptor())) {
+    return Knocked::NotServed;
   }
   socket.write(request);
   socket.flush();
-  while (!socket.canReadLine() && socket.waitForReadyRead(waitMs)) {
+  while (!socket.canReadLine() && socket.waitForReadyRead(answerWaitMs)) {
   }
-  return socket.canReadLine() && socket.readLine() == answer;
+  return socket.canReadLine() && socket.readLine() == answer ? Knocked::Answered
+                                                             : Knocked::Unanswered;
 }
 
 void InstanceGate::Listen(const QString &title, std::function<void()> onActivate) {
+  if (!TakeLock(title)) {
+    return;
+  }
   onActivate_ = std::move(onActivate);
-  const QString name = GateName(title);
+  const QString socketPath = GatePathsOf(title)->socket;
+  // Whoever held the lock before has ended: a socket there is left over.
+  QLocalServer::removeServer(socketPath);
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_->listen(name)) {
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    if (probe.waitForConnected(waitMs)) {
-      return; // another instance serves it
-    }
-    QLocalServer::removeServer(name);
-    if (!server_->listen(name)) {
-      return;
-    }
+  if (!server_->listen(socketPath)) {
+    server_.reset();
+    return;
   }
   QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
     while (QLocalSocket *socket = server_->nextPendingConnection()) {
       QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      if (!PeerIsThisUser(socket->socketDescriptor())) {
+        socket->abort();
+        socket->deleteLater();
+        continue;
+      }
       QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
         while (socket->canReadLine()) {
           if (socket->readLine() == request) {

@@ -5,14 +5,10 @@
 #include "core/data/records.h"
 #include "core/lists/launch_list_read.h"
 #include "core/program.h"
-#include "platform/host/host_platform.h"
 #include "tests/bench/bench_names.h"
+#include "tests/bench/host_drive_c.h"
 #include "tests/support/fake_ui.h"
 #include "toolkit/text_compare.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -22,18 +18,12 @@ namespace {
 
 using bench::kItems;
 
-platform::host::DriveSources SourcesIn(const QTemporaryDir &prefix) {
-  platform::host::DriveSources sources;
-  sources.prefix = prefix.path();
-  return sources;
-}
-
 // A program on the host platform, set up as start-up leaves it before the pane window loads: five
 // lists of kItems items each in their files, written as the program writes them (sorted), every
 // target present on the disk of drive C:.
 struct ListsOnDisk {
   QTemporaryDir prefix;
-  platform::host::HostPlatform host{SourcesIn(prefix)};
+  platform::host::HostPlatform host{bench::SourcesIn(prefix)};
   platform::Platform services = host.services();
   FakeUi ui;
   Program p{services, ui};
@@ -63,7 +53,7 @@ struct ListsOnDisk {
         if (g == GroupFolder)
           QDir().mkpath(HostOf(target));
         else if (g == GroupFile || g == GroupProgram)
-          MakeFile(HostOf(target));
+          bench::MakeFile(HostOf(target));
         records.Text(names[i]).Text(target).EndRecord();
       }
       records.Save(host.fs, *paths[g]);
@@ -71,13 +61,7 @@ struct ListsOnDisk {
   }
 
   QString HostOf(const QString &windowsPath) const {
-    return prefix.path() + QStringLiteral("/drive_c/") +
-           windowsPath.mid(3).replace(QLatin1Char('\\'), QLatin1Char('/'));
-  }
-
-  static void MakeFile(const QString &hostPath) {
-    QDir().mkpath(hostPath.left(hostPath.lastIndexOf(QLatin1Char('/'))));
-    QFile(hostPath).open(QIODevice::WriteOnly);
+    return bench::HostOfDriveC(prefix, windowsPath);
   }
 
   static QString TargetOf(int g, int i) {

@@ -1,13 +1,12 @@
-// The host's system services: environment, screen, windows and the previous-instance gate.
+// The host's system services: environment, screen, processes and the windows at a point.
 
+#include "child_process.h"
 #include "platform/host/host_drives.h"
 #include "platform/host/host_system.h"
-#include "platform/host/instance_gate.h"
 #include "scoped_env.h"
 #include "temp_drives.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRasterWindow>
@@ -19,8 +18,6 @@
 
 #include <cstdio>
 #include <pwd.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -93,81 +90,6 @@ TEST_F(HostSystemTest, OwnWindowIsFoundAtItsPlaceWithoutX11AndOthersAreNot) {
   EXPECT_EQ(system.WindowProcessId(own + 1000), 0);
 }
 
-struct ChildResult {
-  bool passed = false;
-  std::string output;
-};
-
-// Runs one of the child-process tests below in a new process of this program. The child
-// inherits the environment as it stands.
-ChildResult RunInChildProcess(const char *test) {
-  QProcess child;
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_also_run_disabled_tests"),
-               QStringLiteral("--gtest_filter=DISABLED_ChildProcess.") + QLatin1String(test)});
-  QElapsedTimer waited;
-  waited.start();
-  // The parent keeps serving its events, so it can answer the child.
-  while (child.state() != QProcess::NotRunning && waited.elapsed() < 20000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return {child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-          child.readAllStandardOutput().toStdString()};
-}
-
-class InstanceGateTest : public testing::Test {
-protected:
-  bool KnockFromAnotherProcess() { return RunInChildProcess("KnocksAtTheGate").passed; }
-
-  TempDrives temp;
-  const QString title = QStringLiteral("Pexolar Gate Test ") + QString::number(::getpid());
-  ScopedEnv gateTitle{"PEXOLAR_TEST_GATE_TITLE", title.toUtf8()};
-  // The child's test main gives it a runtime folder of its own; this one is for both.
-  ScopedEnv runtime{"XDG_RUNTIME_DIR", temp.Host(QStringLiteral("run")).toUtf8()};
-  ScopedEnv sharedRuntime{"PEXOLAR_TEST_GATE_RUNTIME", temp.Host(QStringLiteral("run")).toUtf8()};
-
-  void SetUp() override { temp.MakeFolder(QStringLiteral("run")); }
-};
-
-TEST_F(InstanceGateTest, LaterInstanceFindsTheRunningOneWhichIsAskedToComeForward) {
-  int requests = 0;
-  {
-    platform::host::HostDrives drives{temp.sources};
-    platform::host::HostSystem running{drives};
-    EXPECT_FALSE(running.ActivatePreviousInstance(title));
-    running.ListenForInstances(title, [&] { ++requests; });
-    EXPECT_TRUE(KnockFromAnotherProcess());
-    EXPECT_EQ(requests, 1);
-    EXPECT_TRUE(KnockFromAnotherProcess());
-    EXPECT_EQ(requests, 2);
-  }
-  // The running instance has ended.
-  EXPECT_FALSE(KnockFromAnotherProcess());
-  EXPECT_EQ(requests, 2);
-}
-
-TEST_F(InstanceGateTest, GateLeftByAnInstanceThatDiedIsTakenOver) {
-  // A socket file that nobody serves, as an instance that was killed leaves it.
-  const QByteArray name = QFile::encodeName(platform::host::GateName(title));
-  ASSERT_TRUE(name.startsWith('/'));
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof(address.sun_path));
-  std::copy(name.begin(), name.end(), address.sun_path);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
-  ::close(fd);
-  ASSERT_TRUE(QFileInfo::exists(QString::fromLocal8Bit(name)));
-
-  EXPECT_FALSE(KnockFromAnotherProcess());
-  int requests = 0;
-  platform::host::HostDrives drives{temp.sources};
-  platform::host::HostSystem running{drives};
-  running.ListenForInstances(title, [&] { ++requests; });
-  EXPECT_TRUE(KnockFromAnotherProcess());
-  EXPECT_EQ(requests, 1);
-}
-
 TEST(WindowAtPoint, IsTracedToItsProgramOnAnX11Display) {
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (xvfb.isEmpty()) {
@@ -191,11 +113,6 @@ TEST(WindowAtPoint, IsTracedToItsProgramOnAnX11Display) {
 }
 
 // The tests below run only in the child processes of the tests above.
-
-TEST(DISABLED_ChildProcess, KnocksAtTheGate) {
-  const ScopedEnv runtime("XDG_RUNTIME_DIR", qgetenv("PEXOLAR_TEST_GATE_RUNTIME"));
-  EXPECT_TRUE(platform::host::InstanceGate::Knock(qEnvironmentVariable("PEXOLAR_TEST_GATE_TITLE")));
-}
 
 // Shows a window at the place the environment gives, says so, and stays until it is ended.
 TEST(DISABLED_ChildProcess, ShowsAWindowUntilEnded) {

@@ -1,7 +1,9 @@
 // The Launch List page: how it opens (the page shown, the totals, the buttons by count, the
-// removable-drive counts), the name and path lists following each other, and the group buttons.
+// removable-drive counts, a preparation that fails), the name and path lists following each
+// other, the group buttons, and the pressed and released faces of the page's buttons.
 
 #include "tests/windows/choose/launch_list_fixture.h"
+#include "windows/choose/action_set_choose.h"
 
 #include <ostream>
 
@@ -181,6 +183,16 @@ TEST_F(Page, GroupButtonsShowTheirPageAndTheirFaces) {
   EXPECT_EQ(p.windows.ShownGroup, GroupFile);
 }
 
+TEST_F(Page, APreparationThatFailsIsOfferedAsABugAndShowsNoPane) {
+  List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
+  Start();
+  messages.Answer(MessageReply::Cancel);
+  ActionSetChoose(p, w, 1); // the Open pane is not one of this window's
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionSetChoose");
+  EXPECT_FALSE(c.Visible());
+}
+
 struct FaceCase {
   const char *button;
   int releasedColour; // -1: the theme's X
@@ -196,6 +208,12 @@ protected:
       return c.ImageListOpen[g];
     if (name == "ImageListRemove")
       return c.ImageListRemove[g];
+    if (name == "ImageListClear")
+      return c.ImageListClear[g];
+    if (name == "ImageListRename")
+      return c.ImageListRename[g];
+    if (name == "ImageListOKRename")
+      return c.ImageListOKRename[g];
     if (name == "ImageListCancelRename")
       return c.ImageListCancelRename[g];
     if (name == "ImageConfirmClearList")
@@ -217,10 +235,14 @@ TEST_P(ListPressedFaces, PressedAndReleasedOutsideWithoutAClick) {
   ThemeCreate(p, t);
   List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
   OpenPane();
-  // The lower frame and the rename frame show their buttons.
-  tk::test::Click(c.ImageListClear[GroupProgram]);
+  // The lower frame and the rename frame show their buttons, each enabled: the question is asked
+  // with the button of the pair that is not pressed, and the rename box holds a name.
+  const bool pressesRemove = std::string(GetParam().button) == "ImageListRemove";
+  tk::test::Click(pressesRemove ? c.ImageListClear[GroupProgram] : c.ImageListRemove[GroupProgram]);
   tk::test::Click(c.ImageListRename[GroupProgram]);
+  tk::test::Type(c.TextListRename[GroupProgram], "Abacus");
   tk::Control &button = Button(GetParam().button);
+  ASSERT_TRUE(button.Enabled());
   const bool star = GetParam().releasedColour < 0;
 
   tk::test::Press(button);
@@ -233,6 +255,9 @@ TEST_P(ListPressedFaces, PressedAndReleasedOutsideWithoutAClick) {
 INSTANTIATE_TEST_SUITE_P(LaunchList, ListPressedFaces,
                          ::testing::Values(FaceCase{"ImageListOpen", ButtonNeutral},
                                            FaceCase{"ImageListRemove", ButtonNeutral},
+                                           FaceCase{"ImageListClear", ButtonRed},
+                                           FaceCase{"ImageListRename", ButtonNeutral},
+                                           FaceCase{"ImageListOKRename", ButtonNeutral},
                                            FaceCase{"ImageListCancelRename", ButtonNeutral},
                                            FaceCase{"ImageConfirmClearList", ButtonRed},
                                            FaceCase{"ImageCancelClearList", -1},

@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QWidget>
 #include <QtDebug>
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace tk {
 
@@ -21,6 +23,21 @@ namespace {
 // font stands in.
 const QString DefaultFontName = QStringLiteral("MS Sans Serif");
 constexpr double DefaultFontSize = 8.0;
+
+// Whether the desktop has a font family. Asking the font database lists every family, so the
+// answer is kept until the desktop's fonts change.
+bool FontInstalled(const QString &family) {
+  static QHash<QString, bool> known;
+  static const QMetaObject::Connection forget =
+      QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [] { known.clear(); });
+  const auto found = known.constFind(family);
+  if (found != known.constEnd()) {
+    return *found;
+  }
+  const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+  known.insert(family, installed);
+  return installed;
+}
 
 Qt::CursorShape CursorOf(int shape) {
   switch (shape) {
@@ -49,7 +66,6 @@ Control::Control(QWidget *widget, bool native)
   bridge_ = new EventBridge(*this, *widget);
   bridge_->Watch(*widget, native);
   widget->setFocusPolicy(Qt::NoFocus);
-  Control::Restyle();
 }
 
 Control::~Control() {
@@ -129,33 +145,45 @@ void Control::setToolTipText(const QString &text) {
 }
 
 void Control::setBackColor(Color color) {
-  backColor_ = color;
-  Restyle();
+  if (color != backColor_) {
+    backColor_ = color;
+    StyleChanged(ColorPart);
+  }
 }
 
 void Control::setForeColor(Color color) {
-  foreColor_ = color;
-  Restyle();
+  if (color != foreColor_) {
+    foreColor_ = color;
+    StyleChanged(ColorPart);
+  }
 }
 
 void Control::setFontName(const QString &name) {
-  fontName_ = name;
-  Restyle();
+  if (name != fontName_) {
+    fontName_ = name;
+    StyleChanged(FontPart);
+  }
 }
 
 void Control::setFontSize(double points) {
-  fontSize_ = points;
-  Restyle();
+  if (points != fontSize_) {
+    fontSize_ = points;
+    StyleChanged(FontPart);
+  }
 }
 
 void Control::setFontBold(bool bold) {
-  fontBold_ = bold;
-  Restyle();
+  if (bold != fontBold_) {
+    fontBold_ = bold;
+    StyleChanged(FontPart);
+  }
 }
 
 void Control::setFontUnderline(bool underline) {
-  fontUnderline_ = underline;
-  Restyle();
+  if (underline != fontUnderline_) {
+    fontUnderline_ = underline;
+    StyleChanged(FontPart);
+  }
 }
 
 void Control::setMousePointer(int shape) {
@@ -176,16 +204,35 @@ void Control::setTabStop(bool stop) {
   }
 }
 
-void Control::Restyle() {
+void Control::StyleChanged(int parts) {
+  styleDue_ |= parts;
+  if (widget_->testAttribute(Qt::WA_WState_Polished)) {
+    ApplyDueStyle();
+  }
+}
+
+void Control::ApplyDueStyle() {
+  const int due = std::exchange(styleDue_, 0);
+  if ((due & FontPart) != 0) {
+    ApplyFont();
+  }
+  if ((due & ColorPart) != 0) {
+    ApplyColors();
+  }
+}
+
+void Control::ApplyFont() {
   QFont font = QApplication::font();
-  if (QFontDatabase::families().contains(fontName_, Qt::CaseInsensitive)) {
+  if (FontInstalled(fontName_)) {
     font.setFamily(fontName_);
   }
   font.setPixelSize(FontPixels(fontSize_));
   font.setBold(fontBold_);
   font.setUnderline(fontUnderline_);
   widget_->setFont(font);
+}
 
+void Control::ApplyColors() {
   QPalette palette = widget_->palette();
   const QColor back = ToQColor(backColor_);
   const QColor fore = ToQColor(foreColor_);

@@ -27,6 +27,13 @@ TEST(DrivesFile, ReadsLettersTypesAndFoldersWithBlanks) {
                                      "i: cdrom /mnt/cd\n"
                                      "j: ramdisk /dev/shm\n"
                                      "k: unknown /opt\n"
+                                     "l:fixed /no/blank/after/colon\n"
+                                     "m: fixed\t/tab\n" // a blank is any blank
+                                     " \t n:  fixed  \t/n \t \r\n"
+                                     "o: fixed /o p\tq\n" // blanks inside stay
+                                     "pq: fixed /two/letters\n"
+                                     "\u00C4: fixed /not/ascii\n"
+                                     "r: fixed\n"
                                      "z: fixed /\n"));
   const std::vector<std::tuple<char, int, QString>> expected{
       {'C', platform::Fixed, QStringLiteral("/home/u/prefix/drive_c")},
@@ -35,6 +42,9 @@ TEST(DrivesFile, ReadsLettersTypesAndFoldersWithBlanks) {
       {'I', platform::CdRom, QStringLiteral("/mnt/cd")},
       {'J', platform::RamDisk, QStringLiteral("/dev/shm")},
       {'K', platform::Unknown, QStringLiteral("/opt")},
+      {'M', platform::Fixed, QStringLiteral("/tab")},
+      {'N', platform::Fixed, QStringLiteral("/n")},
+      {'O', platform::Fixed, QStringLiteral("/o p\tq")},
       {'Z', platform::Fixed, QStringLiteral("/")},
   };
   ASSERT_EQ(drives.size(), expected.size());

@@ -9,14 +9,6 @@ namespace e2e {
 
 namespace {
 
-// Writes a whole file, making its folder first.
-void WriteText(const QString &path, const QByteArray &content) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  file.write(content);
-}
-
 std::unique_ptr<VirtualScreen> &SharedScreen() {
   static std::unique_ptr<VirtualScreen> screen;
   return screen;
@@ -126,18 +118,6 @@ E2eTest::E2eTest() : desktop_(DefaultScreen().Display()) {
   if (!DefaultScreen().Ready()) {
     ADD_FAILURE() << "no Xvfb display could be started";
   }
-  for (const QString &folder :
-       {DriveC() + QStringLiteral("/Windows"), ConfigHome(), Home() + QStringLiteral("/.cache"),
-        Home() + QStringLiteral("/.local/share"), Root() + QStringLiteral("/runtime"),
-        Root() + QStringLiteral("/bin")}) {
-    QDir().mkpath(folder);
-  }
-  // The instance gate lives in the runtime folder, which must be private to the user.
-  QFile::setPermissions(Root() + QStringLiteral("/runtime"),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  const QString opener = Root() + QStringLiteral("/bin/xdg-open");
-  WriteText(opener, "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$PEXOLAR_E2E_OPENED\"\n");
-  QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
   WriteDrivesFile();
 }
 
@@ -158,7 +138,7 @@ void E2eTest::WriteDrivesFile() {
   for (const auto &[letter, rest] : extraDrives_) {
     drives += QString(letter).toUtf8() + ": " + rest.toUtf8() + "\n";
   }
-  WriteText(Prefix() + QStringLiteral("/drives"), drives);
+  ASSERT_TRUE(WriteWholeFile(Prefix() + QStringLiteral("/drives"), drives));
 }
 
 void E2eTest::AddDrive(QChar letter, const QString &type, const QString &hostFolder) {
@@ -174,34 +154,11 @@ QString E2eTest::PlaceProgram(const QString &hostFolder, const QString &fileName
   return exe;
 }
 
-QProcessEnvironment E2eTest::ProgramEnvironment(const Desktop &on) const {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char *name : {"WAYLAND_DISPLAY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS",
-                           "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
-    environment.remove(QString::fromLatin1(name));
-  }
-  environment.insert(QStringLiteral("DISPLAY"), on.Display());
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-  environment.insert(QStringLiteral("PEXOLAR_PREFIX"), Prefix());
-  environment.insert(QStringLiteral("HOME"), Home());
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), Home() + QStringLiteral("/.local/share"));
-  environment.insert(QStringLiteral("XDG_CACHE_HOME"), Home() + QStringLiteral("/.cache"));
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Root() + QStringLiteral("/runtime"));
-  environment.insert(QStringLiteral("COMPUTERNAME"), ComputerName());
-  environment.insert(QStringLiteral("USERNAME"), QStringLiteral("tester"));
-  environment.insert(QStringLiteral("PEXOLAR_E2E_OPENED"), Root() + QStringLiteral("/opened"));
-  environment.insert(QStringLiteral("PATH"),
-                     Root() + QStringLiteral("/bin:") + environment.value(QStringLiteral("PATH")));
-  return environment;
-}
-
 Pexolar &E2eTest::Start(const QString &exe) { return Start(exe, desktop_); }
 
 Pexolar &E2eTest::Start(const QString &exe, const Desktop &on) {
   const QString log = Root() + QStringLiteral("/run%1.log").arg(runs_.size() + 1);
-  runs_.push_back(std::make_unique<Pexolar>(on, exe, ProgramEnvironment(on), log));
+  runs_.push_back(std::make_unique<Pexolar>(on, exe, world_.Environment(on.Display()), log));
   return *runs_.back();
 }
 
@@ -266,7 +223,7 @@ std::map<QString, E2eTest::FileState> E2eTest::Snapshot(const QString &folder) {
 }
 
 QStringList E2eTest::OpenerRecord() const {
-  const QByteArray record = ReadFile(Root() + QStringLiteral("/opened")).value_or(QByteArray());
+  const QByteArray record = ReadFile(world_.OpenerLog()).value_or(QByteArray());
   return QString::fromUtf8(record).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 

@@ -36,10 +36,15 @@ protected:
   }
 
   void WriteData(const QString &name, const QByteArray &content) {
-    QDir().mkpath(FixedDataFolder());
-    QFile file(FixedDataFolder() + "/" + name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    ASSERT_TRUE(WriteWholeFile(FixedDataFolder() + "/" + name, content));
+  }
+
+  // A copy registered before, so its start goes straight to the bar.
+  QString PlaceRegisteredProgram() {
+    const QString family = DriveC() + "/Tolvane/Brenmoor/";
+    EXPECT_TRUE(WriteWholeFile(family + "Brenmoor.Tolvane", RegisteredFamilyFile("Ada")));
+    EXPECT_TRUE(WriteWholeFile(family + "Guru.Tolvane", RegisteredGuruFile("C:\\Apps\\Pexolar\\")));
+    return PlaceProgram(DriveC() + "/Apps/Pexolar");
   }
 };
 
@@ -63,6 +68,23 @@ TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
     expected = OpenerRecord(); // one wrong call must not fail every later case
   }
   ExitByButton(*run);
+}
+
+// The lists are read before the bar shows: a command typed the moment it shows completes against
+// them.
+TEST_F(Commands, ACommandTypedAsTheBarAppearsCompletesAgainstTheListReadAtStart) {
+  PrepareProgramList();
+  Pexolar &run = Start(PlaceRegisteredProgram());
+  const Window bar = run.MainBar();
+  desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
+  desktop().Key(bar, "ctrl+a"); // the box holds the bar's name at start
+  desktop().Type(bar, "p-no");
+  desktop().Key(bar, "Return");
+  EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000))
+      << "nothing was opened; the program said:\n"
+      << run.Output().toStdString();
+  EXPECT_EQ(OpenerRecord(), QStringList{DriveC() + "/Apps/notes.txt"});
+  ExitByButton(run);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "platform/host/instance_gate.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace platform::host {
@@ -22,56 +23,50 @@ QString GateName(const QString &title) {
   const QString base = QString(title).replace(unsafe, QStringLiteral("-")) + QLatin1Char('-') +
                        QString::number(::getuid()) + QStringLiteral(".gate");
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  return !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime + QLatin1Char('/') + base
-                                                          : base;
+  const QString folder =
+      !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
+  return folder + QLatin1Char('/') + base;
 }
 
 InstanceGate::InstanceGate() = default;
 InstanceGate::~InstanceGate() = default;
 
 bool InstanceGate::Knock(const QString &title) {
-  QLocalSocket socket;
-  socket.connectToServer(GateName(title));
-  if (!socket.waitForConnected(waitMs)) {
+  const int fd = ConnectLocal(QFile::encodeName(GateName(title)));
+  if (fd < 0) {
     return false;
   }
-  socket.write(request);
-  socket.flush();
-  while (!socket.canReadLine() && socket.waitForReadyRead(waitMs)) {
-  }
-  return socket.canReadLine() && socket.readLine() == answer;
+  const bool answered = SendAll(fd, request) && ReadLine(fd, waitMs) == answer;
+  ::close(fd);
+  return answered;
 }
 
 void InstanceGate::Listen(const QString &title, std::function<void()> onActivate) {
   onActivate_ = std::move(onActivate);
-  const QString name = GateName(title);
-  server_ = std::make_unique<QLocalServer>();
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_->listen(name)) {
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    if (probe.waitForConnected(waitMs)) {
-      return; // another instance serves it
+  const QByteArray name = QFile::encodeName(GateName(title));
+  server_ = std::make_unique<LocalServer>([this](int caller, const QByteArray &line) {
+    // Answered first: the caller's wait ends while this copy comes forward.
+    if (line == request && SendAll(caller, answer)) {
+      onActivate_();
     }
-    QLocalServer::removeServer(name);
-    if (!server_->listen(name)) {
+  });
+  if (server_->Listen(name)) {
+    return;
+  }
+  if (errno == EADDRINUSE) {
+    const int served = ConnectLocal(name);
+    if (served >= 0) {
+      ::close(served);
+      server_.reset(); // another instance serves it
+      return;
+    }
+    // Left by an instance that ended without removing it.
+    ::unlink(name.constData());
+    if (server_->Listen(name)) {
       return;
     }
   }
-  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-    while (QLocalSocket *socket = server_->nextPendingConnection()) {
-      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        while (socket->canReadLine()) {
-          if (socket->readLine() == request) {
-            socket->write(answer);
-            socket->flush();
-            onActivate_();
-          }
-        }
-      });
-    }
-  });
+  server_.reset();
 }
 
 } // namespace platform::host

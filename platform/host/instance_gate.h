@@ -3,12 +3,12 @@
 // Finding it answered means "the program already runs"; the request asks that program to come
 // forward.
 
+#include "platform/host/local_socket.h"
+
 #include <QString>
 
 #include <functional>
 #include <memory>
-
-class QLocalServer;
 
 namespace platform::host {
 
@@ -23,7 +23,7 @@ public:
   void Listen(const QString &title, std::function<void()> onActivate);
 
 private:
-  std::unique_ptr<QLocalServer> server_;
+  std::unique_ptr<LocalServer> server_;
   std::function<void()> onActivate_;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/host/host_drives.h"
 #include "platform/host/host_system.h"
 #include "platform/host/instance_gate.h"
+#include "platform/host/local_socket.h"
 #include "scoped_env.h"
 #include "temp_drives.h"
 
@@ -20,6 +21,7 @@
 
 #include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -164,6 +166,50 @@ TEST_F(InstanceGateTest, GateLeftByAnInstanceThatDiedIsTakenOver) {
   running.ListenForInstances(title, [&] { ++requests; });
   EXPECT_TRUE(KnockFromAnotherProcess());
   EXPECT_EQ(requests, 1);
+}
+
+// What a caller of the same process reads back while the gate serves events: every byte sent
+// until the gate hangs up or a second passes.
+QByteArray ExchangeWithGate(const QString &title, const QByteArray &said) {
+  const int fd = platform::host::ConnectLocal(QFile::encodeName(platform::host::GateName(title)));
+  if (fd < 0 || !platform::host::SendAll(fd, said)) {
+    return "(not served)";
+  }
+  QByteArray heard;
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    char bytes[64];
+    const ssize_t got = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
+    if (got == 0) {
+      heard += "(hung up)";
+      break;
+    }
+    if (got > 0) {
+      heard.append(bytes, got);
+    }
+  }
+  ::close(fd);
+  return heard;
+}
+
+TEST_F(InstanceGateTest, OnlyThisUserReachesItAndOnlyTheRequestIsAnswered) {
+  int requests = 0;
+  platform::host::HostDrives drives{temp.sources};
+  platform::host::HostSystem running{drives};
+  running.ListenForInstances(title, [&] { ++requests; });
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(platform::host::GateName(title)).constData(), &info), 0);
+  EXPECT_TRUE(S_ISSOCK(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  EXPECT_EQ(ExchangeWithGate(title, "hello\nactivate\nactivate"), "activated\n");
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(ExchangeWithGate(title, "activate\nactivate\n"), "activated\nactivated\n");
+  EXPECT_EQ(requests, 3);
+  EXPECT_EQ(ExchangeWithGate(title, QByteArray(300, 'a')), "(hung up)");
+  EXPECT_EQ(requests, 3);
 }
 
 TEST(WindowUnderCursor, IsTracedToItsProgramOnAnX11Display) {

@@ -23,6 +23,7 @@ void ActionLaunchListGet(Program &p, int g, int last) {
     if (!p.platform.fs.FileExists(file))
       return;
     RecordReader records = RecordReader::Load(p.platform.fs, file);
+    const platform::CheckingMany checks(p.platform.fs);
     ListPair &merged = p.lists.ListItem[static_cast<std::size_t>(g)];
     for (int i = 0; i <= last; ++i) {
       const QString name = records.Text();
@@ -42,6 +43,7 @@ void ActionLaunchListGetUSB(Program &p, int g, int last) {
     if (!p.platform.fs.FileExists(file))
       return;
     RecordReader records = RecordReader::Load(p.platform.fs, file);
+    const platform::CheckingMany checks(p.platform.fs);
     for (int i = 0; i <= last; ++i) {
       const QString name = records.Text();
       QString path = records.Text();

@@ -70,7 +70,28 @@ std::optional<QString> PlainHostPath(const QString &hostFolder, QStringView rest
   return host;
 }
 
+// The drive a Windows path names, when it is in the table and ready.
+const DriveFolder *ReadyDriveOf(const std::vector<DriveFolder> &drives,
+                                const QString &windowsPath) {
+  if (windowsPath.size() < 2 || windowsPath[1] != QLatin1Char(':')) {
+    return nullptr;
+  }
+  const QChar letter = windowsPath[0].toUpper();
+  const auto drive = std::find_if(drives.begin(), drives.end(),
+                                  [letter](const DriveFolder &d) { return d.letter == letter; });
+  // The folder of a volume that went away may still be there, empty, on the disk below it:
+  // nothing may be read from or written into it in the drive's name.
+  return drive == drives.end() || !drive->ready ? nullptr : &*drive;
+}
+
 } // namespace
+
+std::optional<QString> PlainPathOnHost(const std::vector<DriveFolder> &drives,
+                                       const QString &windowsPath) {
+  const DriveFolder *drive = ReadyDriveOf(drives, windowsPath);
+  return drive ? PlainHostPath(drive->hostFolder, QStringView(windowsPath).sliced(2))
+               : std::nullopt;
+}
 
 std::optional<QString> HostToWindows(const std::vector<DriveFolder> &drives,
                                      const QString &hostPath) {
@@ -101,15 +122,8 @@ std::optional<QString> HostToWindows(const std::vector<DriveFolder> &drives,
 
 std::optional<HostEntry> LocateOnHost(const std::vector<DriveFolder> &drives,
                                       const QString &windowsPath) {
-  if (windowsPath.size() < 2 || windowsPath[1] != QLatin1Char(':')) {
-    return std::nullopt;
-  }
-  const QChar letter = windowsPath[0].toUpper();
-  const auto drive = std::find_if(drives.begin(), drives.end(),
-                                  [letter](const DriveFolder &d) { return d.letter == letter; });
-  // The folder of a volume that went away may still be there, empty, on the disk below it:
-  // nothing may be read from or written into it in the drive's name.
-  if (drive == drives.end() || !drive->ready) {
+  const DriveFolder *drive = ReadyDriveOf(drives, windowsPath);
+  if (!drive) {
     return std::nullopt;
   }
   // Most paths are plain and come with the case they have on the disk: one look answers.

@@ -83,8 +83,13 @@ ListedFolders::Kind ListedFolders::KindOf(QStringView hostPath) {
     const auto entry = folder.entries.find(name);
     return entry == folder.entries.end() ? Kind::Unknown : entry->second;
   }
-  folders_.emplace(folderPath.toString(), Folder());
-  // A folder asked about for the first time: a look from the folder above, when that is open.
+  // A folder asked about for the first time is only noted: most are never asked about again. Two
+  // that share a note cost one needless listing, nothing else.
+  if (!askedOnce_.insert(qHash(folderPath)).second) {
+    folders_.emplace(folderPath.toString(), Folder());
+    return KindOf(hostPath);
+  }
+  // A look from the folder above, when that is open.
   const auto [abovePath, subfolder] = Split(folderPath);
   if (subfolder.isEmpty()) {
     return Kind::Unknown;

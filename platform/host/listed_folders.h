@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace platform::host {
 
@@ -54,7 +55,8 @@ private:
   // listed or its entries could not be reached by their paths.
   static Entries List(const QString &hostFolder);
 
-  std::unordered_map<QString, Folder, ViewHash, ViewEqual> folders_;
+  std::unordered_map<QString, Folder, ViewHash, ViewEqual> folders_; // asked about again
+  std::unordered_set<std::size_t> askedOnce_; // the folders asked about, by their hash
 };
 
 } // namespace platform::host

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +66,9 @@ class FileSystem {
 public:
   virtual ~FileSystem() = default;
   virtual bool FileExists(const QString &path) = 0;
+  // FileExists for many paths at once, for a reader that checks every line of a long list: the
+  // same answers, with each folder on the way looked at once for all of them.
+  virtual std::vector<bool> FilesExist(const QStringList &paths) = 0;
   virtual bool FolderExists(const QString &path) = 0;
   // A run of many checks of FileExists and FolderExists in a row (the read of a long list) begins
   // and ends: in between, the answers may come from what a folder already told of its entries
@@ -77,8 +81,12 @@ public:
   virtual int GetFolderAttributes(const QString &path) = 0; // throws Failure
   virtual Drive GetDrive(const QString &driveName) = 0;     // throws Failure
   // The data files: read whole; write whole through a temporary file and a rename.
+  // A read that fails part way is a failure, never a shorter file.
   virtual QByteArray ReadFile(const QString &path) = 0;                       // throws Failure
   virtual void WriteFile(const QString &path, const QByteArray &content) = 0; // throws Failure
+  // Removes the temporary files that writes of the file at path left behind when they were cut
+  // off before their rename (the program was killed); a file that cannot be removed stays.
+  virtual void DeleteLeftoverWrites(const QString &path) = 0;
   // Pure string functions of the object.
   static QString GetExtensionName(const QString &path);
   static QString GetDriveName(const QString &path);
@@ -145,13 +153,24 @@ public:
   virtual bool ActivatePreviousInstance(const QString &title) = 0;
   // Serves the gate for this instance; the callback runs when a later instance knocks.
   virtual void ListenForInstances(const QString &title, std::function<void()> onActivate) = 0;
+  // What the process list tells of one running process.
   struct Process {
     int Pid = 0;
-    QString ExeFile;
+    int ParentPid = 0;
+    int Threads = 0;
+    QString ExeFile; // the executable's file name
   };
+  // The processes running now; throws Failure when no list can be taken.
   virtual std::vector<Process> Processes() = 0;
-  // The Windows path of the program owning the window under the cursor; nullopt when not found.
-  virtual std::optional<QString> ProgramUnderCursor() = 0;
+  // A window on the desktop, the program's own or another program's; 0 is none.
+  using WindowHandle = std::uintptr_t;
+  // The window at a point of the screen (pixels); 0 when the desktop cannot tell.
+  virtual WindowHandle WindowFromPoint(int x, int y) = 0;
+  // The process that owns the window; 0 when the window is gone or does not tell.
+  virtual int WindowProcessId(WindowHandle window) = 0;
+  // The executable of a running process as a Windows path; nullopt when it cannot be read, was
+  // deleted, is no regular file on this machine or lies on no drive.
+  virtual std::optional<QString> ExecutablePath(int pid) = 0;
   // Ends the program at once, nothing saved.
   [[noreturn]] virtual void EndNow(int status) = 0;
 };

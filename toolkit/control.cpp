@@ -3,11 +3,9 @@
 #include "platform/platform.h"
 #include "toolkit/detail/event_bridge.h"
 #include "toolkit/form.h"
+#include "toolkit/screen_font.h"
 #include "toolkit/twips.h"
 
-#include <QApplication>
-#include <QFontDatabase>
-#include <QHash>
 #include <QWidget>
 #include <QtDebug>
 
@@ -19,25 +17,9 @@ namespace tk {
 
 namespace {
 
-// The program's windows were drawn with this face; where the desktop lacks it, the application
-// font stands in.
-const QString DefaultFontName = QStringLiteral("MS Sans Serif");
+// The program's windows were drawn with this face (see screen_font.h for what draws it here).
+const QString DefaultFontName = QString::fromLatin1(LayoutFontName);
 constexpr double DefaultFontSize = 8.0;
-
-// Whether the desktop has a font family. Asking the font database lists every family, so the
-// answer is kept until the desktop's fonts change.
-bool FontInstalled(const QString &family) {
-  static QHash<QString, bool> known;
-  static const QMetaObject::Connection forget =
-      QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [] { known.clear(); });
-  const auto found = known.constFind(family);
-  if (found != known.constEnd()) {
-    return *found;
-  }
-  const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-  known.insert(family, installed);
-  return installed;
-}
 
 Qt::CursorShape CursorOf(int shape) {
   switch (shape) {
@@ -222,14 +204,7 @@ void Control::ApplyDueStyle() {
 }
 
 void Control::ApplyFont() {
-  QFont font = QApplication::font();
-  if (FontInstalled(fontName_)) {
-    font.setFamily(fontName_);
-  }
-  font.setPixelSize(FontPixels(fontSize_));
-  font.setBold(fontBold_);
-  font.setUnderline(fontUnderline_);
-  widget_->setFont(font);
+  widget_->setFont(ScreenFont(fontName_, fontSize_, fontBold_, fontUnderline_));
 }
 
 void Control::ApplyColors() {

@@ -62,7 +62,7 @@ Form::Form()
             painter.drawImage(QPoint(0, 0), picture_.image());
           },
           [this] {
-            Guarded([this] { Unload(); }); // the desktop closed the window
+            Guarded([this] { UnloadBy(vbFormControlMenu); }); // the desktop closed the window
             return !loaded_;
           },
           [this](QPoint at) { FollowMove(at.x(), at.y()); })) {}
@@ -90,8 +90,15 @@ void Form::Load() {
   Form_Load();
 }
 
-void Form::Unload() {
+void Form::Unload() { UnloadBy(vbFormCode); }
+
+void Form::UnloadBy(int mode) {
   if (!loaded_ || unloading_) {
+    return;
+  }
+  int cancel = 0;
+  Form_QueryUnload(cancel, mode);
+  if (cancel != 0) {
     return;
   }
   unloading_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // A borderless top-level window. A program window derives from it, owns its controls as members
-// and overrides Form_Load / Form_Unload for its Load and Unload events.
+// and overrides Form_Load / Form_QueryUnload / Form_Unload for its Load, QueryUnload and Unload
+// events.
 
 #include "toolkit/control.h"
 #include "toolkit/picture.h"
@@ -15,6 +16,9 @@ namespace tk {
 
 class Timer;
 
+// Why a window is about to unload (the UnloadMode of Form_QueryUnload).
+enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1 };
+
 class Form : public Container {
 public:
   Form();
@@ -23,8 +27,9 @@ public:
   // Load: runs Form_Load once until the next Unload. Show loads first when needed.
   void Load();
   bool Loaded() const { return loaded_; }
-  // Unload: runs Form_Unload (exactly once per load), hides the window, stops its timers and
-  // ends a modal display. A window-manager close unloads the same way. The object stays valid;
+  // Unload: runs Form_QueryUnload, then, unless it cancelled, Form_Unload (exactly once per load),
+  // hides the window, stops its timers and ends a modal display. A window-manager close unloads
+  // the same way (UnloadMode vbFormControlMenu instead of vbFormCode). The object stays valid;
   // its owner may destroy it once the call that unloaded it has returned. When Form_Unload
   // throws, the window stays loaded and shown: Unload passes the error on, a window-manager
   // close keeps the window.
@@ -63,10 +68,14 @@ public:
 
 protected:
   virtual void Form_Load() {}
+  // Asked before Form_Unload, by the program's Unload (vbFormCode) or a window manager's close
+  // (vbFormControlMenu); a nonzero Cancel keeps the window loaded and as it is.
+  virtual void Form_QueryUnload(int & /*Cancel*/, int /*UnloadMode*/) {}
   virtual void Form_Unload() {}
 
 private:
   friend class Timer;
+  void UnloadBy(int mode);
   void EndModal();
 
   QString caption_;

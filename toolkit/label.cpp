@@ -2,8 +2,12 @@
 
 #include "toolkit/detail/alignment.h"
 #include "toolkit/detail/painted_widget.h"
+#include "toolkit/twips.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 namespace tk {
 
@@ -50,6 +54,14 @@ void Label::setBackStyle(int style) {
 void Label::setBorderStyle(int style) {
   borderStyle_ = style;
   widget()->update();
+}
+
+int Label::CaptionWidth() const {
+  const QFontMetricsF metrics(widget()->font());
+  // Whole pixels, and the border's two when there is one.
+  const int border = borderStyle_ != 0 ? 2 : 0;
+  const double text = metrics.size(Qt::TextShowMnemonic, caption_).width();
+  return ToTwips(static_cast<int>(std::ceil(text)) + border);
 }
 
 } // namespace tk

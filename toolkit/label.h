@@ -26,6 +26,10 @@ public:
   int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int style);
 
+  // The width in twips the caption takes drawn on one line in the label's font, as shown ("&&"
+  // as one "&"); a label sized to it shows the caption unwrapped.
+  int CaptionWidth() const;
+
 private:
   QString caption_;
   int alignment_ = vbLeftJustify;

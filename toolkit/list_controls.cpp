@@ -106,6 +106,11 @@ void ListControl::Clear() {
 
 void ListControl::setSorted(bool sorted) { sorted_ = sorted; }
 
+void ListControl::setPrompt(const QString &prompt) {
+  prompt_ = prompt;
+  view_->setPrompt(prompt);
+}
+
 void ListControl::ReplaceItems(const QStringList &items) {
   items_ = items;
   if (listIndex_ >= ListCount()) {

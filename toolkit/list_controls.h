@@ -47,6 +47,10 @@ protected:
   bool Sorted() const { return sorted_; }
   void setSorted(bool sorted);
 
+  // What the control shows while ListIndex is -1; not an item.
+  QString Prompt() const { return prompt_; }
+  void setPrompt(const QString &prompt);
+
   // Replaces all items at once (file-system lists); ListIndex stays where it still names an
   // item, else it becomes -1; nothing runs.
   void ReplaceItems(const QStringList &items);
@@ -63,6 +67,7 @@ private:
   int listIndex_ = -1;
   int newIndex_ = -1;
   bool sorted_ = false;
+  QString prompt_;
 };
 
 // A list box: all items in a scrolling list; a click selects (Click), a double-click runs
@@ -83,10 +88,14 @@ public:
 
 // A drop-down list (the combo style the program uses): the selected item shows in the box and
 // the user picks from the drop-down. Keys reach KeyPress first; a swallowed key picks nothing.
+// While nothing is selected the box shows its Prompt.
 class ComboBox : public ListControl {
 public:
   ComboBox();
   ComboBox(Container &parent, int left, int top, int width, int height);
+
+  using ListControl::Prompt;
+  using ListControl::setPrompt;
 
   using ListControl::AddItem;
   using ListControl::Clear;

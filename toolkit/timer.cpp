@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include "toolkit/background_work.h"
 #include "toolkit/control.h"
 #include "toolkit/form.h"
 
@@ -23,6 +24,7 @@ Timer::Timer() : timer_(std::make_unique<QTimer>()) {
     if (Tick) {
       // A tick comes from the event loop: nothing may leave the handler into it.
       try {
+        const BackgroundWork work;
         Tick();
       } catch (const platform::Ended &) {
         throw; // a test's stand-in for ending the program must reach the test
@@ -74,6 +76,7 @@ void Timer::Restart() {
 
 void Timer::Fire() {
   if (enabled_ && interval_ > 0 && Tick) {
+    const BackgroundWork work;
     Tick();
   }
 }

@@ -29,7 +29,8 @@ public:
   bool Enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 
-  // The timer's event (the program's TimerName_Timer handler).
+  // The timer's event (the program's TimerName_Timer handler); it runs as background work
+  // (toolkit/background_work.h).
   std::function<void()> Tick;
 
   // Test mode: no real ticks; Fire() stands for one.

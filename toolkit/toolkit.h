@@ -32,6 +32,7 @@
 //   the very picture set, so tests compare pictures by identity.
 // - Flags are plain bool here; the program converts its -1/0 flags where it calls.
 
+#include "toolkit/background_work.h"
 #include "toolkit/check_box.h"
 #include "toolkit/color.h"
 #include "toolkit/command_button.h"

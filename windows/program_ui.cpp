@@ -21,7 +21,9 @@ ProgramUi::ProgramUi(Program &p) : p_(p), windows_(p), sessionWatch_(std::make_u
 }
 
 void ProgramUi::EndRequested() {
-  if (windows_.Main.Loaded())
+  // While start-up runs, lists and settings are not read whole yet: saving them would store
+  // counts of lists not read, so the program ends at once, nothing saved.
+  if (windows_.Main.Loaded() && !p_.start.StartingUp)
     windows_.Main.Unload();
   else
     p_.platform.system.EndNow(0);
@@ -67,7 +69,10 @@ void ProgramUi::ThemeApplyOnChoose(int t) { ::ThemeApplyOnChoose(p_, windows_.Ch
 
 void ProgramUi::ThemeApplyOnQuick(int t) { ::ThemeApplyOnQuick(p_, windows_.Quick, t); }
 
-void ProgramUi::ThemeApplyOnHelp(int t) { ::ThemeApplyOnHelp(p_, windows_.Help, t); }
+void ProgramUi::ThemeApplyOnHelp(int t) {
+  if (frmHelp *help = windows_.Help.Window())
+    ::ThemeApplyOnHelp(p_, *help, t);
+}
 
 void ProgramUi::SetTextAddName(const QString &text) { windows_.Browse.TextAddName.setText(text); }
 

@@ -36,7 +36,7 @@ public:
   ProgramWindows &Windows() { return windows_; }
 
   // The desktop session or the system asks the program to end: it ends as when its bar is
-  // closed, with its files written; before the bar exists there is nothing to write.
+  // closed, with its files written; while start-up runs it ends at once, nothing written.
   void EndRequested();
 
   bool MainLoaded() override;

@@ -1,3 +1,4 @@
 #include "windows/program_windows.h"
 
-ProgramWindows::ProgramWindows(Program &p) : Main(p, *this), Choose(p), Quick(p, *this), Help(p) {}
+ProgramWindows::ProgramWindows(Program &p)
+    : Main(p, *this), Browse(p, *this), Choose(p, *this), Quick(p, *this), Help(p) {}

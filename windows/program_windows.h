@@ -1,11 +1,12 @@
 #pragma once
 // The program's windows, made once with the program and living until it ends: the main bar, the
-// Add Item / Open pane, the pane window, the QuickLauncher and the help window. Each window
-// reaches the others through this set.
+// Add Item / Open pane, the pane window and the QuickLauncher; and the help window of the present
+// showing. Each window reaches the others through this set.
 
 #include "windows/browse/frm_browse.h"
 #include "windows/choose/frm_choose.h"
 #include "windows/help/frm_help.h"
+#include "windows/help/help_window.h"
 #include "windows/main/frm_main.h"
 #include "windows/quick/frm_quick.h"
 
@@ -20,5 +21,5 @@ struct ProgramWindows {
   frmBrowse Browse;
   frmChoose Choose;
   frmQuick Quick;
-  frmHelp Help;
+  HelpWindow Help; // made anew at every showing
 };

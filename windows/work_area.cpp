@@ -1,6 +1,7 @@
 #include "windows/work_area.h"
 
 #include "core/program.h"
+#include "toolkit/form.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,4 +16,21 @@ WorkAreaTwips WorkAreaInTwips(Program &p) {
 int ToPosition(long long twips) {
   return static_cast<int>(std::clamp<long long>(twips, std::numeric_limits<int>::min(),
                                                 std::numeric_limits<int>::max()));
+}
+
+PositionLimits WorkAreaLimits(Program &p, int width, int height) {
+  const WorkAreaTwips area = WorkAreaInTwips(p);
+  return {ToPosition(area.Left), ToPosition(area.Right - width), ToPosition(area.Top),
+          ToPosition(area.Bottom - height)};
+}
+
+void ClampPosition(tk::Form &window, const PositionLimits &limits) {
+  if (window.Left() < limits.LeftMin)
+    window.setLeft(limits.LeftMin);
+  else if (window.Left() > limits.LeftMax)
+    window.setLeft(limits.LeftMax);
+  if (window.Top() < limits.TopMin)
+    window.setTop(limits.TopMin);
+  else if (window.Top() > limits.TopMax)
+    window.setTop(limits.TopMax);
 }

@@ -3,6 +3,10 @@
 // in 64 bits and a result is held in the 32-bit range of a window position, so a wide or tall
 // work area (two monitors, 2560 pixels and more) still gives exact limits.
 
+namespace tk {
+class Form;
+} // namespace tk
+
 struct Program;
 
 struct WorkAreaTwips {
@@ -17,3 +21,16 @@ WorkAreaTwips WorkAreaInTwips(Program &p);
 
 // A position computed in 64 bits, held in the range of a window position.
 int ToPosition(long long twips);
+
+// The least and greatest Left and Top that keep a window of the size inside the work area.
+struct PositionLimits {
+  int LeftMin = 0;
+  int LeftMax = 0;
+  int TopMin = 0;
+  int TopMax = 0;
+};
+PositionLimits WorkAreaLimits(Program &p, int width, int height);
+
+// Brings the window within the limits: a Left below its least becomes the least, else one beyond
+// its greatest becomes the greatest; the same for Top.
+void ClampPosition(tk::Form &window, const PositionLimits &limits);

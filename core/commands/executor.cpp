@@ -12,10 +12,6 @@
 
 namespace {
 
-QString ExplorerCommandLine(const Program &p, const QString &folder) {
-  return p.start.WindowsDirPath + QStringLiteral("explorer.exe ") + folder;
-}
-
 // The endings of the "/" codes, by the code's first character.
 std::optional<QString> WebEnding(const QString &code) {
   static const QStringList codes{QStringLiteral("c/"), QStringLiteral("g/"), QStringLiteral("i/"),
@@ -61,15 +57,7 @@ std::optional<QString> LaunchListed(Program &p, const QString &code, const QStri
   const ListPair &list = p.lists.ListItem.at(static_cast<std::size_t>(group));
   if (i >= list.Names.Count() || i >= list.Paths.Count() || list.Names.At(i) != name)
     return std::nullopt;
-  const QString &path = list.Paths.At(i);
-  switch (group) {
-  case GroupFolder:
-    return ActionProgramExplorer(p, ExplorerCommandLine(p, path));
-  case GroupEmail:
-    return ActionProgramStartA(p, QStringLiteral("mailto:") + path);
-  default:
-    return ActionProgramStartA(p, path);
-  }
+  return ActionOpenListItem(p, group, list.Paths.At(i));
 }
 
 void RunTask(Program &p, const QString &name) {

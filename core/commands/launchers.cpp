@@ -43,6 +43,21 @@ QString ActionProgramExplorer(Program &p, const QString &commandLine) {
                       [&] { return StartAndEmptyBox(p, commandLine); });
 }
 
+QString ExplorerCommandLine(const Program &p, const QString &folder) {
+  return p.start.WindowsDirPath + QStringLiteral("explorer.exe ") + folder;
+}
+
+QString ActionOpenListItem(Program &p, int group, const QString &path) {
+  switch (group) {
+  case GroupFolder:
+    return ActionProgramExplorer(p, ExplorerCommandLine(p, path));
+  case GroupEmail:
+    return ActionProgramStartA(p, QStringLiteral("mailto:") + path);
+  default:
+    return ActionProgramStartA(p, path);
+  }
+}
+
 QString ActionProgramPanel(Program &p, const QString &name) {
   return LauncherTrap(p, QStringLiteral("Pexolar:Bug:ActionProgramPanel"), [&] {
     if (const auto commandLine = ControlPanelCommandLine(name.toLower()))

@@ -15,6 +15,14 @@ QString ActionProgramStartA(Program &p, const QString &target);
 // the box then keeping its text.
 QString ActionProgramExplorer(Program &p, const QString &commandLine);
 
+// The command line that opens the folder in Explorer, started from the Windows folder.
+QString ExplorerCommandLine(const Program &p, const QString &folder);
+
+// Opens the path of a launch-list item by its group's rule (the Launch List pane's, the
+// QuickLauncher's and the list codes'): a Folder in Explorer, an Email address as a mail to it,
+// anything else with the "open" verb. "" or the launcher's bug tag (also left in MessageKey).
+QString ActionOpenListItem(Program &p, int group, const QString &path);
+
 // Starts the Control Panel applet of the name (looked up lower-cased); a name not in the table
 // starts nothing. Empties the command box; "" or "Pexolar:Bug:ActionProgramPanel" (also left in
 // MessageKey) when the start failed.

@@ -62,3 +62,20 @@ void AtStartSetFileFolder(Program &p, int removable) {
     s.ListProgPath = perComputer + "ListProg.Tolvane";
   });
 }
+
+void AtStartDeleteLeftoverWrites(Program &p) {
+  const SettingsState &s = p.settings;
+  for (const QString *path :
+       {&s.GuruFilePath, &s.FamilyFilePath, &s.COMDataPath, &s.ListMailPath, &s.ListWebPath,
+        &s.USBDataPath, &s.ListUSBFilePath, &s.ListUSBFoldPath, &s.ListUSBProgPath, &s.SetFilePath,
+        &s.ListFilePath, &s.ListFoldPath, &s.ListProgPath}) {
+    if (path->isEmpty()) {
+      continue;
+    }
+    try {
+      p.platform.fs.DeleteLeftoverWrites(*path);
+    } catch (const platform::Failure &) {
+      // Housekeeping only: the file's own reader reports what is wrong with its folder.
+    }
+  }
+}

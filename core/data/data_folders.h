@@ -16,3 +16,9 @@ struct Program;
 // the folder stands. A folder that cannot be created is reported, and the paths not yet set stay
 // empty.
 void AtStartSetFileFolder(Program &p, int removable);
+
+// Removes what writes of the data files left beside them when an exit was killed before their
+// rename, so such files neither pile up nor travel with a removable drive. Only those leftovers go:
+// never a data file, nor a damaged list kept as "<file name>.damaged". Paths not set are passed
+// over, and a leftover that cannot be removed stays without a report.
+void AtStartDeleteLeftoverWrites(Program &p);

@@ -1,13 +1,15 @@
 #include "core/data/records.h"
 
+#include "core/data/data_text.h"
+
 #include <limits>
 
 namespace {
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
-QByteArray TrimmedEnd(QByteArray text) {
-  while (!text.isEmpty() && text.back() == ' ') {
+QStringView TrimmedEnd(QStringView text) {
+  while (!text.isEmpty() && text.back() == QLatin1Char(' ')) {
     text.chop(1);
   }
   return text;
@@ -39,8 +41,8 @@ RecordWriter &RecordWriter::EndRecord() {
   return *this;
 }
 
-RecordWriter &RecordWriter::RawRecord(const QByteArray &record) {
-  bytes_ += record;
+RecordWriter &RecordWriter::RawRecord(const QString &line) {
+  bytes_ += line.toUtf8();
   return EndRecord();
 }
 
@@ -55,45 +57,68 @@ void RecordWriter::Separate() {
   inRecord_ = true;
 }
 
-RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+RecordReader::RecordReader(const QByteArray &bytes) : text_(DecodeDataText(bytes)) {
+  end_ = text_.size();
+}
+
+RecordReader::RecordReader(QString text, qsizetype begin, qsizetype end, bool line)
+    : text_(std::move(text)), begin_(begin), pos_(begin), end_(end), line_(line) {}
 
 RecordReader RecordReader::Load(platform::FileSystem &fs, const QString &path) {
   return RecordReader(fs.ReadFile(path));
 }
 
-QByteArray RecordReader::RawSince(qsizetype offset) const {
-  QByteArray raw = bytes_.mid(offset, pos_ - offset);
-  if (raw.endsWith("\r\n")) {
-    raw.chop(2);
-  } else if (raw.endsWith('\r') || raw.endsWith('\n') || raw.endsWith(',')) {
-    raw.chop(1);
-  }
-  return raw;
+RecordReader RecordReader::OfText(const QString &text) {
+  return RecordReader(text, 0, text.size(), false);
 }
 
-QString RecordReader::Text() {
+std::optional<RecordReader> RecordReader::NextLine() {
+  if (pos_ >= end_) {
+    return std::nullopt;
+  }
+  const qsizetype begin = pos_;
+  while (pos_ < end_ && !IsLineEnd(text_.at(pos_))) {
+    ++pos_;
+  }
+  const qsizetype end = pos_;
+  // CR LF, a bare LF or a bare CR is one line end.
+  if (pos_ < end_ && text_.at(pos_) == QLatin1Char('\r')) {
+    ++pos_;
+    if (pos_ < end_ && text_.at(pos_) == QLatin1Char('\n')) {
+      ++pos_;
+    }
+  } else if (pos_ < end_) {
+    ++pos_;
+  }
+  fieldPending_ = false;
+  return RecordReader(text_, begin, end, true);
+}
+
+QString RecordReader::Text() { return TextView().toString(); }
+
+QStringView RecordReader::TextView() {
   bool quoted = false;
-  QByteArray field = Field(quoted);
-  return QString::fromUtf8(quoted ? field : TrimmedEnd(field));
+  const QStringView field = Field(quoted);
+  return quoted ? field : TrimmedEnd(field);
 }
 
 int RecordReader::Number() {
   bool quoted = false;
-  const QByteArray field = TrimmedEnd(Field(quoted));
+  const QStringView field = TrimmedEnd(Field(quoted));
   if (field.isEmpty()) {
     return 0;
   }
-  const bool negative = field.front() == '-';
+  const bool negative = field.front() == QLatin1Char('-');
   if (negative && field.size() == 1) {
     throw RecordError("a number field holds no digits");
   }
   long long value = 0;
   for (qsizetype i = negative ? 1 : 0; i < field.size(); ++i) {
-    const char c = field[i];
-    if (c < '0' || c > '9') {
+    const char16_t c = field[i].unicode();
+    if (c < u'0' || c > u'9') {
       throw RecordError("a number field holds something other than digits");
     }
-    value = value * 10 + (c - '0');
+    value = value * 10 + (c - u'0');
     if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) {
       throw RecordError("a number field is too large");
     }
@@ -105,54 +130,61 @@ int RecordReader::Number() {
   return static_cast<int>(value);
 }
 
-QByteArray RecordReader::Field(bool &quoted) {
-  while (pos_ < bytes_.size() && bytes_[pos_] == ' ') {
+QStringView RecordReader::Field(bool &quoted) {
+  while (pos_ < end_ && text_.at(pos_) == QLatin1Char(' ')) {
     ++pos_;
   }
-  if (AtEnd()) {
+  if (pos_ >= end_ && !(line_ && fieldPending_)) {
     throw RecordError("read past the end of the file");
   }
-  QByteArray field;
-  quoted = bytes_[pos_] == '"';
+  fieldPending_ = false;
+  QStringView field;
+  quoted = pos_ < end_ && text_.at(pos_) == QLatin1Char('"');
   if (quoted) {
-    const qsizetype close = bytes_.indexOf('"', pos_ + 1);
-    if (close < 0) {
-      throw RecordError("a quoted field runs past the end of the file");
+    qsizetype close = pos_ + 1;
+    while (close < end_ && text_.at(close) != QLatin1Char('"') && !IsLineEnd(text_.at(close))) {
+      ++close;
     }
-    field = bytes_.mid(pos_ + 1, close - pos_ - 1);
+    if (close >= end_ || text_.at(close) != QLatin1Char('"')) {
+      throw RecordError("a quoted field does not close on its line");
+    }
+    field = QStringView(text_).sliced(pos_ + 1, close - pos_ - 1);
     pos_ = close + 1;
     // Whatever follows the closing quote up to the field's end is not part of the value.
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !AtLineEnd()) {
+    while (!AtFieldEnd()) {
       ++pos_;
     }
   } else {
     const qsizetype start = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !AtLineEnd()) {
+    while (!AtFieldEnd()) {
       ++pos_;
     }
-    field = bytes_.mid(start, pos_ - start);
+    field = QStringView(text_).sliced(start, pos_ - start);
   }
   SkipFieldEnd();
   return field;
 }
 
+bool RecordReader::AtFieldEnd() const {
+  return pos_ >= end_ || text_.at(pos_) == QLatin1Char(',') || IsLineEnd(text_.at(pos_));
+}
+
 void RecordReader::SkipFieldEnd() {
-  if (AtEnd()) {
+  if (pos_ >= end_) {
     return;
   }
-  if (bytes_[pos_] == ',') {
+  if (text_.at(pos_) == QLatin1Char(',')) {
     ++pos_;
+    fieldPending_ = true;
     return;
   }
   // CR LF, a bare LF or a bare CR is one line end.
-  if (bytes_[pos_] == '\r') {
+  if (text_.at(pos_) == QLatin1Char('\r')) {
     ++pos_;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') {
+    if (pos_ < end_ && text_.at(pos_) == QLatin1Char('\n')) {
       ++pos_;
     }
     return;
   }
   ++pos_;
 }
-
-bool RecordReader::AtLineEnd() const { return pos_ < bytes_.size() && IsLineEnd(bytes_[pos_]); }

@@ -1,7 +1,8 @@
 #pragma once
 // The record format every data file uses (settings, launch lists, family files): one record a
 // line, fields separated by a single comma, strings in double quotes written unchanged, numbers
-// bare in decimal, lines ended CR LF. Files are UTF-8 and are read and written whole.
+// bare in decimal, lines ended CR LF. Files are written whole as UTF-8; a file that is not valid
+// UTF-8 was written by the Windows program and is read as Windows-1252 (DecodeDataText).
 //
 // Writing a file:
 //   RecordWriter w;
@@ -9,19 +10,24 @@
 //   w.Text(name).Text(path).EndRecord();         // "name","path"
 //   w.Save(p.platform.fs, path);                 // atomic; throws platform::Failure
 //
-// Reading a file:
+// Reading a file field by field, wherever its lines end (the settings files, one field a line):
 //   RecordReader r = RecordReader::Load(p.platform.fs, path); // throws platform::Failure
 //   int last = r.Number();                       // next field, read as a number
 //   QString name = r.Text();                     // next field, read as a string
-// Each call takes the next field, wherever the line ends: a comma and a line end both end a field.
-// Reading past the end of the file, or a field that is not a number where a number is asked for,
-// throws RecordError; the caller's trap turns it into its bug report.
+// or record by record, so that a damaged line costs that line only (lists, family files):
+//   while (std::optional<RecordReader> line = r.NextLine()) { line->Text(); ... line->AtEnd(); }
+// A comma and a line end both end a field. A quoted field ends at the next double quote on its
+// line: no field spans two lines, since no text written may hold a line end. Reading past the
+// end, a quote that does not close on its line, or a field that is not a number where a number
+// is asked for, throws RecordError; the caller's trap turns it into its bug report.
 
 #include "platform/platform.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
+#include <optional>
 #include <stdexcept>
 
 // A file that does not hold what its reader expects, or a value that cannot be written as a field.
@@ -39,8 +45,8 @@ public:
   RecordWriter &Number(int number);
   // Ends the record: CR LF.
   RecordWriter &EndRecord();
-  // A whole record as a reader found it (RecordReader::RawSince), written back unchanged.
-  RecordWriter &RawRecord(const QByteArray &record);
+  // A whole line as a reader found it (RecordReader::Whole), written back unchanged.
+  RecordWriter &RawRecord(const QString &line);
 
   const QByteArray &Bytes() const { return bytes_; }
   // Writes the whole file through a temporary file and a rename.
@@ -54,26 +60,43 @@ private:
 
 class RecordReader {
 public:
-  explicit RecordReader(QByteArray bytes);
+  // The content of a data file, UTF-8 or else Windows-1252.
+  explicit RecordReader(const QByteArray &bytes);
   static RecordReader Load(platform::FileSystem &fs, const QString &path);
+  // A file's content already decoded (DecodeDataText), shared with the reader, not copied.
+  static RecordReader OfText(const QString &text);
 
   // The next field as a string: the text between the quotes of a quoted field, else the field's
   // text without the spaces around it.
   QString Text();
+  // The same as a view into the text, which stays valid while the text the reader was made from
+  // (or any reader of it) lives: reading a long list, no field is copied that is not kept.
+  QStringView TextView();
   // The next field as a decimal number (optional "-", digits; an empty field is 0).
   int Number();
-  // True when no byte is left to read: the next Text or Number would fail.
-  bool AtEnd() const { return pos_ >= bytes_.size(); }
-  // Where the next field starts, and the bytes read since such an offset without the comma or
-  // line end that closed them: lets a caller keep a record it does not understand, unchanged.
-  qsizetype Offset() const { return pos_; }
-  QByteArray RawSince(qsizetype offset) const;
+  // True when nothing is left to read. A line that ends in a comma still holds an empty field; a
+  // file that ends in one does not (its end is no line end).
+  bool AtEnd() const { return pos_ >= end_ && !(line_ && fieldPending_); }
+
+  // The next line as a reader of its own, without its line end; nullopt when no line is left.
+  std::optional<RecordReader> NextLine();
+  // All the reader covers (for a line: the line as it stands in the file, without its end).
+  QString Whole() const { return WholeView().toString(); }
+  QStringView WholeView() const { return QStringView(text_).sliced(begin_, end_ - begin_); }
+  bool Empty() const { return begin_ == end_; }
 
 private:
-  QByteArray Field(bool &quoted);
+  RecordReader(QString text, qsizetype begin, qsizetype end, bool line);
+  QStringView Field(bool &quoted);
   void SkipFieldEnd();
-  bool AtLineEnd() const;
+  bool AtFieldEnd() const;
 
-  QByteArray bytes_;
+  // Shared with the readers of its lines: read it through at() only, since a non-const [] would
+  // copy the whole text at every character.
+  QString text_;
+  qsizetype begin_ = 0;
   qsizetype pos_ = 0;
+  qsizetype end_ = 0;
+  bool line_ = false;         // a line of a file: its end is a line end
+  bool fieldPending_ = false; // a comma was read: a field follows
 };

@@ -14,3 +14,13 @@ void AtStartRunWithWindows(Program &p) {
   }
   RegistryAct(p, RegistryWrite, RunAtStartValueName, exe);
 }
+
+void RunAtStartFollowOption(Program &p) {
+  if (p.settings.OptionStartWithWindows != 0) {
+    AtStartRunWithWindows(p);
+    return;
+  }
+  if (!RegistryAct(p, RegistryRead, RunAtStartValueName, QString()).isEmpty()) {
+    RegistryAct(p, RegistryDelete, RunAtStartValueName, QString());
+  }
+}

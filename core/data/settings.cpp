@@ -2,11 +2,13 @@
 
 #include "core/data/records.h"
 #include "core/data/registry.h"
+#include "core/data/settings_fields.h"
 #include "core/data/settings_list_count.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -25,9 +27,10 @@ SetRecord LiveSetRecord(const Program &p) {
           s.OptionQuickDefaultItem, p.theme.ThemeIndex};
 }
 
-// The fixed-drive lists' last indexes (fields 5 to 7) from field `from` on, which the file did
-// not hold, are counted in their list files.
-void TakeLastIndexesFromLists(Program &p, SetRecord &r, int from) {
+// The fixed-drive lists' last indexes (fields 5 to 7) that the file did not hold (from field
+// `from` on), or held below -1, are counted in their list files. A list file that cannot be read
+// leaves its index as it was, LastIndexUnknown where the file did not hold it; false then.
+bool TakeLastIndexesFromLists(Program &p, SetRecord &r, int from) {
   const SettingsState &s = p.settings;
   constexpr int firstField = 5;
   const std::pair<int SetRecord::*, const QString *> fields[] = {
@@ -35,13 +38,23 @@ void TakeLastIndexesFromLists(Program &p, SetRecord &r, int from) {
       {&SetRecord::LastIndexFold, &s.ListFoldPath},
       {&SetRecord::LastIndexProg, &s.ListProgPath},
   };
-  for (int i = std::max(from, firstField); i < firstField + 3; ++i) {
+  bool counted = true;
+  for (int i = firstField; i < firstField + 3; ++i) {
     const auto &[field, path] = fields[i - firstField];
-    r.*field = ListFileLastIndex(p, *path);
+    if (i >= from) {
+      r.*field = LastIndexUnknown;
+    }
+    if (r.*field < -1) {
+      counted = CountListFile(p, *path, r.*field) && counted;
+    }
   }
+  return counted;
 }
 
-// Every field but the first, which is the file's layout and has no live value.
+[[noreturn]] void ListFileUncounted() { throw platform::Failure("a list file cannot be counted"); }
+
+// Every field but the first, which is the file's layout and has no live value. The saved copy
+// keeps what the file held, so a value no choice stands for is set right at the next save.
 void SetLive(Program &p, const SetRecord &r) {
   SettingsState &s = p.settings;
   s.OptionBits = r.OptionBits;
@@ -51,21 +64,23 @@ void SetLive(Program &p, const SetRecord &r) {
   s.LastIndexFile = r.LastIndexFile;
   s.LastIndexFold = r.LastIndexFold;
   s.LastIndexProg = r.LastIndexProg;
-  s.OptionMainFontSize = r.OptionMainFontSize;
-  s.OptionQuickDefaultItem = r.OptionQuickDefaultItem;
-  p.theme.ThemeIndex = r.ThemeIndex;
+  s.OptionMainFontSize = MainFontSizeInRange(r.OptionMainFontSize);
+  s.OptionQuickDefaultItem = QuickGroupInRange(r.OptionQuickDefaultItem);
+  p.theme.ThemeIndex = ThemeInRange(r.ThemeIndex);
 }
 
-void ReadSetField(RecordReader &reader, SetRecord &r, int i) {
-  if (i == 4) {
-    r.BrowseLastFolder = reader.Text();
+constexpr int SetTextField = 4;
+
+void SetField(SetRecord &r, int i, const SettingsFields &fields) {
+  if (i == SetTextField) {
+    r.BrowseLastFolder = fields.text;
     return;
   }
   int *numbers[SetFieldCount] = {&r.LastFieldIndex,         &r.OptionBits,    &r.MainTopSaved,
                                  &r.MainLeftSaved,          nullptr,          &r.LastIndexFile,
                                  &r.LastIndexFold,          &r.LastIndexProg, &r.OptionMainFontSize,
                                  &r.OptionQuickDefaultItem, &r.ThemeIndex};
-  *numbers[i] = reader.Number();
+  *numbers[i] = fields.numbers.at(static_cast<std::size_t>(i));
 }
 
 // Fields 0 to last from head, the others from tail.
@@ -88,6 +103,21 @@ SetRecord MergeSetFields(const SetRecord &head, const SetRecord &tail, int last)
 
 } // namespace
 
+int ThemeInRange(int t) { return t >= 0 && t < ThemeCount ? t : 0; }
+
+int QuickGroupInRange(int group) {
+  return group >= 0 && group <= QuickGroupNone ? group : QuickGroupNone;
+}
+
+int MainFontSizeInRange(int size) {
+  constexpr int firstSize = 8;
+  constexpr std::array<int, 6> rounded = {8, 8, 10, 12, 12, 12}; // sizes 8 to 13
+  if (size < firstSize || size >= firstSize + static_cast<int>(rounded.size())) {
+    return firstSize;
+  }
+  return rounded[static_cast<std::size_t>(size - firstSize)];
+}
+
 void ControlDataGet(Program &p, int removable) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataGet"), [&] {
     SettingsState &s = p.settings;
@@ -98,24 +128,30 @@ void ControlDataGet(Program &p, int removable) {
     // Fields a cut-off file does not hold keep their defaults, but for the lists' last indexes.
     SetRecord record = SetDefaults(removable);
     SetLive(p, record);
-    int fieldsRead = 0;
+    SettingsFields fields;
     try {
-      RecordReader reader = RecordReader::Load(p.platform.fs, s.SetFilePath);
-      for (int i = 0; i < SetFieldCount; ++i) {
-        ReadSetField(reader, record, i);
-        fieldsRead = i + 1;
-        s.SetSaved = record;
-        s.SetSavedFields = fieldsRead;
-        SetLive(p, record);
-        // A negative layout holds no field after the first.
-        if (i == record.LastFieldIndex || record.LastFieldIndex < 0) {
-          break;
-        }
-      }
+      fields = ReadSettingsFields(p.platform.fs.ReadFile(s.SetFilePath), SetLastFieldIndex,
+                                  SetTextField);
     } catch (...) {
-      TakeLastIndexesFromLists(p, record, fieldsRead);
+      TakeLastIndexesFromLists(p, record, 0);
       SetLive(p, record);
       throw;
+    }
+    for (int i = 0; i < fields.read; ++i) {
+      SetField(record, i, fields);
+    }
+    s.SetSaved = record;
+    s.SetSavedFields = fields.read;
+    // A last index below -1 is taken as missing; the saved copy keeps it, so the file is written
+    // again with the count.
+    const bool counted =
+        TakeLastIndexesFromLists(p, record, fields.damaged ? fields.read : SetFieldCount);
+    SetLive(p, record);
+    if (fields.damaged) {
+      throw RecordError("Set.Tolvane ends before its last field");
+    }
+    if (!counted) {
+      ListFileUncounted();
     }
     const int lastRead = record.LastFieldIndex;
     if (lastRead < SetLastFieldIndex) {
@@ -134,8 +170,11 @@ void ControlDataCreateNow(Program &p, int removable) {
     if (!removable) {
       RegistryAct(p, RegistryWrite, RunAtStartValueName, p.start.AppExePath);
     }
-    TakeLastIndexesFromLists(p, record, 0);
+    const bool counted = TakeLastIndexesFromLists(p, record, 0);
     SetLive(p, record);
+    if (!counted) {
+      ListFileUncounted();
+    }
   });
 }
 
@@ -143,10 +182,13 @@ void ControlDataAddNew(Program &p, int lastRead) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataAddNew"), [&] {
     SettingsState &s = p.settings;
     SetRecord missing = SetDefaults(p.start.RunningFromRemovable);
-    TakeLastIndexesFromLists(p, missing, lastRead + 1);
+    const bool counted = TakeLastIndexesFromLists(p, missing, lastRead + 1);
     s.SetSaved = MergeSetFields(s.SetSaved, missing, lastRead);
     s.SetSavedFields = SetFieldCount;
     SetLive(p, MergeSetFields(LiveSetRecord(p), missing, lastRead));
+    if (!counted) {
+      ListFileUncounted();
+    }
   });
 }
 

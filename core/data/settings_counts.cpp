@@ -1,6 +1,7 @@
 #include "core/data/settings_counts.h"
 
 #include "core/data/records.h"
+#include "core/data/settings_fields.h"
 #include "core/data/settings_list_count.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
@@ -38,60 +39,76 @@ CountsFile USBData(Program &p) {
           s.USBDataSaved};
 }
 
-// Counts from field `from` on are not in the file: they come from the list files.
-void TakeCountsFromLists(Program &p, const CountsFile &f, int from) {
-  for (int i = std::max(from, 1); i <= f.lastFieldIndex; ++i) {
+// Counts from field `from` on are not in the file, and counts below -1 are taken as missing:
+// they come from the list files. A list file that cannot be read leaves its count as it was,
+// LastIndexUnknown where the file did not hold it; false then.
+bool TakeCountsFromLists(Program &p, const CountsFile &f, int from) {
+  bool counted = true;
+  for (int i = 1; i <= f.lastFieldIndex; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);
-    *f.live[k] = ListFileLastIndex(p, *f.lists[k]);
+    if (i >= from) {
+      *f.live[k] = LastIndexUnknown;
+    }
+    if (*f.live[k] < -1) {
+      counted = CountListFile(p, *f.lists[k], *f.live[k]) && counted;
+    }
   }
+  return counted;
 }
+
+[[noreturn]] void ListFileUncounted() { throw platform::Failure("a list file cannot be counted"); }
 
 void CountsAddNew(Program &p, const CountsFile &f, int lastRead) {
   if (lastRead < 0) {
     f.saved[0] = f.lastFieldIndex;
   }
-  TakeCountsFromLists(p, f, lastRead + 1);
+  const bool counted = TakeCountsFromLists(p, f, lastRead + 1);
   for (int i = std::max(lastRead + 1, 1); i <= f.lastFieldIndex; ++i) {
     f.saved[static_cast<std::size_t>(i)] = *f.live[static_cast<std::size_t>(i - 1)];
+  }
+  if (!counted) {
+    ListFileUncounted();
   }
 }
 
 void CountsGet(Program &p, const CountsFile &f, void (*addNew)(Program &, int)) {
   if (!p.platform.fs.FileExists(f.path)) {
     // The saved copy keeps its zeros, so the file is written at exit.
-    TakeCountsFromLists(p, f, 1);
+    if (!TakeCountsFromLists(p, f, 1)) {
+      ListFileUncounted();
+    }
     return;
   }
-  int fieldsRead = 0;
-  int lastRead = -1;
+  SettingsFields fields;
   try {
-    RecordReader reader = RecordReader::Load(p.platform.fs, f.path);
-    for (int i = 0; i <= f.lastFieldIndex; ++i) {
-      const int value = reader.Number();
-      f.saved[static_cast<std::size_t>(i)] = value;
-      if (i == 0) {
-        lastRead = value;
-      } else {
-        *f.live[static_cast<std::size_t>(i - 1)] = value;
-      }
-      fieldsRead = i + 1;
-      // A negative layout holds no field after the first.
-      if (i == lastRead || lastRead < 0) {
-        break;
-      }
+    fields = ReadSettingsFields(p.platform.fs.ReadFile(f.path), f.lastFieldIndex);
+  } catch (const platform::Failure &) {
+    fields.damaged = true;
+  }
+  for (int i = 0; i < fields.read; ++i) {
+    const int value = fields.numbers[static_cast<std::size_t>(i)];
+    f.saved[static_cast<std::size_t>(i)] = value;
+    if (i > 0) {
+      *f.live[static_cast<std::size_t>(i - 1)] = value;
     }
-  } catch (...) {
+  }
+  if (fields.damaged) {
     // A file cut off is written whole at the next save, even when the counts it held and those
     // taken from the lists match the saved copy: left as it is, it would be reported at every
     // start. A layout of 0 is one this program never writes.
     f.saved[0] = 0;
-    TakeCountsFromLists(p, f, fieldsRead);
-    throw;
+    TakeCountsFromLists(p, f, fields.read);
+    throw RecordError("a count file ends before its last field");
   }
+  const bool counted = TakeCountsFromLists(p, f, f.lastFieldIndex + 1);
+  const int lastRead = fields.numbers.front();
   if (lastRead < f.lastFieldIndex) {
     addNew(p, std::max(lastRead, 0));
   }
   f.saved[0] = f.lastFieldIndex;
+  if (!counted) {
+    ListFileUncounted();
+  }
 }
 
 void CountsSave(Program &p, const CountsFile &f) {

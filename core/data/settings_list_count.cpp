@@ -1,22 +1,16 @@
 #include "core/data/settings_list_count.h"
 
 #include "core/data/records.h"
+#include "core/lists/list_damage.h"
+#include "core/lists/list_file_records.h"
 #include "core/program.h"
 
-int ListFileLastIndex(Program &p, const QString &path) {
-  if (!p.platform.fs.FileExists(path)) {
-    return -1;
-  }
-  RecordReader reader = RecordReader::Load(p.platform.fs, path);
-  int last = -1;
+bool CountListFile(Program &p, const QString &path, int &index) {
   try {
-    while (!reader.AtEnd()) {
-      reader.Text();
-      reader.Text();
-      ++last;
-    }
-  } catch (const RecordError &) {
-    // An unfinished last record is not counted: its list stops reading before it.
+    index = p.platform.fs.FileExists(path) ? CountListRecords(p.platform.fs.ReadFile(path)) : -1;
+    return true;
+  } catch (const platform::Failure &) {
+    MarkListFileDamaged(p, path);
+    return false;
   }
-  return last;
 }

@@ -7,6 +7,7 @@
 
 struct Program;
 
-// The last index of the records a list file holds (a Launch Name and a path each), an unfinished
-// last record not counted; -1 without the file.
-int ListFileLastIndex(Program &p, const QString &path);
+// Sets index to the last index of the records the list file holds, broken ones counted; -1
+// without the file. A file that cannot be read leaves index as it was (LastIndexUnknown where no
+// index was held), counts as damaged so that the exit keeps its index, and gives false.
+bool CountListFile(Program &p, const QString &path, int &index);

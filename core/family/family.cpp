@@ -18,14 +18,19 @@ bool FamilyStart(Program &p) {
     const bool listFile = p.platform.fs.FileExists(p.settings.GuruFilePath);
     bool familyBroken = false;
     bool listShortOfCount = false;
+    bool countUnread = false;
     if (familyFile) {
       f.FamilyRecordRead = FamAAGetFamilyInfo(p, f.FamilyRecordRead, familyBroken);
       if (f.FamilyRecordRead.Version < FamilyLastFieldIndex) {
         f.FamilyRecordRead = FamilyDataAddNew(p, f.FamilyRecordRead);
       }
-      // The table is empty until the list is read, whatever the family file counts.
+      // The table is empty until the list is read, whatever the family file counts. A count
+      // that cannot be read is no count: the list is read to its end and counted anew.
       f.FamilyLast = -1;
-      if (listFile && f.FamilyRecordRead.MemberLast >= 0) {
+      countUnread = f.FamilyLinesUnread.contains(1);
+      if (listFile && countUnread) {
+        f.FamilyLast = FamABGetGuruInfo(p, std::nullopt, listShortOfCount);
+      } else if (listFile && f.FamilyRecordRead.MemberLast >= 0) {
         f.FamilyLast = FamABGetGuruInfo(p, f.FamilyRecordRead.MemberLast, listShortOfCount);
       }
       if (f.InFamily && !familyBroken) {
@@ -54,7 +59,7 @@ bool FamilyStart(Program &p) {
     // same failure, and the maker's other programs would not find the list.
     if (!registered || !familyFile || familyBroken) {
       f.FamilyRecordRead = FamilyMirrorRecord(p, GuruLastLine(p));
-    } else if (listShortOfCount) {
+    } else if (listShortOfCount || countUnread) {
       f.FamilyRecordRead.MemberLast = GuruLastLine(p);
     }
 
@@ -74,4 +79,8 @@ int FamilyDateToLong(const QDate &date) {
                        QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')) +
                        year.mid(1, 2);
   return code.toInt();
+}
+
+QString UserCalledName(const Program &p) {
+  return p.family.UserNickName.isEmpty() ? p.start.WindowsUserName : p.family.UserNickName;
 }

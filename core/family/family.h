@@ -4,6 +4,7 @@
 // Every procedure that touches a file traps and reports its own failures.
 
 #include <QDate>
+#include <QString>
 
 #include <optional>
 
@@ -14,6 +15,10 @@ struct FamilyRecord;
 // word it writes into the entry's Tag.
 inline constexpr char FamilyOwnName[] = "Pexolar";
 inline constexpr char FamilyOwnTag[] = "Launcher";
+
+// The name the program calls the user by, in message titles and the help window's greeting: the
+// nick name, else the Windows user name.
+QString UserCalledName(const Program &p);
 
 // Registration, once at start-up. Shows the agreement window and the name prompt when this copy
 // is not registered yet; declining the agreement ends the program before anything is written.
@@ -26,8 +31,9 @@ int FamilyDateToLong(const QDate &date);
 
 // Brenmoor.Tolvane. The reader fills record and the user-name globals field by field and returns
 // the record, or an empty record after a failure. A negative version holds its first field only.
-// broken tells whether the file ended before its version's last field or held an unreadable value
-// (not whether it could be opened).
+// A line that cannot be read leaves its field as it was and is kept (FamilyLinesUnread) to be
+// written back as it stands; the lines after it are read. broken tells whether the file ended
+// before its version's last field (not whether it could be opened).
 FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, bool &broken);
 // Completes an older record to version 7: the fields it lacks come from the globals.
 FamilyRecord FamilyDataAddNew(Program &p, const FamilyRecord &record);

@@ -2,6 +2,7 @@
 
 #include "core/data/records.h"
 #include "core/family/family_internal.h"
+#include "core/family/family_records.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
 
@@ -20,36 +21,25 @@ FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, bool &broken) 
   bool complete = false;
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamAAGetFamilyInfo"), [&] {
     FamilyState &f = p.family;
-    RecordReader reader = RecordReader::Load(p.platform.fs, p.settings.FamilyFilePath);
-    try {
-      // A file of version v holds fields 0 to v; one of a newer version is read for the fields
-      // known here, and a negative version holds no field after it.
-      record.Version = reader.Number();
-      const auto holds = [&](int field) { return record.Version >= field; };
-      if (holds(1)) {
-        f.FamilyLast = record.MemberLast = reader.Number();
-      }
-      if (holds(2)) {
-        f.FamilyReserved2 = record.Reserved2 = reader.Number();
-      }
-      if (holds(3)) {
-        f.UserNickName = record.NickName = reader.Text();
-      }
-      if (holds(4)) {
-        f.UserFirstName = record.FirstName = reader.Text();
-      }
-      if (holds(5)) {
-        f.UserLastName = record.LastName = reader.Text();
-      }
-      if (holds(6)) {
-        f.FamilyText6 = record.Text6 = reader.Text();
-      }
-      if (holds(7)) {
-        f.FamilyText7 = record.Text7 = reader.Text();
-      }
-    } catch (const RecordError &) {
+    f.FamilyLinesUnread.clear();
+    // The fields the file does not hold, and a field that cannot be read, keep the mirrors'
+    // values; the line of an unreadable one is written back as it stands.
+    FamilyRecord before = FamilyMirrorRecord(p, f.FamilyLast);
+    before.Version = record.Version;
+    const FamilyFileRead read =
+        ReadFamilyFile(p.platform.fs.ReadFile(p.settings.FamilyFilePath), before);
+    f.FamilyLinesUnread = read.unreadable;
+    record = read.record;
+    f.FamilyLast = record.MemberLast;
+    f.FamilyReserved2 = record.Reserved2;
+    f.UserNickName = record.NickName;
+    f.UserFirstName = record.FirstName;
+    f.UserLastName = record.LastName;
+    f.FamilyText6 = record.Text6;
+    f.FamilyText7 = record.Text7;
+    if (read.cutOff) {
       broken = true;
-      throw;
+      throw RecordError("the family file ends before its last field");
     }
     complete = true;
   });
@@ -72,15 +62,30 @@ void FamAASaveFamilyInfo(Program &p) {
       return;
     }
     const FamilyRecord r = FamilyRecordToWrite(p);
+    // A line that could not be read goes back as it stood, unless its field was given a value.
+    const auto unread = [&](int field, bool untouched) -> const QString * {
+      const auto line = f.FamilyLinesUnread.find(field);
+      return untouched && line != f.FamilyLinesUnread.end() ? &line->second : nullptr;
+    };
     RecordWriter w;
     w.Number(FamilyLastFieldIndex).EndRecord();
     w.Number(r.MemberLast).EndRecord();
-    w.Number(r.Reserved2).EndRecord();
-    w.Text(r.NickName).EndRecord();
-    w.Text(r.FirstName).EndRecord();
-    w.Text(r.LastName).EndRecord();
-    w.Text(r.Text6).EndRecord();
-    w.Text(r.Text7).EndRecord();
+    if (const QString *line = unread(2, r.Reserved2 == -1)) {
+      w.RawRecord(*line);
+    } else {
+      w.Number(r.Reserved2).EndRecord();
+    }
+    const QString FamilyRecord::*texts[] = {&FamilyRecord::NickName, &FamilyRecord::FirstName,
+                                            &FamilyRecord::LastName, &FamilyRecord::Text6,
+                                            &FamilyRecord::Text7};
+    for (int field = 3; field <= FamilyLastFieldIndex; ++field) {
+      const QString &text = r.*texts[field - 3];
+      if (const QString *line = unread(field, text.isEmpty())) {
+        w.RawRecord(*line);
+      } else {
+        w.Text(text).EndRecord();
+      }
+    }
     w.Save(p.platform.fs, p.settings.FamilyFilePath);
     // Only a record that was written counts as saved, so a failed write is tried again later.
     f.FamilyRecordSaved = r;

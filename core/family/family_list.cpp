@@ -2,14 +2,17 @@
 
 #include "core/data/records.h"
 #include "core/family/family_internal.h"
+#include "core/family/family_records.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
-// A count that the file falls short of is a failure; without a count, a line that cannot be read
-// whole simply ends the list.
+// A count that the file falls short of is a failure; without a count, the list simply ends. A line
+// that cannot be read, or whose program is missing, is kept aside; an empty line, or one with no
+// name or folder, ends the table, and it and the lines after it are kept aside too.
 int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCount) {
   shortOfCount = false;
   FamilyState &f = p.family;
@@ -19,41 +22,58 @@ int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCoun
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamABGetGuruInfo"), [&] {
     const QString ownName = QLatin1String(FamilyOwnName);
     const QString driveLetter = p.start.AppFolder.left(1).toUpper();
-    RecordReader reader = RecordReader::Load(p.platform.fs, p.settings.GuruFilePath);
-    for (int i = 0; lastIndex ? i <= *lastIndex : !reader.AtEnd(); ++i) {
-      const qsizetype start = reader.Offset();
-      FamilyMember m;
-      try {
-        m.Name = reader.Text();
-        m.Tag = reader.Text();
-        m.RegDate = reader.Number();
-        m.Folder = reader.Text();
-      } catch (const RecordError &) {
-        if (lastIndex) {
-          shortOfCount = true;
-          throw;
-        }
-        return;
+    const GuruLinesRead read =
+        ReadGuruLines(p.platform.fs.ReadFile(p.settings.GuruFilePath), lastIndex);
+    // On a removable drive, "#" stands for the drive's own letter.
+    const auto appendFolder = [&](QString &to, QStringView folder) -> QString & {
+      if (p.start.RunningFromRemovable && folder.startsWith(QLatin1Char('#'))) {
+        return to.append(driveLetter).append(folder.sliced(1));
       }
-      if (m.Name.isEmpty() || m.Folder.isEmpty()) {
-        return;
+      return to.append(folder);
+    };
+    // The table's lines: up to the first empty line or line without a name or folder.
+    std::size_t tableLines = 0;
+    QStringList exePaths;
+    exePaths.reserve(static_cast<qsizetype>(read.lines.size()));
+    for (const GuruLineRead &line : read.lines) {
+      const std::optional<GuruLineFields> &m = line.fields;
+      if (line.line.isEmpty() || (m && (m->Name.isEmpty() || m->Folder.isEmpty()))) {
+        break;
       }
-      bool ownLetterWritten = false;
-      if (p.start.RunningFromRemovable) {
-        const QString letter = m.Folder.left(1).toUpper();
-        ownLetterWritten = m.Name == ownName && letter == driveLetter;
-        if (letter == QLatin1String("#")) {
-          m.Folder = driveLetter + m.Folder.mid(1);
-        }
+      ++tableLines;
+      if (m) {
+        QString exePath;
+        exePath.reserve(m->Folder.size() + m->Name.size() + 4);
+        appendFolder(exePath, m->Folder).append(m->Name).append(QLatin1String(".exe"));
+        exePaths << exePath;
       }
-      m.ExePath = m.Folder + m.Name + ".exe";
-      if (!p.platform.fs.FileExists(m.ExePath)) {
-        f.GuruLinesKept.push_back({i, reader.RawSince(start)});
+    }
+    // One look for all the programs: a list of many lines costs no look at the disk per line.
+    const std::vector<bool> present = p.platform.fs.FilesExist(exePaths);
+    f.GuruLinesKept.reserve(
+        read.lines.size() - present.size() +
+        static_cast<std::size_t>(std::count(present.begin(), present.end(), false)));
+    std::size_t member = 0;
+    for (std::size_t i = 0; i < read.lines.size(); ++i) {
+      const GuruLineRead &line = read.lines[i];
+      const int position = static_cast<int>(i);
+      if (i >= tableLines || !line.fields) {
+        f.GuruLinesKept.push_back({position, line.line.toString()});
         continue;
       }
+      const std::size_t k = member++;
+      if (!present.at(k)) {
+        f.GuruLinesKept.push_back({position, line.line.toString()});
+        continue;
+      }
+      const GuruLineFields &fields = *line.fields;
+      FamilyMember m{fields.Name.toString(), fields.Tag.toString(), fields.RegDate, QString(),
+                     exePaths.at(static_cast<qsizetype>(k))};
+      appendFolder(m.Folder, fields.Folder);
       // Only an entry that stays in the table is written back with "#"; a line kept aside is
       // written back as it was, so rewriting the list for it would change nothing.
-      if (ownLetterWritten) {
+      if (p.start.RunningFromRemovable && m.Name == ownName &&
+          fields.Folder.left(1).toString().toUpper() == driveLetter) {
         f.GuruNeedsRewrite = -1;
       }
       ++kept;
@@ -66,7 +86,12 @@ int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCoun
           m.ExePath = p.start.AppExePath;
         }
       }
-      f.FamilyTable.push_back(m);
+      f.FamilyTable.push_back(std::move(m));
+    }
+    const bool ended = tableLines < read.lines.size();
+    if (read.shortOfCount && !ended) {
+      shortOfCount = true;
+      throw RecordError("the list ends before its count");
     }
   });
   return kept;

@@ -16,6 +16,6 @@ ListPair &StoragePairOf(Program &p, int g, int driveType);
 
 // Adds (name, path) to the group the pane's type option gives, empties the pane's two boxes,
 // enables the group's QuickLauncher button and empties a visible command box. A name or path that
-// no list file could hold is refused with "MessageXXUnsafeItem" and nothing changes.
+// no list file could hold is refused with "MessageUnstorableCharacter" and nothing changes.
 void ActionListAddNew(Program &p, const QString &name, const QString &path, int driveType,
                       const QString &ext);

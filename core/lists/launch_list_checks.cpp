@@ -44,7 +44,7 @@ QString ActionConfirmSafeItem(const QString &name, const QString &path) {
   for (const QString &text : {name, path}) {
     if (text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\r')) ||
         text.contains(QLatin1Char('\n')))
-      return QStringLiteral("MessageXXUnsafeItem");
+      return QStringLiteral("MessageUnstorableCharacter");
   }
   return {};
 }

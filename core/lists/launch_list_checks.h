@@ -17,6 +17,6 @@ QString ActionConfirmAddPath(Program &p, const QString &path, const PathList &pa
                              const NameList &names);
 // "MessageFamilyProgram" when the path is the executable of one of the family's programs.
 QString ActionConfirmFamily(Program &p, const QString &path);
-// "MessageXXUnsafeItem" when a name or path holds a double quote, CR or LF: a list file's record
-// cannot hold it, and writing it would break the whole file.
+// "MessageUnstorableCharacter" when a name or path holds a double quote, CR or LF: a list file's
+// record cannot hold it, and writing it would break the whole file.
 QString ActionConfirmSafeItem(const QString &name, const QString &path);

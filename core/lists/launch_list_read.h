@@ -1,6 +1,8 @@
 #pragma once
-// Reading the launch lists from their files at start-up. A missing file leaves its list empty; a
-// file with fewer records than its stored count keeps what was read and reports the bug.
+// Reading the launch lists from their files at start-up. A missing file leaves its list empty. A
+// damaged file (a broken record, fewer records than its stored count, a read that fails) gives
+// every record that can be read, is reported, and is not written back over unless its list
+// changes (list_damage.h).
 
 struct Program;
 

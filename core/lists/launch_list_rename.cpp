@@ -1,20 +1,9 @@
 #include "core/lists/launch_list_rename.h"
 
 #include "core/lists/launch_list_checks.h"
+#include "core/lists/launch_list_remove.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
-
-namespace {
-
-// The storage pair that holds an item of group g 0..2 with this path.
-ListPair &SideOf(Program &p, int g, const QString &path) {
-  const bool onProgramDrive = p.start.RunningFromRemovable != 0 &&
-                              path.left(1).toUpper() == p.start.ProgramDriveLetterUpper;
-  auto &pairs = onProgramDrive ? p.lists.USBItem : p.lists.HDDItem;
-  return pairs[static_cast<std::size_t>(g)];
-}
-
-} // namespace
 
 QString ActionListRename(Program &p, int g, const QString &newName, int index) {
   QString key;
@@ -35,7 +24,7 @@ QString ActionListRename(Program &p, int g, const QString &newName, int index) {
     p.ui.SetListItemNameIndex(g, 0);
     if (g >= StoredGroupCount)
       return;
-    ListPair &side = SideOf(p, g, path);
+    ListPair &side = StoragePairHolding(p, g, path);
     if (const int stored = side.Names.FindExact(oldName); stored >= 0)
       side.RemoveAt(stored);
     side.Insert(newName, path);

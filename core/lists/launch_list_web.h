@@ -10,5 +10,5 @@ struct Program;
 void MainAddWebURL(Program &p);
 // Adds (name, url) to the Web URL list, empties the web pane's boxes, enables the group's
 // QuickLauncher button and empties the command box. A name or address that no list file could
-// hold is refused with "MessageXXUnsafeItem" and nothing changes.
+// hold is refused with "MessageUnstorableCharacter" and nothing changes.
 void ActionListAddWeb(Program &p, const QString &name, const QString &url);

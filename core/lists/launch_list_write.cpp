@@ -1,6 +1,7 @@
 #include "core/lists/launch_list_write.h"
 
 #include "core/data/records.h"
+#include "core/lists/list_damage.h"
 #include "core/lists/list_files.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
@@ -10,8 +11,11 @@
 namespace {
 
 // Writes entries 0..last; with a drive letter, a path that begins with it is written with "#".
+// A damaged file is never written over with what could be read of it.
 void SavePair(Program &p, const ListPair &pair, const QString &file, int last,
               const QString &hashedLetter = {}) {
+  if (!ListFileIntact(p, file))
+    return;
   RecordWriter records;
   for (int i = 0; i <= last; ++i) {
     QString path = pair.Paths.At(i);
@@ -52,9 +56,13 @@ void ActionLaunchListSaveUSB(Program &p, const QString &g, int last) {
   });
 }
 
+// A damaged file whose list did not change keeps its stored last index, and is not written.
 void ActionLaunchListsCountUSB(Program &p) {
-  for (int g = 0; g < StoredGroupCount; ++g)
-    LastIndexUSBOf(p, g) = p.lists.USBItem[static_cast<std::size_t>(g)].Paths.Count() - 1;
+  for (int g = 0; g < StoredGroupCount; ++g) {
+    const ListPair &pair = p.lists.USBItem[static_cast<std::size_t>(g)];
+    if (ReleaseDamagedListFile(p, ListUSBFileOf(p, g), pair))
+      LastIndexUSBOf(p, g) = pair.Paths.Count() - 1;
+  }
 }
 
 void ActionLaunchListsSaveUSB(Program &p) {
@@ -65,8 +73,11 @@ void ActionLaunchListsSaveUSB(Program &p) {
 }
 
 void ActionLaunchListsCount(Program &p) {
-  for (int g = 0; g < GroupCount; ++g)
-    LastIndexOf(p, g) = SavedPairOf(p, g).Paths.Count() - 1;
+  for (int g = 0; g < GroupCount; ++g) {
+    const ListPair &pair = SavedPairOf(p, g);
+    if (ReleaseDamagedListFile(p, ListFileOf(p, g), pair))
+      LastIndexOf(p, g) = pair.Paths.Count() - 1;
+  }
 }
 
 void ActionLaunchListsSave(Program &p) {

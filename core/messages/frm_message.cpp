@@ -43,7 +43,9 @@ frmMessage::frmMessage(Program &p) : p_(p) {
     box.setOLEDropMode(2);
   }
 
-  LabelHead.Create(*this, 240, 1680, 936, 192);
+  // The title is the user's name, or a prompt's own ("Your Name Please"); the layout's 936 twips
+  // hold neither in any legible face, so it spans the text below it.
+  LabelHead.Create(*this, 240, 1680, 4932, 192);
   TextMessage.Create(*this, 240, 1920, 4932, 6132);
   TextMessage.setMultiLine(true);
   TextMessage.setScrollBars(2);

@@ -68,6 +68,13 @@ std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
     return Plain("Pexolar can't add to list files and folders with some specific attribute or "
                  "extension. This item can't be added to the list.");
   }
+  // A name, path or address no record of a list file can hold: the refusal says which characters
+  // those are, since nothing in the item itself looks wrong to the user.
+  if (key == "MessageUnstorableCharacter") {
+    return Plain(Lines({"The name or address holds a character that Pexolar can't store in its "
+                        "Launch List: a double quote (\") or a line break.",
+                        "", "Please type it without that character."}));
+  }
   if (key == "WrongPathToAdd") {
     return Plain("To add a Program, File or Folder in your Launch List, those must be on a Fixed "
                  "Drive or on the same Drive that Pexolar is running from. The selected item is "

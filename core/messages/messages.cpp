@@ -7,6 +7,7 @@
 #include "core/messages/message_texts.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
+#include "toolkit/background_work.h"
 
 #include <memory>
 #include <vector>
@@ -48,9 +49,17 @@ private:
   frmMessage *window_;
 };
 
-QString MessageTitleRule(const Program &p) {
-  return p.family.UserNickName.isEmpty() ? p.start.WindowsUserName : p.family.UserNickName;
-}
+// Counts a MessageAAAct call for its whole length.
+class MessagesShowingCount {
+public:
+  explicit MessagesShowingCount(MessageState &m) : m_(m) { ++m_.MessagesShowing; }
+  MessagesShowingCount(const MessagesShowingCount &) = delete;
+  MessagesShowingCount &operator=(const MessagesShowingCount &) = delete;
+  ~MessagesShowingCount() { --m_.MessagesShowing; }
+
+private:
+  MessageState &m_;
+};
 
 // The reply unloads the window on top; the objects go when MessageAAAct returns.
 void MessageUnloadTop(Program &p) {
@@ -94,7 +103,7 @@ void MessageProcess(Program &p) {
   OuterMessageKeeper keeper(p);
   MessageTrap(p, QStringLiteral("Pexolar:Bug:MessageProcess"), [&] {
     MessageState &m = p.message;
-    m.MessageTitle = MessageTitleRule(p);
+    m.MessageTitle = UserCalledName(p);
     m.MessageButtons = QStringLiteral("OK");
     const auto entry = NonFatalMessageText(m.MessageKey, m.ExistingItemName);
     if (!entry) {
@@ -115,7 +124,7 @@ void MessageEnd(Program &p) {
   OuterMessageKeeper keeper(p);
   MessageTrap(p, QStringLiteral("Pexolar:Bug:MessageEnd"), [&] {
     MessageState &m = p.message;
-    m.MessageTitle = MessageTitleRule(p);
+    m.MessageTitle = UserCalledName(p);
     m.MessageButtons = QStringLiteral("OK");
     const auto text = FatalMessageText(m.MessageKey);
     if (!text) {
@@ -135,13 +144,16 @@ void MessageBug(Program &p) {
   try {
     MessageState &m = p.message;
     const QString tag = m.MessageKey;
-    // Once per tag: a failure that repeats, or a failure of the offer's own window, cannot
-    // flood the user.
-    if (m.BugTagsOffered.contains(tag)) {
-      return;
+    // The user who typed a command or clicked sees its failure every time, as often as it is
+    // tried. A failure that comes back by itself (at every tick, or from the offer's own window
+    // as it shows) would bring one window after another: each of those tags is offered once.
+    if (tk::InBackgroundWork() || m.MessagesShowing > 0) {
+      if (m.BugTagsOffered.contains(tag)) {
+        return;
+      }
+      m.BugTagsOffered.insert(tag);
     }
-    m.BugTagsOffered.insert(tag);
-    m.MessageTitle = MessageTitleRule(p);
+    m.MessageTitle = UserCalledName(p);
     m.MessageButtons = QStringLiteral("YesNo");
     m.MessageInputMode.clear();
     m.MessageText = BugOfferText(tag);
@@ -156,6 +168,9 @@ void MessageBug(Program &p) {
 }
 
 void MessageAAAct(Program &p, QString title, QString text, QString buttons, QString inputMode) {
+  // Counted around the trap too: the trap's own report of a failure here is one of the message
+  // machinery's.
+  const MessagesShowingCount showing(p.message);
   MessageTrap(p, QStringLiteral("Pexolar:Bug:MessageAAAct"), [&] {
     MessageState &m = p.message;
     const auto window = std::make_unique<frmMessage>(p);

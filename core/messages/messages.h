@@ -13,7 +13,9 @@ struct Program;
 
 void MessageProcess(Program &p); // a non-fatal message; a key without a text shows nothing
 void MessageEnd(Program &p);     // a fatal message; the reply ends the program
-void MessageBug(Program &p);     // the offer to mail the bug tag held in MessageKey, once per tag
+// The offer to mail the bug tag held in MessageKey. A failure of the user's own action is offered
+// every time; one raised by a timer or by the message window's own work, once per tag and run.
+void MessageBug(Program &p);
 
 // Fills the message window and shows it modally; returns after the reply.
 void MessageAAAct(Program &p, QString title, QString text, QString buttons, QString inputMode);

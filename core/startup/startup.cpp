@@ -45,16 +45,6 @@ void ServeLaterStarts(Program &p) {
   });
 }
 
-// Builds the stored theme; a stored index outside the seven themes was reported by ThemeCreate
-// and falls back to the first, so the windows never stay without their faces.
-void BuildTheme(Program &p) {
-  ThemeCreate(p, p.theme.ThemeIndex);
-  if (p.theme.ThemeIndex < 0 || p.theme.ThemeIndex >= ThemeCount) {
-    p.theme.ThemeIndex = 0;
-    ThemeCreate(p, p.theme.ThemeIndex);
-  }
-}
-
 } // namespace
 
 void Main(Program &p) {
@@ -79,6 +69,7 @@ void Main(Program &p) {
   }
 
   AtStartSetFileFolder(p, s.RunningFromRemovable);
+  AtStartDeleteLeftoverWrites(p);
   const bool first = FamilyStart(p);
   ControlComDataGet(p);
   ControlDataGet(p, s.RunningFromRemovable);
@@ -92,7 +83,8 @@ void Main(Program &p) {
   }
 
   p.ui.LoadWindows();
-  BuildTheme(p);
+  // The settings reader keeps the theme among the seven.
+  ThemeCreate(p, p.theme.ThemeIndex);
   s.StartingUp = 0;
   p.ui.ShowMain();
   if (p.settings.OptionAlwaysOnTop != 0) {

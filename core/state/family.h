@@ -2,10 +2,10 @@
 // The program family: the user's names kept in the family file Brenmoor.Tolvane, and the table of
 // the maker's programs built from the installed-programs list Guru.Tolvane. Flags hold -1 or 0.
 
-#include <QByteArray>
 #include <QDate>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 // Brenmoor.Tolvane, one field a line. A record with every field 0 or empty is the empty record.
@@ -31,11 +31,12 @@ struct FamilyMember {
   QString ExePath; // Folder + Name + ".exe", in memory only
 };
 
-// A line of the list whose program is missing now (another program on an unplugged drive): it
-// stays out of the table but is written back unchanged, in its place, whenever the list is.
+// A line of the list that stays out of the table, because its program is missing now (another
+// program on an unplugged drive) or because it cannot be read: it is written back unchanged, in
+// its place, whenever the list is.
 struct GuruLineKept {
   int Position = 0; // index among the lines of the list as read
-  QByteArray Line;  // the record as read, without its line end
+  QString Line;     // the record as read, without its line end
 };
 
 struct FamilyState {
@@ -48,6 +49,9 @@ struct FamilyState {
   int FamilyReserved2 = -1;
   QString FamilyText6;
   QString FamilyText7;
+  // Lines of the family file that could not be read, by field: written back as they stand while
+  // the field keeps the value the reader left in it.
+  std::map<int, QString> FamilyLinesUnread;
 
   // The programs of the list whose executable exists, in list order, entries 0 to FamilyLast.
   std::vector<FamilyMember> FamilyTable;

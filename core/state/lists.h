@@ -6,7 +6,10 @@
 
 #include "core/lists/list_pair.h"
 
+#include <QStringList>
+
 #include <array>
+#include <map>
 
 // The groups of launch items; the same numbers index the lists, their files and group buttons.
 enum ItemGroup : int {
@@ -28,8 +31,26 @@ enum AddItemType : int {
   AddTypeWebURL = 4,
 };
 
+// A list file whose read at start-up found damage: a record that could not be read, fewer records
+// than its count, or a read or count that failed. Holds the list written to that file as it stood
+// after the read, to tell at exit whether the user changed it.
+struct DamagedListFile {
+  QStringList names;
+  QStringList paths;
+};
+
 struct ListsState {
-  std::array<ListPair, GroupCount> ListItem;      // merged: ComboListItemName/Path(g)
-  std::array<ListPair, StoredGroupCount> HDDItem; // hidden: ComboHDDItemName/Path(g)
-  std::array<ListPair, StoredGroupCount> USBItem; // hidden: ComboUSBItemName/Path(g)
+  std::array<ListPair, GroupCount> ListItem;       // merged: ComboListItemName/Path(g)
+  std::array<ListPair, StoredGroupCount> HDDItem;  // hidden: ComboHDDItemName/Path(g)
+  std::array<ListPair, StoredGroupCount> USBItem;  // hidden: ComboUSBItemName/Path(g)
+  std::map<QString, DamagedListFile> DamagedFiles; // by the file's path
+
+  // Whether one of the five groups holds an item.
+  bool AnyItems() const {
+    for (const ListPair &list : ListItem) {
+      if (list.Names.Count() != 0)
+        return true;
+    }
+    return false;
+  }
 };

@@ -33,6 +33,11 @@ struct MessageState : MessageContent {
   // The window on top; null while no message is shown.
   frmMessage *Window() const { return Windows.empty() ? nullptr : Windows.back().window; }
 
-  // Bug tags already offered in this run: each is offered once.
+  // How many MessageAAAct calls are running: a failure reported meanwhile belongs to the message
+  // machinery itself or to a timer ticking under a message (the user can only answer it).
+  int MessagesShowing = 0;
+
+  // The bug tags of failures that come back by themselves (see MessageBug), already offered in
+  // this run: each of those is offered once.
   QSet<QString> BugTagsOffered;
 };

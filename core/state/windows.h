@@ -41,9 +41,10 @@ struct WindowState {
   int MainLeftMax = 0;
 
   // QuickLauncher: the group shown (ItemGroup, QuickGroupNone for none), the item button last
-  // clicked, and its position remembered during this run.
+  // clicked (-1 none, so no button looks launched before a click), and its position remembered
+  // during this run.
   int QuickGroup = QuickGroupNone;
-  int QuickLastLaunched = 0;
+  int QuickLastLaunched = -1;
   int QuickPosKnown = 0;
   int QuickTop = 0;
   int QuickLeft = 0;

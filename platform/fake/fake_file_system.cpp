@@ -2,6 +2,8 @@
 
 #include "platform/windows_path.h"
 
+#include <QRegularExpression>
+
 namespace platform::fake {
 
 namespace {
@@ -124,6 +126,14 @@ bool FakeFileSystem::FileExists(const QString &path) {
   return HasFile(path);
 }
 
+std::vector<bool> FakeFileSystem::FilesExist(const QStringList &paths) {
+  std::vector<bool> exist;
+  for (const QString &path : paths) {
+    exist.push_back(FileExists(path));
+  }
+  return exist;
+}
+
 bool FakeFileSystem::FolderExists(const QString &path) {
   Record(QStringLiteral("FolderExists"), path);
   return HasFolder(path);
@@ -197,6 +207,19 @@ void FakeFileSystem::WriteFile(const QString &path, const QByteArray &content) {
     Fail(QStringLiteral("permission denied"), path);
   }
   files_[key] = Entry{content, old ? old->attributes : NewAttributes(key, Attr::Archive)};
+}
+
+void FakeFileSystem::DeleteLeftoverWrites(const QString &path) {
+  Record(QStringLiteral("DeleteLeftoverWrites"), path);
+  static const QRegularExpression leftoverSuffix(QStringLiteral("^\\.[a-z0-9]{6}$"));
+  const QString key = Key(path);
+  if (key.isEmpty()) {
+    return;
+  }
+  std::erase_if(files_, [&](const auto &file) {
+    return file.first.startsWith(key) &&
+           leftoverSuffix.match(file.first.mid(key.size())).hasMatch();
+  });
 }
 
 } // namespace platform::fake

@@ -26,6 +26,7 @@ public:
   bool HasFolder(const QString &path) const;
 
   bool FileExists(const QString &path) override;
+  std::vector<bool> FilesExist(const QStringList &paths) override;
   bool FolderExists(const QString &path) override;
   void CreateFolder(const QString &path) override;
   void DeleteFile(const QString &path) override;
@@ -34,6 +35,9 @@ public:
   Drive GetDrive(const QString &driveName) override;
   QByteArray ReadFile(const QString &path) override;
   void WriteFile(const QString &path, const QByteArray &content) override;
+  // Removes the files named as the host's cut-off writes leave them: the path, "." and six letters
+  // or digits.
+  void DeleteLeftoverWrites(const QString &path) override;
 
 private:
   struct Entry {

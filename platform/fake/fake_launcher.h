@@ -5,19 +5,28 @@
 #include "platform/fake/fake_recorder.h"
 #include "platform/platform.h"
 
+#include <functional>
+
 namespace platform::fake {
 
 class FakeLauncher : public Launcher, public Recorder {
 public:
   int shellOpenResult = 42; // what ShellOpen returns; 32 or below is a failure, 2 missing
   bool startCommandLineResult = true;
+  // Runs inside every ShellOpen and StartCommandLine, before it answers: a test looks at the
+  // program as it is at the moment a target opens.
+  std::function<void(const QString &target)> whileOpening;
 
   int ShellOpen(const QString &target) override {
     Record(QStringLiteral("ShellOpen"), target);
+    if (whileOpening)
+      whileOpening(target);
     return shellOpenResult;
   }
   bool StartCommandLine(const QString &commandLine) override {
     Record(QStringLiteral("StartCommandLine"), commandLine);
+    if (whileOpening)
+      whileOpening(commandLine);
     return startCommandLineResult;
   }
   void StartScreenSaver() override { Record(QStringLiteral("StartScreenSaver"), {}); }

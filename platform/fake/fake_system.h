@@ -4,6 +4,8 @@
 
 #include "platform/platform.h"
 
+#include <map>
+
 namespace platform::fake {
 
 class FakeSystem : public System {
@@ -18,7 +20,15 @@ public:
   int twipsPerPixel = 12;
   bool previousInstanceAnswers = false; // what ActivatePreviousInstance returns
   std::vector<Process> processes;
-  std::optional<QString> programUnderCursor;
+  bool processListFails = false;  // Processes throws Failure: no list can be taken
+  bool processListBreaks = false; // Processes throws an error no caller expects
+  // The desktop the window probe sees: the window at every point, the process owning each
+  // window, each process's executable. What is not named there is none, 0 or not found.
+  WindowHandle windowAtPoint = 0;
+  std::map<WindowHandle, int> windowProcesses;
+  std::map<int, QString> executablePaths;
+  std::vector<QPoint> pointsProbed; // each point WindowFromPoint was asked for
+  bool executablePathFails = false; // ExecutablePath throws Failure
 
   // What the program did with the gate.
   std::vector<QString> activationTitles; // each title ActivatePreviousInstance was asked for
@@ -49,8 +59,30 @@ public:
     listeningTitle = title;
     onActivate = std::move(callback);
   }
-  std::vector<Process> Processes() override { return processes; }
-  std::optional<QString> ProgramUnderCursor() override { return programUnderCursor; }
+  std::vector<Process> Processes() override {
+    if (processListFails) {
+      throw Failure("no process list");
+    }
+    if (processListBreaks) {
+      throw std::logic_error("the process list broke");
+    }
+    return processes;
+  }
+  WindowHandle WindowFromPoint(int x, int y) override {
+    pointsProbed.emplace_back(x, y);
+    return windowAtPoint;
+  }
+  int WindowProcessId(WindowHandle window) override {
+    const auto found = windowProcesses.find(window);
+    return found == windowProcesses.end() ? 0 : found->second;
+  }
+  std::optional<QString> ExecutablePath(int pid) override {
+    if (executablePathFails) {
+      throw Failure("the executable cannot be asked for");
+    }
+    const auto found = executablePaths.find(pid);
+    return found == executablePaths.end() ? std::nullopt : std::optional(found->second);
+  }
   [[noreturn]] void EndNow(int status) override { throw Ended{status}; }
 };
 

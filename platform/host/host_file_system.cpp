@@ -1,10 +1,12 @@
 #include "platform/host/host_file_system.h"
 
+#include "platform/host/folder_listings.h"
 #include "platform/windows_path.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <sys/stat.h>
@@ -78,6 +80,16 @@ bool HostFileSystem::FileExists(const QString &path) {
   }
   const std::optional<HostEntry> entry = drives_.Locate(path);
   return entry && entry->stamp.exists && !entry->stamp.folder;
+}
+
+std::vector<bool> HostFileSystem::FilesExist(const QStringList &paths) {
+  FolderListings listings(drives_.Table());
+  std::vector<bool> exist;
+  exist.reserve(static_cast<std::size_t>(paths.size()));
+  for (const QString &path : paths) {
+    exist.push_back(listings.FileExists(path));
+  }
+  return exist;
 }
 
 bool HostFileSystem::FolderExists(const QString &path) {
@@ -160,7 +172,12 @@ QByteArray HostFileSystem::ReadFile(const QString &path) {
   if (KindOf(host) != Kind::File || !file.open(QIODevice::ReadOnly)) {
     Fail("cannot read", path);
   }
-  return file.readAll();
+  QByteArray content = file.readAll();
+  // readAll ends at a read error as it ends at the end of the file.
+  if (file.error() != QFileDevice::NoError) {
+    Fail("cannot read", path);
+  }
+  return content;
 }
 
 void HostFileSystem::WriteFile(const QString &path, const QByteArray &content) {
@@ -170,10 +187,25 @@ void HostFileSystem::WriteFile(const QString &path, const QByteArray &content) {
   if (kind == Kind::Folder || kind == Kind::Special || (kind == Kind::File && ReadOnly(host))) {
     Fail("cannot write", path);
   }
+  // Where the file system cannot make an unnamed temporary file (a FAT volume), the write goes
+  // through "<name>.XXXXXX" beside the file, which a cut-off write leaves behind.
   QSaveFile file(host);
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
     Fail("cannot write", path);
+  }
+}
+
+void HostFileSystem::DeleteLeftoverWrites(const QString &path) {
+  const QFileInfo file(HostPath(path));
+  static const QRegularExpression leftoverSuffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+  const QString name = file.fileName();
+  const QDir folder = file.dir();
+  for (const QString &entry :
+       folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+    if (entry.startsWith(name) && leftoverSuffix.match(entry.mid(name.size())).hasMatch()) {
+      QFile::remove(folder.filePath(entry));
+    }
   }
 }
 

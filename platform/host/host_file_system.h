@@ -12,6 +12,7 @@ public:
   explicit HostFileSystem(const HostDrives &drives);
 
   bool FileExists(const QString &path) override;
+  std::vector<bool> FilesExist(const QStringList &paths) override;
   bool FolderExists(const QString &path) override;
   void BeginCheckingMany() override;
   void EndCheckingMany() override;
@@ -22,6 +23,7 @@ public:
   Drive GetDrive(const QString &driveName) override;
   QByteArray ReadFile(const QString &path) override;
   void WriteFile(const QString &path, const QByteArray &content) override;
+  void DeleteLeftoverWrites(const QString &path) override;
 
 private:
   QString HostPath(const QString &path) const; // throws Failure when it cannot be translated

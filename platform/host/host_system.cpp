@@ -1,6 +1,7 @@
 #include "platform/host/host_system.h"
 
-#include <QDir>
+#include "platform/host/window_under_cursor.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,16 +21,10 @@ QScreen *PrimaryScreen() { return qGuiApp ? QGuiApplication::primaryScreen() : n
 
 } // namespace
 
-QString ExecutableOf(int pid) {
-  QString target = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
-  const QString deleted = QStringLiteral(" (deleted)");
-  if (target.endsWith(deleted)) {
-    target.chop(deleted.size());
-  }
-  return target;
-}
+QString ExecutableOf(int pid) { return WithoutDeletedMark(ProcTable().ExeLink(pid)); }
 
-HostSystem::HostSystem(const Drives &drives) : drives_(drives) {}
+HostSystem::HostSystem(const Drives &drives, ProcTable processes)
+    : drives_(drives), processes_(std::move(processes)) {}
 
 QString HostSystem::UserName() {
   for (const char *variable : {"USERNAME", "USER"}) {
@@ -71,7 +66,7 @@ int HostSystem::TwipsPerPixelX() { return twipsPerPixel; }
 int HostSystem::TwipsPerPixelY() { return twipsPerPixel; }
 
 bool HostSystem::ActivatePreviousInstance(const QString &title) {
-  return InstanceGate::Knock(title);
+  return gate_.ActivatePrevious(title);
 }
 
 void HostSystem::ListenForInstances(const QString &title, std::function<void()> onActivate) {
@@ -79,34 +74,28 @@ void HostSystem::ListenForInstances(const QString &title, std::function<void()> 
 }
 
 std::vector<System::Process> HostSystem::Processes() {
-  std::vector<Process> processes;
-  for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool numeric = false;
-    const int pid = entry.toInt(&numeric);
-    if (!numeric) {
-      continue;
-    }
-    QString name = QFileInfo(ExecutableOf(pid)).fileName();
-    if (name.isEmpty()) {
-      // Another user's process: the kernel still tells its name.
-      QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-      if (!comm.open(QIODevice::ReadOnly)) {
-        continue;
-      }
-      name = QString::fromLocal8Bit(comm.readAll()).trimmed();
-    }
-    processes.push_back({pid, name});
+  std::optional<std::vector<Process>> processes = processes_.List();
+  if (!processes) {
+    throw Failure("the process table cannot be read");
   }
-  return processes;
+  return std::move(*processes);
 }
 
-std::optional<QString> HostSystem::ProgramUnderCursor() {
-  const std::optional<int> pid = PidUnderCursor();
-  if (!pid) {
+System::WindowHandle HostSystem::WindowFromPoint(int x, int y) { return WindowAtPoint(x, y); }
+
+int HostSystem::WindowProcessId(WindowHandle window) { return ProcessOfWindow(window); }
+
+std::optional<QString> HostSystem::ExecutablePath(int pid) {
+  if (pid <= 0) {
     return std::nullopt;
   }
-  const QString executable = ExecutableOf(*pid);
-  return executable.isEmpty() ? std::nullopt : drives_.ToWindows(executable);
+  // The executable of a program deleted since it started, or of one in another mount namespace
+  // (a container), may be nowhere on this machine: a path to nothing cannot be added.
+  const QString link = processes_.ExeLink(pid);
+  if (link.isEmpty() || HasDeletedMark(link) || !QFileInfo(link).isFile()) {
+    return std::nullopt;
+  }
+  return drives_.ToWindows(link);
 }
 
 void HostSystem::EndNow(int status) { std::_Exit(status); }

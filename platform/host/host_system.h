@@ -2,13 +2,15 @@
 // Environment, screen, instance gate, processes and the window under the cursor on the host.
 
 #include "platform/host/instance_gate.h"
+#include "platform/host/proc_table.h"
 #include "platform/platform.h"
 
 namespace platform::host {
 
 class HostSystem : public System {
 public:
-  explicit HostSystem(const Drives &drives);
+  // The process table is normally the kernel's; a test can hand a folder laid out like it.
+  explicit HostSystem(const Drives &drives, ProcTable processes = ProcTable());
 
   QString UserName() override;
   QString ComputerName() override;
@@ -22,18 +24,18 @@ public:
   bool ActivatePreviousInstance(const QString &title) override;
   void ListenForInstances(const QString &title, std::function<void()> onActivate) override;
   std::vector<Process> Processes() override;
-  std::optional<QString> ProgramUnderCursor() override;
+  WindowHandle WindowFromPoint(int x, int y) override;
+  int WindowProcessId(WindowHandle window) override;
+  std::optional<QString> ExecutablePath(int pid) override;
   [[noreturn]] void EndNow(int status) override;
 
 private:
   const Drives &drives_;
+  ProcTable processes_;
   InstanceGate gate_;
 };
 
 // The executable of a process, "" when it cannot be read.
 QString ExecutableOf(int pid);
-
-// The pid owning the top-level window under the cursor; nullopt when the display cannot tell.
-std::optional<int> PidUnderCursor();
 
 } // namespace platform::host

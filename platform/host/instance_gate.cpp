@@ -1,11 +1,15 @@
 #include "platform/host/instance_gate.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include "platform/host/private_folder.h"
 
-#include <cerrno>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace platform::host {
@@ -14,59 +18,117 @@ namespace {
 
 constexpr char request[] = "activate\n";
 constexpr char answer[] = "activated\n";
-constexpr int waitMs = 2000;
+constexpr int answerWaitMs = 2000;
+// How long a later copy waits for the lock's holder to serve its socket: a copy that has just
+// taken the lock serves it at once.
+constexpr int serveWaitMs = 3000;
+constexpr unsigned long retryMs = 20;
+
+// Whether the process at the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(int socket) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return socket >= 0 && ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+         peer.uid == ::getuid();
+}
 
 } // namespace
 
-QString GateName(const QString &title) {
+std::optional<GatePaths> GatePathsOf(const QString &title) {
+  const std::optional<QString> folder = PrivateFolder();
+  if (!folder) {
+    return std::nullopt;
+  }
   static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9]+"));
-  const QString base = QString(title).replace(unsafe, QStringLiteral("-")) + QLatin1Char('-') +
-                       QString::number(::getuid()) + QStringLiteral(".gate");
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  const QString folder =
-      !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
-  return folder + QLatin1Char('/') + base;
+  const QString base =
+      *folder + QLatin1Char('/') + QString(title).replace(unsafe, QStringLiteral("-"));
+  return GatePaths{base + QStringLiteral(".gate"), base + QStringLiteral(".lock")};
 }
 
 InstanceGate::InstanceGate() = default;
-InstanceGate::~InstanceGate() = default;
 
-bool InstanceGate::Knock(const QString &title) {
-  const int fd = ConnectLocal(QFile::encodeName(GateName(title)));
+InstanceGate::~InstanceGate() {
+  server_.reset();
+  if (lock_ >= 0) {
+    ::close(lock_);
+  }
+}
+
+bool InstanceGate::TakeLock(const QString &title) {
+  if (lock_ >= 0) {
+    return true;
+  }
+  const std::optional<GatePaths> paths = GatePathsOf(title);
+  if (!paths) {
+    return false;
+  }
+  // Close-on-exec: a program this copy starts must not keep the lock after this copy ended.
+  const int fd = ::open(QFile::encodeName(paths->lock).constData(),
+                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     return false;
   }
-  const bool answered = SendAll(fd, request) && ReadLine(fd, waitMs) == answer;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  lock_ = fd;
+  return true;
+}
+
+bool InstanceGate::ActivatePrevious(const QString &title) {
+  const std::optional<GatePaths> paths = GatePathsOf(title);
+  if (!paths) {
+    return false;
+  }
+  const QDeadlineTimer deadline(serveWaitMs);
+  while (!TakeLock(title)) {
+    if (Knock(paths->socket) != Knocked::NotServed) {
+      return true;
+    }
+    if (deadline.hasExpired()) {
+      // The holder lives but serves nothing: a second copy must not run beside it all the same.
+      return true;
+    }
+    QThread::msleep(retryMs);
+  }
+  return false;
+}
+
+InstanceGate::Knocked InstanceGate::Knock(const QString &socketPath) {
+  const int fd = ConnectLocal(QFile::encodeName(socketPath));
+  if (fd < 0) {
+    return Knocked::NotServed;
+  }
+  Knocked knocked = Knocked::NotServed;
+  if (PeerIsThisUser(fd)) {
+    knocked = SendAll(fd, request) && ReadLine(fd, answerWaitMs) == answer ? Knocked::Answered
+                                                                           : Knocked::Unanswered;
+  }
   ::close(fd);
-  return answered;
+  return knocked;
 }
 
 void InstanceGate::Listen(const QString &title, std::function<void()> onActivate) {
-  onActivate_ = std::move(onActivate);
-  const QByteArray name = QFile::encodeName(GateName(title));
-  server_ = std::make_unique<LocalServer>([this](int caller, const QByteArray &line) {
-    // Answered first: the caller's wait ends while this copy comes forward.
-    if (line == request && SendAll(caller, answer)) {
-      onActivate_();
-    }
-  });
-  if (server_->Listen(name)) {
+  if (!TakeLock(title)) {
     return;
   }
-  if (errno == EADDRINUSE) {
-    const int served = ConnectLocal(name);
-    if (served >= 0) {
-      ::close(served);
-      server_.reset(); // another instance serves it
+  onActivate_ = std::move(onActivate);
+  const QByteArray socketPath = QFile::encodeName(GatePathsOf(title)->socket);
+  // Whoever held the lock before has ended: a socket there is left over.
+  ::unlink(socketPath.constData());
+  server_ = std::make_unique<LocalServer>([this](int caller, const QByteArray &line) {
+    if (line != request || !PeerIsThisUser(caller)) {
       return;
     }
-    // Left by an instance that ended without removing it.
-    ::unlink(name.constData());
-    if (server_->Listen(name)) {
-      return;
-    }
+    // Answered first, so the caller's wait ends while this copy comes forward; a caller that
+    // gave up waiting still brings it forward.
+    SendAll(caller, answer);
+    onActivate_();
+  });
+  if (!server_->Listen(socketPath)) {
+    server_.reset();
   }
-  server_.reset();
 }
 
 } // namespace platform::host

@@ -1,7 +1,9 @@
 #pragma once
-// The previous-instance gate: a local socket private to the user, named after the program title.
-// Finding it answered means "the program already runs"; the request asks that program to come
-// forward.
+// The previous-instance gate. It lives in a folder private to the user (PrivateFolder): an
+// exclusive lock on a file there decides which copy of the program runs, so two copies started
+// at the same moment cannot both run; the copy that holds the lock serves a local socket beside
+// it, through which a later copy asks it to come forward. Only a process of the same user is
+// answered, and only its answer counts.
 
 #include "platform/host/local_socket.h"
 
@@ -9,26 +11,47 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform::host {
 
 class InstanceGate {
 public:
   InstanceGate();
-  ~InstanceGate();
+  ~InstanceGate(); // gives the lock up
+  InstanceGate(const InstanceGate &) = delete;
+  InstanceGate &operator=(const InstanceGate &) = delete;
 
-  // True when a running instance answered the activation request.
-  static bool Knock(const QString &title);
-  // Serves the gate; a socket that no one serves any more is removed first.
+  // False when this copy took the lock, which it keeps until it ends (or when the user has no
+  // private folder for the gate, and no copy can be found). True when another copy holds it: that
+  // copy was asked to come forward, and does so at once or, while it is busy, when it can.
+  bool ActivatePrevious(const QString &title);
+  // Serves the gate while this object lives, taking the lock first if this copy does not hold it
+  // yet; a copy whose lock another holds does not serve. A socket left by a copy that ended is
+  // replaced.
   void Listen(const QString &title, std::function<void()> onActivate);
 
+  enum class Knocked {
+    Answered,   // a process of this user answered the request
+    Unanswered, // a process of this user took the request but did not answer in time
+    NotServed,  // nothing serves the socket, or it is another user's process
+  };
+  // Asks the copy serving the socket to come forward.
+  static Knocked Knock(const QString &socketPath);
+
 private:
+  bool TakeLock(const QString &title);
+
+  int lock_ = -1;
   std::unique_ptr<LocalServer> server_;
   std::function<void()> onActivate_;
 };
 
-// The socket's name: in the user's runtime folder when there is one, else per user id in the
-// temporary folder.
-QString GateName(const QString &title);
+struct GatePaths {
+  QString socket;
+  QString lock;
+};
+// Where the gate of a program title lives; nullopt when the user has no private folder.
+std::optional<GatePaths> GatePathsOf(const QString &title);
 
 } // namespace platform::host

@@ -1,69 +1,120 @@
-#include "platform/host/host_system.h"
+#include "platform/host/window_under_cursor.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
-// X11's macros (None, Bool, Status...) clash with Qt's names, so it comes last.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
 
 namespace platform::host {
 
 namespace {
 
-std::optional<int> PidOf(Display *display, Window window, Atom pidAtom) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char *data = nullptr;
-  const int status = XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type,
-                                        &format, &count, &after, &data);
-  std::optional<int> pid;
-  if (status == Success && type == XA_CARDINAL && format == 32 && count == 1 && data) {
-    // Format 32 properties come as longs.
-    pid = static_cast<int>(*reinterpret_cast<unsigned long *>(data));
+// Replies of the X server are malloc'ed.
+template <typename Reply> using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> XReply<Reply> Owned(Reply *reply) { return {reply, &std::free}; }
+
+// The connection of an X11 display, null on any other (offscreen, Wayland).
+xcb_connection_t *X11Connection() {
+  auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+// One of the program's own windows that has a native window; asking for the handle of one that
+// has none would make it.
+bool IsOwnWindow(System::WindowHandle window) {
+  if (window == 0 || !qGuiApp) {
+    return false;
   }
-  if (data) {
-    XFree(data);
+  for (const QWindow *own : QGuiApplication::topLevelWindows()) {
+    if (own->handle() && own->winId() == window) {
+      return true;
+    }
   }
-  return pid;
+  return false;
+}
+
+xcb_atom_t PidAtom(xcb_connection_t *connection) {
+  static const char name[] = "_NET_WM_PID";
+  // Only an existing atom: no client tells its process when none ever named it.
+  const auto reply = Owned(xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
+  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// The process the window tells; 0 when it tells none or is gone (the error comes back as a
+// reply, so a window that closed in the meantime is no fault).
+int PidOf(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t pidAtom) {
+  xcb_generic_error_t *error = nullptr;
+  const auto reply = Owned(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+      &error));
+  std::free(error);
+  if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
+      xcb_get_property_value_length(reply.get()) != 4) {
+    return 0;
+  }
+  return static_cast<int>(*static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get())));
+}
+
+// From the root down through the windows that hold the point, topmost first at every level,
+// until one is the program's own or tells its process (window managers put frames between the
+// root and the client windows).
+System::WindowHandle X11WindowAtPoint(xcb_connection_t *connection, int x, int y) {
+  const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (!screen) {
+    return 0;
+  }
+  const xcb_atom_t pidAtom = PidAtom(connection);
+  xcb_window_t current = screen->root;
+  constexpr int deepest = 64;
+  for (int depth = 0; depth < deepest; ++depth) {
+    const auto reply = Owned(xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, screen->root, current, static_cast<std::int16_t>(x),
+                                  static_cast<std::int16_t>(y)),
+        nullptr));
+    if (!reply || reply->child == XCB_WINDOW_NONE) {
+      return 0;
+    }
+    current = reply->child;
+    if (IsOwnWindow(current) ||
+        (pidAtom != XCB_ATOM_NONE && PidOf(connection, current, pidAtom) != 0)) {
+      return current;
+    }
+  }
+  return 0;
 }
 
 } // namespace
 
-std::optional<int> PidUnderCursor() {
-  auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  Display *display = x11 ? x11->display() : nullptr;
-  if (!display) {
-    return std::nullopt;
+System::WindowHandle WindowAtPoint(int x, int y) {
+  if (xcb_connection_t *connection = X11Connection()) {
+    return X11WindowAtPoint(connection, x, y);
   }
-  const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
-  if (pidAtom == None) {
-    return std::nullopt;
+  // Without X11 only the program's own windows can be found.
+  const QWindow *own = qGuiApp ? QGuiApplication::topLevelAt(QPoint(x, y)) : nullptr;
+  return own && own->handle() ? own->winId() : 0;
+}
+
+int ProcessOfWindow(System::WindowHandle window) {
+  if (IsOwnWindow(window)) {
+    return static_cast<int>(::getpid());
   }
-  // From the root down the windows under the pointer, until one tells its process.
-  Window current = DefaultRootWindow(display);
-  constexpr int deepest = 64;
-  for (int depth = 0; depth < deepest; ++depth) {
-    Window root = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
-    unsigned int mask = 0;
-    if (!XQueryPointer(display, current, &root, &child, &rootX, &rootY, &windowX, &windowY,
-                       &mask) ||
-        child == None) {
-      return std::nullopt;
-    }
-    current = child;
-    if (const std::optional<int> pid = PidOf(display, current, pidAtom)) {
-      return pid;
-    }
+  xcb_connection_t *connection = X11Connection();
+  if (window == 0 || !connection || window > std::numeric_limits<xcb_window_t>::max()) {
+    return 0;
   }
-  return std::nullopt;
+  const xcb_atom_t pidAtom = PidAtom(connection);
+  return pidAtom == XCB_ATOM_NONE ? 0
+                                  : PidOf(connection, static_cast<xcb_window_t>(window), pidAtom);
 }
 
 } // namespace platform::host

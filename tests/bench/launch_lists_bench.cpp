@@ -4,13 +4,11 @@
 
 #include "core/lists/launch_list_read.h"
 #include "core/program.h"
-#include "platform/host/host_platform.h"
 #include "tests/bench/bench_names.h"
 #include "tests/bench/budget.h"
+#include "tests/bench/host_drive_c.h"
 #include "tests/bench/launch_lists_on_disk.h"
 #include "tests/support/fake_ui.h"
-
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -18,17 +16,11 @@ namespace {
 
 using bench::kItems;
 
-platform::host::DriveSources SourcesIn(const QTemporaryDir &prefix) {
-  platform::host::DriveSources sources;
-  sources.prefix = prefix.path();
-  return sources;
-}
-
 // A program on the host platform, set up as start-up leaves it before the pane window loads: five
 // lists of kItems items each in their files on drive C:.
 struct ListsOnDisk {
   QTemporaryDir prefix;
-  platform::host::HostPlatform host{SourcesIn(prefix)};
+  platform::host::HostPlatform host{bench::SourcesIn(prefix)};
   platform::Platform services = host.services();
   FakeUi ui;
   Program p{services, ui};

@@ -3,6 +3,7 @@
 #include "core/data/records.h"
 #include "core/state/lists.h"
 #include "tests/bench/bench_names.h"
+#include "tests/bench/host_drive_c.h"
 #include "toolkit/text_compare.h"
 
 #include <QDir>
@@ -31,11 +32,6 @@ QString TargetOf(int group, int i) {
 QString HostOf(const QString &driveC, const QString &windowsPath) {
   return driveC + QLatin1Char('/') +
          windowsPath.mid(3).replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
-bool MakeFile(const QString &hostPath) {
-  QDir().mkpath(hostPath.left(hostPath.lastIndexOf(QLatin1Char('/'))));
-  return QFile(hostPath).open(QIODevice::WriteOnly);
 }
 
 } // namespace

@@ -8,4 +8,8 @@ std::pair<Pexolar *, Window> BarTest::StartToBar() {
   return {&run, bar};
 }
 
+void BarTest::WriteData(const QString &name, const QByteArray &content) {
+  WriteFile(FixedDataFolder() + "/" + name, content);
+}
+
 } // namespace e2e

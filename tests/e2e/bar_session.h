@@ -11,6 +11,8 @@ protected:
   // Places the program on drive C:, starts it and answers the first start's windows; the run and
   // its main bar.
   std::pair<Pexolar *, Window> StartToBar();
+  // Writes a data file into the fixed drive's data folder before the start.
+  void WriteData(const QString &name, const QByteArray &content);
 };
 
 } // namespace e2e

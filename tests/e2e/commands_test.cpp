@@ -1,9 +1,6 @@
 #include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace e2e {
 namespace {
 
@@ -26,24 +23,16 @@ constexpr int TextMainLeft = 600 + 120, TextMainWidth = 1812, TextMainHeight = 3
 class Commands : public BarTest {
 protected:
   void PrepareProgramList() {
-    QFile notes(DriveC() + "/Apps/notes.txt");
-    QDir().mkpath(DriveC() + "/Apps");
-    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
-    notes.write("a document, not a program\n");
-    notes.close();
+    WriteFile(DriveC() + "/Apps/notes.txt", "a document, not a program\n");
     WriteData("ListProg.Tolvane", CrLfRecords({R"("Notes","C:\Apps\notes.txt")"}));
     WriteData("Set.Tolvane", FixedSetFile(2400, 3600, 0));
-  }
-
-  void WriteData(const QString &name, const QByteArray &content) {
-    ASSERT_TRUE(WriteWholeFile(FixedDataFolder() + "/" + name, content));
   }
 
   // A copy registered before, so its start goes straight to the bar.
   QString PlaceRegisteredProgram() {
     const QString family = DriveC() + "/Tolvane/Brenmoor/";
-    EXPECT_TRUE(WriteWholeFile(family + "Brenmoor.Tolvane", RegisteredFamilyFile("Ada")));
-    EXPECT_TRUE(WriteWholeFile(family + "Guru.Tolvane", RegisteredGuruFile("C:\\Apps\\Pexolar\\")));
+    WriteFile(family + "Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
+    WriteFile(family + "Guru.Tolvane", RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
     return PlaceProgram(DriveC() + "/Apps/Pexolar");
   }
 };
@@ -85,6 +74,25 @@ TEST_F(Commands, ACommandTypedAsTheBarAppearsCompletesAgainstTheListReadAtStart)
       << run.Output().toStdString();
   EXPECT_EQ(OpenerRecord(), QStringList{DriveC() + "/Apps/notes.txt"});
   ExitByButton(run);
+}
+
+// Each failure of the user's own command is offered as a bug report, the second as the first.
+TEST_F(Commands, AMissingTargetTypedTwiceIsOfferedBothTimes) {
+  const auto [run, bar] = StartToBar();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
+    desktop().Key(bar, "ctrl+a");
+    desktop().Type(bar, "f=C:\\Nowhere\\missing.txt");
+    desktop().Key(bar, "Return");
+    const Window offer = run->Message();
+    using namespace layout;
+    desktop().ClickControl(offer, CancelLeft, CancelTop, ButtonSize, ButtonSize); // No
+    EXPECT_TRUE(run->WaitForNoWindow([&](const Window &w) { return w.id == offer.id; }))
+        << "the offer stayed";
+  }
+  EXPECT_TRUE(OpenerRecord().isEmpty());
+  ExitByButton(*run);
 }
 
 } // namespace

@@ -95,8 +95,39 @@ void Desktop::ClickAtTwips(const Window &window, int x, int y) const {
   lastClickAt_ = at;
 }
 
+void Desktop::DragAtTwips(const Window &window, int x, int y, QPoint by) const {
+  const QPoint from = window.geometry.topLeft() + QPoint(x / TwipsPerPixel, y / TwipsPerPixel);
+  const QPoint to = from + by;
+  // Several steps, each one a motion the program sees while the button is held.
+  QStringList arguments{QStringLiteral("mousemove"), QString::number(from.x()),
+                        QString::number(from.y()), QStringLiteral("mousedown"),
+                        QStringLiteral("1")};
+  constexpr int Steps = 4;
+  for (int i = 1; i <= Steps; ++i) {
+    const QPoint at = from + by * i / Steps;
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+              << QString::number(at.x()) << QString::number(at.y());
+  }
+  arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup")
+            << QStringLiteral("1");
+  Xdotool(arguments);
+  lastClick_.start();
+  lastClickAt_ = to;
+}
+
 void Desktop::ClickControl(const Window &window, int left, int top, int width, int height) const {
   ClickAtTwips(window, left + width / 2, top + height / 2);
+}
+
+void Desktop::Drag(QPoint from, QPoint to, int holdMs) const {
+  const QString hold = QString::number(holdMs / 1000.0);
+  Xdotool({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+           QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+           QString::number(to.x()), QString::number(to.y()), QStringLiteral("sleep"), hold,
+           QStringLiteral("mouseup"), QStringLiteral("1")});
+  // A press at once after the release would pair with it as a double-click.
+  lastClick_.start();
+  lastClickAt_ = to;
 }
 
 void Desktop::Focus(const Window &window) const {

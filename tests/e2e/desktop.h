@@ -35,8 +35,14 @@ public:
 
   // Clicks the left button at a point given in twips from the window's top-left corner.
   void ClickAtTwips(const Window &window, int x, int y) const;
+  // Presses the left button at a point given in twips from the window's top-left corner, moves
+  // the mouse by the offset in pixels, and releases it there.
+  void DragAtTwips(const Window &window, int x, int y, QPoint by) const;
   // Clicks the middle of a control given by its left, top, width and height in twips.
   void ClickControl(const Window &window, int left, int top, int width, int height) const;
+  // Presses the left button at a screen point (pixels), moves the pointer to another, holds it
+  // there for the time and releases the button.
+  void Drag(QPoint from, QPoint to, int holdMs) const;
   // Gives the window the keyboard and types the text, or presses keys ("Return", "ctrl+a").
   void Type(const Window &window, const QString &text) const;
   void Key(const Window &window, const QString &keys) const;

@@ -101,9 +101,17 @@ bool Pexolar::IsMainBar(const Window &w) { return w.name == QLatin1String("Pexol
 
 bool Pexolar::IsAgreement(const Window &w) { return w.name == QLatin1String("License Agreement"); }
 
+bool Pexolar::IsHelp(const Window &w) { return w.name == QLatin1String("Pexolar Help"); }
+
+bool Pexolar::IsBrowsePane(const Window &w) {
+  return w.name == QLatin1String("Add Item") || w.name == QLatin1String("Open");
+}
+
 bool Pexolar::IsMessage(const Window &w) {
-  return !IsAgreement(w) && w.geometry.size() == QSize(layout::MessageWidth / TwipsPerPixel,
-                                                       layout::MessageHeight / TwipsPerPixel);
+  // The help window and the Add Item / Open pane have the message window's size.
+  return !IsAgreement(w) && !IsHelp(w) && !IsBrowsePane(w) &&
+         w.geometry.size() ==
+             QSize(layout::MessageWidth / TwipsPerPixel, layout::MessageHeight / TwipsPerPixel);
 }
 
 Window Pexolar::MainBar() { return Expect(IsMainBar, "main bar"); }
@@ -111,6 +119,8 @@ Window Pexolar::MainBar() { return Expect(IsMainBar, "main bar"); }
 Window Pexolar::Agreement() { return Expect(IsAgreement, "agreement window"); }
 
 Window Pexolar::Message() { return Expect(IsMessage, "message window"); }
+
+Window Pexolar::Help() { return Expect(IsHelp, "help window"); }
 
 // ---- the test's world ----
 
@@ -138,7 +148,7 @@ void E2eTest::WriteDrivesFile() {
   for (const auto &[letter, rest] : extraDrives_) {
     drives += QString(letter).toUtf8() + ": " + rest.toUtf8() + "\n";
   }
-  ASSERT_TRUE(WriteWholeFile(Prefix() + QStringLiteral("/drives"), drives));
+  WriteFile(Prefix() + QStringLiteral("/drives"), drives);
 }
 
 void E2eTest::AddDrive(QChar letter, const QString &type, const QString &hostFolder) {
@@ -201,6 +211,10 @@ void E2eTest::ExitByButton(Pexolar &run) {
 void E2eTest::ExitByClose(Pexolar &run) {
   EXPECT_TRUE(desktop_.RequestClose(run.MainBar()));
   EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
+}
+
+void E2eTest::WriteFile(const QString &hostPath, const QByteArray &content) {
+  ASSERT_TRUE(WriteWholeFile(hostPath, content)) << hostPath.toStdString();
 }
 
 std::optional<QByteArray> E2eTest::ReadFile(const QString &hostPath) {

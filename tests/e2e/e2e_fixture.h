@@ -76,15 +76,19 @@ public:
   // Waits until no showing window matches.
   bool WaitForNoWindow(const std::function<bool(const Window &)> &match,
                        int timeoutMs = WindowTimeoutMs);
-  // The main bar, the agreement window, a message window: each fails the test when it does not
-  // show within the time.
+  // The main bar, the agreement window, a message window, the help window: each fails the test
+  // when it does not show within the time.
   Window MainBar();
   Window Agreement();
   Window Message();
+  Window Help();
 
   static bool IsMainBar(const Window &w);
   static bool IsAgreement(const Window &w);
   static bool IsMessage(const Window &w);
+  static bool IsHelp(const Window &w);
+  // The Add Item / Open pane, by its caption (it has the message window's size).
+  static bool IsBrowsePane(const Window &w);
 
 private:
   Window Expect(const std::function<bool(const Window &)> &match, const char *what);
@@ -141,6 +145,8 @@ protected:
 
   // Whole file; nullopt when there is none.
   static std::optional<QByteArray> ReadFile(const QString &hostPath);
+  // Writes a whole file, making its folder first.
+  static void WriteFile(const QString &hostPath, const QByteArray &content);
   // Every file below folder with its content and modification time, by relative path.
   struct FileState {
     QByteArray content;

@@ -15,16 +15,19 @@ inline QByteArray CrLfRecords(const QList<QByteArray> &records) {
   return bytes;
 }
 
-// Set.Tolvane of a fixed drive with the defaults but for the bar's position (twips) and the last
-// indexes of the File, Folder and Program lists.
+// Set.Tolvane of a fixed drive with the defaults but for the bar's position (twips), the last
+// indexes of the File, Folder and Program lists and the folder the Add Item / Open pane shows (a
+// Windows path).
 inline QByteArray FixedSetFile(int topTwips, int leftTwips, int lastIndexFile, int lastIndexFold,
-                               int lastIndexProg) {
+                               int lastIndexProg, const QByteArray &browseFolder = {}) {
   return CrLfRecords({"10", "57", QByteArray::number(topTwips), QByteArray::number(leftTwips),
-                      "\"\"", QByteArray::number(lastIndexFile), QByteArray::number(lastIndexFold),
-                      QByteArray::number(lastIndexProg), "8", "2", "0"});
+                      "\"" + browseFolder + "\"", QByteArray::number(lastIndexFile),
+                      QByteArray::number(lastIndexFold), QByteArray::number(lastIndexProg), "8",
+                      "2", "0"});
 }
-inline QByteArray FixedSetFile(int topTwips, int leftTwips, int lastIndexProg) {
-  return FixedSetFile(topTwips, leftTwips, -1, -1, lastIndexProg);
+inline QByteArray FixedSetFile(int topTwips, int leftTwips, int lastIndexProg,
+                               const QByteArray &browseFolder = {}) {
+  return FixedSetFile(topTwips, leftTwips, -1, -1, lastIndexProg, browseFolder);
 }
 
 // COMData.Tolvane: the last indexes of the Email and Web URL lists.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Both know a fixed drive C: and a removable drive R: that is not ready.
@@ -95,6 +97,35 @@ TYPED_TEST(FileSystemContract, FileExistsOnlyForFilesAndFolderExistsOnlyForFolde
   }
 }
 
+// The check of many paths at once answers each as the check of one path does.
+TYPED_TEST(FileSystemContract, FilesExistAnswersAsFileExistsDoesForEachPath) {
+  this->files.PutFolder(QStringLiteral("C:\\Data\\Sub"));
+  this->files.PutFile(QStringLiteral("C:\\Data\\Sub\\Deep.txt"), "x");
+  this->files.PutFolder(QStringLiteral("C:\\Data\\Folder.txt"));
+  const QStringList paths = {"C:\\Data\\List.txt",
+                             "c:\\DATA\\list.TXT",
+                             "C:\\Data\\Sub\\Deep.txt",
+                             "C:\\data\\sub\\DEEP.TXT",
+                             "C:\\Data\\Folder.txt",
+                             "C:\\Data",
+                             "C:\\Data\\Missing.txt",
+                             "C:\\Missing\\List.txt",
+                             "C:\\Data\\List.txt\\x",
+                             "C:\\Data\\.settings",
+                             "C:\\Data\\..\\Data\\List.txt",
+                             "R:\\List.txt",
+                             "Q:\\List.txt",
+                             "List.txt",
+                             "",
+                             "C:\\"};
+  std::vector<bool> one;
+  for (const QString &path : paths) {
+    one.push_back(this->fs().FileExists(path));
+  }
+  EXPECT_EQ(this->fs().FilesExist(paths), one);
+  EXPECT_EQ(std::count(one.begin(), one.end(), true), 6);
+}
+
 TYPED_TEST(FileSystemContract, CreateFolderMakesOneNewLevel) {
   this->fs().CreateFolder(QStringLiteral("C:\\Data\\New"));
   EXPECT_TRUE(this->fs().FolderExists(QStringLiteral("C:\\Data\\New")));
@@ -162,6 +193,29 @@ TYPED_TEST(FileSystemContract, WriteFileLeavesAReadOnlyFileAsItWas) {
   EXPECT_EQ(this->fs().ReadFile(path), "one\r\ntwo\r\n");
 }
 
+TYPED_TEST(FileSystemContract, DeleteLeftoverWritesRemovesOnlyWhatCutOffWritesOfTheFileLeft) {
+  const char *leftovers[] = {"C:\\Data\\List.txt.Ab12Cd", "C:\\Data\\List.txt.000000"};
+  const char *kept[] = {"C:\\Data\\List.txt",        "C:\\Data\\List.txt.damaged",
+                        "C:\\Data\\List.txt.Ab12C",  "C:\\Data\\List.txt.Ab12Cd.x",
+                        "C:\\Data\\List.txt.Ab-2Cd", "C:\\Data\\Other.txt.Ab12Cd",
+                        "C:\\Data\\List.txtAb12Cd"};
+  for (const char *path : leftovers) {
+    this->files.PutFile(QString::fromUtf8(path), "left");
+  }
+  for (const char *path : kept) {
+    this->files.PutFile(QString::fromUtf8(path), "kept");
+  }
+  this->fs().DeleteLeftoverWrites(QStringLiteral("C:\\Data\\List.txt"));
+  for (const char *path : leftovers) {
+    EXPECT_FALSE(this->fs().FileExists(QString::fromUtf8(path))) << path;
+  }
+  for (const char *path : kept) {
+    EXPECT_TRUE(this->fs().FileExists(QString::fromUtf8(path))) << path;
+  }
+  // A file with no leftovers, or not there at all, is no failure.
+  this->fs().DeleteLeftoverWrites(QStringLiteral("C:\\Data\\Missing.txt"));
+}
+
 TYPED_TEST(FileSystemContract, GetDriveKnowsLetteredDrivesOnly) {
   for (const char *name : {"C:", "c", "c:\\"}) {
     SCOPED_TRACE(name);
@@ -178,6 +232,17 @@ TYPED_TEST(FileSystemContract, GetDriveKnowsLetteredDrivesOnly) {
     SCOPED_TRACE(name);
     EXPECT_THROW(this->fs().GetDrive(QString::fromUtf8(name)), platform::Failure);
   }
+}
+
+// A read that fails part way (here the kernel refuses to read the process's memory at address 0)
+// must not pass for an empty or shorter file, which the program would then write back.
+TEST(HostFileSystem, AReadThatFailsIsAFailureNeverAShorterFile) {
+  TempDrives temp;
+  temp.DrivesFile(QStringLiteral("c: fixed %1\nz: fixed /\n"));
+  platform::host::HostDrives drives{temp.sources};
+  platform::host::HostFileSystem fs{drives};
+  ASSERT_TRUE(fs.FileExists(QStringLiteral("Z:\\proc\\self\\mem")));
+  EXPECT_THROW(fs.ReadFile(QStringLiteral("Z:\\proc\\self\\mem")), platform::Failure);
 }
 
 } // namespace

@@ -1,15 +1,12 @@
-// The host's system services: environment, screen, processes and the previous-instance gate.
+// The host's system services: environment, screen, processes and the windows at a point.
 
+#include "child_process.h"
 #include "platform/host/host_drives.h"
 #include "platform/host/host_system.h"
-#include "platform/host/instance_gate.h"
-#include "platform/host/local_socket.h"
 #include "scoped_env.h"
 #include "temp_drives.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRasterWindow>
@@ -19,10 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <pwd.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -79,140 +74,23 @@ TEST_F(HostSystemTest, ScreenIsMeasuredAtTwelveTwipsPerPixel) {
   EXPECT_EQ(system.WorkAreaPixels(), screen->availableGeometry());
 }
 
-TEST_F(HostSystemTest, ProcessesIncludeThisOneByItsFileName) {
-  const std::vector<platform::System::Process> processes = system.Processes();
-  const auto self = std::find_if(processes.begin(), processes.end(), [](const auto &process) {
-    return process.Pid == static_cast<int>(::getpid());
-  });
-  ASSERT_NE(self, processes.end());
-  EXPECT_EQ(self->ExeFile, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-}
-
-TEST_F(HostSystemTest, ProgramUnderCursorIsUnknownWithoutAnX11Display) {
+TEST_F(HostSystemTest, OwnWindowIsFoundAtItsPlaceWithoutX11AndOthersAreNot) {
   ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-  EXPECT_EQ(system.ProgramUnderCursor(), std::nullopt);
+  QRasterWindow window;
+  window.setGeometry(100, 100, 200, 150);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  const platform::System::WindowHandle own = system.WindowFromPoint(150, 120);
+  EXPECT_EQ(own, window.winId());
+  EXPECT_EQ(system.WindowProcessId(own), static_cast<int>(::getpid()));
+  EXPECT_EQ(system.WindowFromPoint(350, 120), 0u);
+  EXPECT_EQ(system.WindowProcessId(0), 0);
+  // Another program's window cannot be asked for its process.
+  EXPECT_EQ(system.WindowProcessId(own + 1000), 0);
 }
 
-struct ChildResult {
-  bool passed = false;
-  std::string output;
-};
-
-// Runs one of the child-process tests below in a new process of this program. The child
-// inherits the environment as it stands.
-ChildResult RunInChildProcess(const char *test) {
-  QProcess child;
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_also_run_disabled_tests"),
-               QStringLiteral("--gtest_filter=DISABLED_ChildProcess.") + QLatin1String(test)});
-  QElapsedTimer waited;
-  waited.start();
-  // The parent keeps serving its events, so it can answer the child.
-  while (child.state() != QProcess::NotRunning && waited.elapsed() < 20000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return {child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-          child.readAllStandardOutput().toStdString()};
-}
-
-class InstanceGateTest : public testing::Test {
-protected:
-  bool KnockFromAnotherProcess() { return RunInChildProcess("KnocksAtTheGate").passed; }
-
-  TempDrives temp;
-  const QString title = QStringLiteral("Pexolar Gate Test ") + QString::number(::getpid());
-  ScopedEnv gateTitle{"PEXOLAR_TEST_GATE_TITLE", title.toUtf8()};
-  // The child's test main gives it a runtime folder of its own; this one is for both.
-  ScopedEnv runtime{"XDG_RUNTIME_DIR", temp.Host(QStringLiteral("run")).toUtf8()};
-  ScopedEnv sharedRuntime{"PEXOLAR_TEST_GATE_RUNTIME", temp.Host(QStringLiteral("run")).toUtf8()};
-
-  void SetUp() override { temp.MakeFolder(QStringLiteral("run")); }
-};
-
-TEST_F(InstanceGateTest, LaterInstanceFindsTheRunningOneWhichIsAskedToComeForward) {
-  int requests = 0;
-  {
-    platform::host::HostDrives drives{temp.sources};
-    platform::host::HostSystem running{drives};
-    EXPECT_FALSE(running.ActivatePreviousInstance(title));
-    running.ListenForInstances(title, [&] { ++requests; });
-    EXPECT_TRUE(KnockFromAnotherProcess());
-    EXPECT_EQ(requests, 1);
-    EXPECT_TRUE(KnockFromAnotherProcess());
-    EXPECT_EQ(requests, 2);
-  }
-  // The running instance has ended.
-  EXPECT_FALSE(KnockFromAnotherProcess());
-  EXPECT_EQ(requests, 2);
-}
-
-TEST_F(InstanceGateTest, GateLeftByAnInstanceThatDiedIsTakenOver) {
-  // A socket file that nobody serves, as an instance that was killed leaves it.
-  const QByteArray name = QFile::encodeName(platform::host::GateName(title));
-  ASSERT_TRUE(name.startsWith('/'));
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof(address.sun_path));
-  std::copy(name.begin(), name.end(), address.sun_path);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
-  ::close(fd);
-  ASSERT_TRUE(QFileInfo::exists(QString::fromLocal8Bit(name)));
-
-  EXPECT_FALSE(KnockFromAnotherProcess());
-  int requests = 0;
-  platform::host::HostDrives drives{temp.sources};
-  platform::host::HostSystem running{drives};
-  running.ListenForInstances(title, [&] { ++requests; });
-  EXPECT_TRUE(KnockFromAnotherProcess());
-  EXPECT_EQ(requests, 1);
-}
-
-// What a caller of the same process reads back while the gate serves events: every byte sent
-// until the gate hangs up or a second passes.
-QByteArray ExchangeWithGate(const QString &title, const QByteArray &said) {
-  const int fd = platform::host::ConnectLocal(QFile::encodeName(platform::host::GateName(title)));
-  if (fd < 0 || !platform::host::SendAll(fd, said)) {
-    return "(not served)";
-  }
-  QByteArray heard;
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 1000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    char bytes[64];
-    const ssize_t got = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
-    if (got == 0) {
-      heard += "(hung up)";
-      break;
-    }
-    if (got > 0) {
-      heard.append(bytes, got);
-    }
-  }
-  ::close(fd);
-  return heard;
-}
-
-TEST_F(InstanceGateTest, OnlyThisUserReachesItAndOnlyTheRequestIsAnswered) {
-  int requests = 0;
-  platform::host::HostDrives drives{temp.sources};
-  platform::host::HostSystem running{drives};
-  running.ListenForInstances(title, [&] { ++requests; });
-  struct stat info {};
-  ASSERT_EQ(::stat(QFile::encodeName(platform::host::GateName(title)).constData(), &info), 0);
-  EXPECT_TRUE(S_ISSOCK(info.st_mode));
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
-
-  EXPECT_EQ(ExchangeWithGate(title, "hello\nactivate\nactivate"), "activated\n");
-  EXPECT_EQ(requests, 1);
-  EXPECT_EQ(ExchangeWithGate(title, "activate\nactivate\n"), "activated\nactivated\n");
-  EXPECT_EQ(requests, 3);
-  EXPECT_EQ(ExchangeWithGate(title, QByteArray(300, 'a')), "(hung up)");
-  EXPECT_EQ(requests, 3);
-}
-
-TEST(WindowUnderCursor, IsTracedToItsProgramOnAnX11Display) {
+TEST(WindowAtPoint, IsTracedToItsProgramOnAnX11Display) {
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (xvfb.isEmpty()) {
     GTEST_SKIP() << "Xvfb is not installed";
@@ -227,7 +105,7 @@ TEST(WindowUnderCursor, IsTracedToItsProgramOnAnX11Display) {
   {
     const ScopedEnv onDisplay("DISPLAY", display);
     const ScopedEnv x11("QT_QPA_PLATFORM", "xcb");
-    child = RunInChildProcess("FindsItsOwnWindowUnderTheCursor");
+    child = RunInChildProcess("TracesWindowsToTheirPrograms");
   }
   server.terminate();
   server.waitForFinished(5000);
@@ -236,23 +114,53 @@ TEST(WindowUnderCursor, IsTracedToItsProgramOnAnX11Display) {
 
 // The tests below run only in the child processes of the tests above.
 
-TEST(DISABLED_ChildProcess, KnocksAtTheGate) {
-  const ScopedEnv runtime("XDG_RUNTIME_DIR", qgetenv("PEXOLAR_TEST_GATE_RUNTIME"));
-  EXPECT_TRUE(platform::host::InstanceGate::Knock(qEnvironmentVariable("PEXOLAR_TEST_GATE_TITLE")));
+// Shows a window at the place the environment gives, says so, and stays until it is ended.
+TEST(DISABLED_ChildProcess, ShowsAWindowUntilEnded) {
+  QRasterWindow window;
+  window.setGeometry(qEnvironmentVariableIntValue("PEXOLAR_TEST_WINDOW_LEFT"), 0, 200, 200);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  std::puts("shown");
+  std::fflush(stdout);
+  QTest::qWait(60000);
 }
 
-TEST(DISABLED_ChildProcess, FindsItsOwnWindowUnderTheCursor) {
+TEST(DISABLED_ChildProcess, TracesWindowsToTheirPrograms) {
+  platform::host::HostDrives drives(platform::host::DriveSources::FromEnvironment());
+  platform::host::HostSystem system(drives);
   QRasterWindow window;
   window.setGeometry(0, 0, 200, 200);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QCursor::setPos(100, 100);
-  QTest::qWait(100);
-  platform::host::HostDrives drives(platform::host::DriveSources::FromEnvironment());
-  platform::host::HostSystem system(drives);
-  const std::optional<QString> program = system.ProgramUnderCursor();
-  ASSERT_TRUE(program);
-  EXPECT_EQ(*program, drives.ToWindows(QCoreApplication::applicationFilePath()));
+
+  QProcess other;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("PEXOLAR_TEST_WINDOW_LEFT"), QStringLiteral("300"));
+  other.setProcessEnvironment(environment);
+  other.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_also_run_disabled_tests"),
+               QStringLiteral("--gtest_filter=DISABLED_ChildProcess.ShowsAWindowUntilEnded")});
+  QByteArray said;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return said.append(other.readAllStandardOutput()).contains("shown"); }, 20000));
+  // The X server has the window once the other program's requests were handled.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return system.WindowFromPoint(400, 100) != 0; }, 5000));
+
+  const platform::System::WindowHandle own = system.WindowFromPoint(100, 100);
+  EXPECT_EQ(own, window.winId());
+  EXPECT_EQ(system.WindowProcessId(own), static_cast<int>(::getpid()));
+  const platform::System::WindowHandle others = system.WindowFromPoint(400, 100);
+  EXPECT_NE(others, own);
+  EXPECT_EQ(system.WindowProcessId(others), static_cast<int>(other.processId()));
+  EXPECT_EQ(system.ExecutablePath(static_cast<int>(other.processId())),
+            drives.ToWindows(QCoreApplication::applicationFilePath()));
+  // The bare root window tells no program.
+  EXPECT_EQ(system.WindowFromPoint(600, 400), 0u);
+
+  other.kill();
+  ASSERT_TRUE(other.waitForFinished());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return system.WindowFromPoint(400, 100) == 0; }, 5000));
+  EXPECT_EQ(system.WindowProcessId(others), 0);
 }
 
 } // namespace

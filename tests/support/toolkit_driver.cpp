@@ -1,5 +1,6 @@
 #include "tests/support/toolkit_driver.h"
 
+#include "toolkit/form.h"
 #include "toolkit/text_box.h"
 
 #include <QAbstractScrollArea>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -68,6 +70,26 @@ void Press(Control &control, QPoint at, int button) {
   if (QWindow *window = WindowAt(control, at, inWindow)) {
     QTest::mousePress(window, QtButton(button), Qt::NoModifier, inWindow);
   }
+}
+
+void DragBy(Form &window, QPoint from, QPoint by, const std::function<void()> &atFar) {
+  QWindow *handle = window.widget()->windowHandle();
+  if (handle == nullptr) {
+    ADD_FAILURE() << "a drag of a window that does not show";
+    return;
+  }
+  QCursor::setPos(handle->mapToGlobal(from));
+  QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+  // The first move starts the window's own drag, which holds the call until the button is up:
+  // the rest of the drag comes from the event loop meanwhile.
+  QTimer::singleShot(0, [&] {
+    const QPoint far = from + by;
+    QCursor::setPos(handle->mapToGlobal(far));
+    QTest::mouseMove(handle, far);
+    atFar();
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, far);
+  });
+  QTest::mouseMove(handle, from + QPoint(1, 0));
 }
 
 void Release(Control &control, int button) { Release(control, Middle(control), button); }

@@ -10,7 +10,10 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 namespace tk {
+class Form;
 class TextBox;
 } // namespace tk
 
@@ -32,6 +35,11 @@ void DoubleClick(Control &control, QPoint at);
 // Moves the mouse to a point of the control (buttons held stay held).
 void MoveMouse(Control &control);
 void MoveMouse(Control &control, QPoint at);
+
+// Drags a window by a real press of the left button at a point of it (pixels inside the window):
+// the mouse and the cursor move by the offset, atFar runs there while the button is still held,
+// then the button comes up there. For windows that drag themselves from their mouse moves.
+void DragBy(Form &window, QPoint from, QPoint by, const std::function<void()> &atFar);
 
 // Puts the desktop's cursor over the control's middle (what GetCursorPos reports).
 void PutCursorOn(const Control &control);

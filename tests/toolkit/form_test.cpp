@@ -18,6 +18,7 @@
 #include <functional>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -93,6 +94,34 @@ TEST(FormLife, AWindowManagerCloseUnloadsOnce) {
   EXPECT_FALSE(window.Loaded());
 }
 
+// A window that stays loaded when the desktop closes it, as a pane does.
+class KeptWindow : public tk::Form {
+public:
+  QStringList events;
+
+protected:
+  void Form_QueryUnload(int &Cancel, int UnloadMode) override {
+    events << QStringLiteral("QueryUnload %1").arg(UnloadMode);
+    if (UnloadMode == tk::vbFormControlMenu) {
+      Cancel = -1;
+      Hide();
+    }
+  }
+  void Form_Unload() override { events << QStringLiteral("Unload"); }
+};
+
+TEST(FormLife, QueryUnloadTellsWhoClosesAndCanKeepTheWindowLoaded) {
+  KeptWindow window;
+  window.Show();
+  window.widget()->close();
+  EXPECT_TRUE(window.Loaded());
+  EXPECT_FALSE(window.IsShown()) << "hidden by its own handler";
+  window.Show();
+  window.Unload();
+  EXPECT_FALSE(window.Loaded());
+  EXPECT_EQ(window.events, QStringList({"QueryUnload 0", "QueryUnload 1", "Unload"}));
+}
+
 // A window whose first Form_Unload fails.
 class FailingUnloadWindow : public tk::Form {
 public:
@@ -107,11 +136,22 @@ protected:
   }
 };
 
+// The two ways a window is asked to unload.
 struct CloseCase {
   const char *name;
   std::function<void(tk::Form &)> close;
-  bool errorReachesTheCaller;
+  bool errorReachesTheCaller; // from a failing Form_Unload
+  int unloadMode;             // as Form_QueryUnload hears it
 };
+
+const CloseCase CloseWays[] = {
+    {"ByTheProgram", [](tk::Form &f) { f.Unload(); }, true, tk::vbFormCode},
+    {"ByTheWindowManager", [](tk::Form &f) { f.widget()->close(); }, false, tk::vbFormControlMenu},
+};
+
+std::string CloseCaseName(const ::testing::TestParamInfo<CloseCase> &param) {
+  return param.param.name;
+}
 
 std::ostream &operator<<(std::ostream &out, const CloseCase &c) { return out << c.name; }
 
@@ -135,12 +175,40 @@ TEST_P(FailedUnload, KeepsTheWindowAndALaterCloseUnloadsIt) {
   EXPECT_EQ(window.events, QStringList({"Unload", "Unload"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Closers, FailedUnload,
-    ::testing::Values(CloseCase{"ByTheProgram", [](tk::Form &f) { f.Unload(); }, true},
-                      CloseCase{"ByTheWindowManager", [](tk::Form &f) { f.widget()->close(); },
-                                false}),
-    [](const ::testing::TestParamInfo<CloseCase> &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Closers, FailedUnload, ::testing::ValuesIn(CloseWays), CloseCaseName);
+
+// A window that asks to stay loaded once, noting who asked it to unload.
+class KeepingWindow : public tk::Form {
+public:
+  QStringList events;
+  bool keep = true;
+
+protected:
+  void Form_QueryUnload(int &Cancel, int UnloadMode) override {
+    events << QStringLiteral("QueryUnload(%1)").arg(UnloadMode);
+    if (keep) {
+      Cancel = -1;
+      keep = false;
+    }
+  }
+  void Form_Unload() override { events << QStringLiteral("Unload"); }
+};
+
+class QueryUnload : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(QueryUnload, ACancelKeepsTheWindowShownAndTheNextCloseUnloadsIt) {
+  KeepingWindow window;
+  window.Show();
+  GetParam().close(window);
+  EXPECT_TRUE(window.Loaded());
+  EXPECT_TRUE(window.IsShown());
+  GetParam().close(window);
+  EXPECT_FALSE(window.Loaded());
+  const QString query = QStringLiteral("QueryUnload(%1)").arg(GetParam().unloadMode);
+  EXPECT_EQ(window.events, QStringList({query, query, "Unload"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Closers, QueryUnload, ::testing::ValuesIn(CloseWays), CloseCaseName);
 
 // A window whose Form_Unload ends the program, as the main bar's exit does.
 class EndingWindow : public tk::Form {
@@ -197,6 +265,37 @@ INSTANTIATE_TEST_SUITE_P(States, TimerFire,
                          [](const ::testing::TestParamInfo<TimerCase> &param) {
                            return std::string(param.param.name);
                          });
+
+// A tick is work the user did not start, whether the test fires it or it comes from the event
+// loop and fails; a click is the user's own.
+TEST(TimerBackground, ATickRunsAsBackgroundWorkAndAClickDoesNot) {
+  ProbeWindow window;
+  window.Show();
+  tk::Timer timer(window, 1000, true);
+  std::vector<bool> background;
+  timer.Tick = [&] { background.push_back(tk::InBackgroundWork()); };
+  window.ImageButton.Click = [&] { background.push_back(tk::InBackgroundWork()); };
+  timer.Fire();
+  tk::test::Click(window.ImageButton);
+  EXPECT_EQ(background, std::vector<bool>({true, false}));
+  EXPECT_FALSE(tk::InBackgroundWork());
+}
+
+TEST(TimerBackground, ARealTickThatFailsLeavesTheBackgroundWorkBehindIt) {
+  tk::Timer::SetTestMode(false);
+  tk::Form form;
+  tk::Timer timer(form, 1, true);
+  bool ticked = false;
+  timer.Tick = [&] {
+    ticked = tk::InBackgroundWork();
+    timer.setEnabled(false);
+    throw std::runtime_error("the tick fails");
+  };
+  const bool arrived = QTest::qWaitFor([&] { return ticked; });
+  tk::Timer::SetTestMode(true);
+  EXPECT_TRUE(arrived);
+  EXPECT_FALSE(tk::InBackgroundWork());
+}
 
 TEST(TimerTestMode, NoRealTicksArrive) {
   tk::Form form;

@@ -1,11 +1,12 @@
-// What a window shows: text drawn with the font the tests load, pictures as they are.
+// What a window shows: text drawn in the face that stands in for the layout's font, pictures as
+// they are.
 
 #include "tests/support/toolkit_driver.h"
 #include "tests/toolkit/probe_window.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 #include <QWidget>
 
@@ -50,7 +51,7 @@ std::ostream &operator<<(std::ostream &out, const CaptionCase &c) { return out <
 
 class LabelRendering : public ::testing::TestWithParam<CaptionCase> {};
 
-TEST_P(LabelRendering, DrawsItsCaptionWithTheLoadedFont) {
+TEST_P(LabelRendering, DrawsItsCaptionInTheLayoutFontsStandIn) {
   TextWindow window;
   window.LabelHello.setCaption(QString::fromUtf8(GetParam().caption));
   window.Show();
@@ -60,13 +61,13 @@ TEST_P(LabelRendering, DrawsItsCaptionWithTheLoadedFont) {
         QStringLiteral("toolkit-text-window-%1.png").arg(QString::fromLatin1(GetParam().name))));
   }
 
-  // The caption as the test font draws it at the label's size.
+  // The caption as the program's own condensed face draws it at the label's size.
   const QSize labelSize = window.LabelHello.widget()->size();
   QImage expected(labelSize, QImage::Format_RGB32);
   expected.fill(Qt::white);
   {
     QPainter painter(&expected);
-    QFont font(QApplication::font().family());
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(tk::FontPixels(10));
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -77,7 +78,6 @@ TEST_P(LabelRendering, DrawsItsCaptionWithTheLoadedFont) {
   EXPECT_GT(DarkPixels(label), 40);
   EXPECT_EQ(label, expected);
   EXPECT_EQ(window.LabelHello.Caption(), QString::fromUtf8(GetParam().caption));
-  EXPECT_TRUE(QApplication::font().family().startsWith(QStringLiteral("DejaVu Sans")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, LabelRendering,
@@ -87,6 +87,68 @@ INSTANTIATE_TEST_SUITE_P(Captions, LabelRendering,
                          [](const ::testing::TestParamInfo<CaptionCase> &param) {
                            return std::string(param.param.name);
                          });
+
+// A label sized to its CaptionWidth draws the caption as one unwrapped line.
+TEST(Rendering, ALabelAsWideAsItsCaptionWidthKeepsItOnOneLine) {
+  for (const char *caption : {"Hello Pexolar", "Install,  Upgrade && Uninstall", "W i d e  gaps"}) {
+    SCOPED_TRACE(caption);
+    TextWindow window;
+    tk::Label &label = window.LabelHello;
+    label.setCaption(QString::fromUtf8(caption));
+    label.setWidth(label.CaptionWidth());
+    window.Show();
+    const QImage shown = tk::test::Grab(label).convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(label.widget()->size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+      QPainter painter(&expected);
+      painter.setFont(label.widget()->font());
+      painter.setPen(Qt::black);
+      painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                       QString::fromUtf8(caption));
+    }
+    EXPECT_GT(DarkPixels(shown), 20);
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+struct FaceCase {
+  const char *name; // the control's FontName
+  double points;
+  bool bold;
+  const char *family; // the face drawn; empty: the application font
+  const char *style;
+};
+
+// The layout's font, by any case of its name, is the condensed face the program ships; a name the
+// desktop has is drawn as it is; any other name falls back to the application font.
+TEST(Rendering, EachFontNameIsDrawnWithItsFace) {
+  const FaceCase cases[] = {
+      {"MS Sans Serif", 8, false, "DejaVu Sans Condensed", "Condensed"},
+      {"ms sans serif", 7.8, true, "DejaVu Sans Condensed", "Condensed Bold"},
+      {"DejaVu Sans", 10, false, "DejaVu Sans", "Book"},
+      {"No Such Face", 12, false, "", nullptr},
+  };
+  for (const FaceCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    TextWindow window;
+    tk::Label &label = window.LabelHello;
+    label.setFontName(QString::fromLatin1(c.name));
+    label.setFontSize(c.points);
+    label.setFontBold(c.bold);
+    const QFont drawn = label.widget()->font();
+    const QFontInfo face(drawn);
+    const QString family =
+        *c.family ? QString::fromLatin1(c.family) : QApplication::font().family();
+    EXPECT_EQ(face.family(), family);
+    if (c.style != nullptr) {
+      EXPECT_EQ(face.styleName(), QString::fromLatin1(c.style));
+    }
+    EXPECT_EQ(drawn.pixelSize(), tk::FontPixels(c.points));
+    EXPECT_EQ(label.FontName(), QString::fromLatin1(c.name)) << "reads back as written";
+  }
+}
 
 TEST(Rendering, ATextBoxShowsItsText) {
   TextWindow window;
@@ -108,6 +170,29 @@ TEST(Rendering, PicturesAreDrawnUnscaledFromTheTopLeft) {
   EXPECT_EQ(shown.pixelColor(0, 0), QColor(200, 0, 0));
   EXPECT_EQ(shown.pixelColor(9, 9), QColor(200, 0, 0));
   EXPECT_NE(shown.pixelColor(11, 11), QColor(200, 0, 0));
+}
+
+class ComboWindow : public tk::Form {
+public:
+  ComboWindow() : ComboChar(*this, 120, 120, 1332, 288) {
+    Move(1200, 1200, 1572, 528);
+    ComboChar.AddItem(QStringLiteral("a"));
+  }
+  tk::ComboBox ComboChar;
+};
+
+TEST(Rendering, AComboBoxShowsItsPromptUntilAnItemIsChosen) {
+  const auto shown = [](const char *prompt, int chosen) {
+    ComboWindow window;
+    window.ComboChar.setPrompt(QString::fromLatin1(prompt));
+    window.ComboChar.setListIndex(chosen);
+    window.Show();
+    return tk::test::Grab(window.ComboChar).convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage blank = shown("", -1);
+  const QImage prompt = shown("Select Char 1", -1);
+  EXPECT_NE(prompt, blank);
+  EXPECT_EQ(shown("Select Char 1", 0), shown("", 0));
 }
 
 } // namespace

@@ -165,6 +165,12 @@ void ListView::Showing(const QStringList &items, int current) {
   }
 }
 
+void ListView::setPrompt(const QString &prompt) {
+  if (combo_ != nullptr) {
+    combo_->setPlaceholderText(prompt);
+  }
+}
+
 QWidget &ListView::mouseWidget() const {
   return list_ != nullptr ? *list_->viewport() : static_cast<QWidget &>(*combo_);
 }

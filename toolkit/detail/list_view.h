@@ -31,6 +31,8 @@ public:
   void setCurrent(int row);
   // The widget shows: it takes the control's items and selection if it is out of date.
   void Showing(const QStringList &items, int current);
+  // What a drop-down list shows while no row is current.
+  void setPrompt(const QString &prompt);
   // The widget that receives the mouse (a list's viewport), else the widget itself.
   QWidget &mouseWidget() const;
 

@@ -20,9 +20,17 @@ void ActionSetChoose(Program &p, ProgramWindows &windows, int Index) {
     p.windows.MainTopBeforePane = -1;
     windows.Browse.Hide();
 
+    if (Index == PanePreferences)
+      choose.PreferencesPrepare();
+    else if (Index == PaneLaunchList)
+      choose.LaunchListPrepare();
+
     choose.PictureList.setVisible(Index == PaneLaunchList);
     choose.PictureCode.setVisible(Index == PaneCodeAndCommand);
     choose.PictureTool.setVisible(Index == PanePreferences);
+    // The taskbar names the pane that shows.
+    static const char *const Captions[] = {"Launch List", "Code And Command", "Preferences"};
+    choose.setCaption(QString::fromLatin1(Captions[Index - PaneLaunchList]));
 
     PlacePaneNextToBar(p, windows.Main, choose);
     choose.ShowNoActivate();

@@ -1,20 +1,14 @@
 #include "windows/choose/frm_choose.h"
 
-#include "core/lists/launch_list_read.h"
-#include "core/program.h"
-#include "windows/choose/list_mirror.h"
+#include "windows/choose/close_button.h"
 
-frmChoose::frmChoose(Program &p)
-    : PictureList(*this, 120, 120, 5160, 8412), PictureCode(*this, 120, 120, 5160, 8412),
-      PictureTool(*this, 120, 120, 5160, 8412), p_(p) {
-  for (int g = 0; g < GroupCount; ++g) {
-    tk::PictureBox &page = PictureGroupList.Load(g, PictureList, 120, 3000, 4932, 3372);
-    page.setBorderStyle(0);
-    MirrorList(p.lists.ListItem.at(static_cast<std::size_t>(g)).Names,
-               ComboListItemName.Load(g, page, 120, 1080, 2172, 315));
-    MirrorList(p.lists.ListItem.at(static_cast<std::size_t>(g)).Paths,
-               ComboListItemPath.Load(g, page, 120, 2400, 4692, 315));
-  }
+frmChoose::frmChoose(Program &p, ProgramWindows &windows)
+    : LaunchListPage(*this, p, windows), CodeCommandPage(*this, p, windows),
+      PreferencesPage(*this, p, windows), PictureNo(*this, 120, 120, 240, 240), p_(p), w_(windows) {
+  PictureNo.setBorderStyle(0);
+  // No control of this window hands the focus to it: it stays out of sight and only takes the
+  // theme's colour.
+  PictureNo.setVisible(false);
 }
 
 void frmChoose::ChooseInitPanes() {
@@ -24,10 +18,20 @@ void frmChoose::ChooseInitPanes() {
     pane->Move(120, 120, 5160, 8412);
     pane->setBorderStyle(0);
   }
-  PictureGroupList.ForEach([](int, tk::PictureBox &page) { page.Move(120, 3000); });
+  LaunchListInitPane();
+  PreferencesInitPane();
+  ChooseFillCodeLists();
 }
 
 void frmChoose::Form_Load() {
   ChooseInitPanes();
-  ActionLaunchListsLoad(p_);
+  PreferencesLoad();
+  LaunchListLoad();
+}
+
+void frmChoose::Form_QueryUnload(int &Cancel, int UnloadMode) {
+  if (UnloadMode != tk::vbFormControlMenu)
+    return;
+  Cancel = -1;
+  ClosePaneByBar(p_, w_);
 }

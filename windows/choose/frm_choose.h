@@ -1,30 +1,36 @@
 #pragma once
-// The pane window: the Launch List (2), Code And Command (3) and Preferences (4) panes as stacked
-// panels of one borderless window. It holds the merged launch lists, one name list and one path
-// list per group, which follow the program's lists. Loaded once at start-up (its load reads the
-// list files), then only placed, shown and hidden by the main bar.
+// The pane window: one borderless window holding the Launch List (2), Code And Command (3) and
+// Preferences (4) panes as stacked panels of the same size, one visible at a time. Each page lives
+// in its own class and files; the window is loaded once at start-up (its load reads the launch
+// lists), then only placed, shown and hidden by the main bar.
 
 #include "toolkit/toolkit.h"
+#include "windows/choose/code_command_page.h"
+#include "windows/choose/launch_list_page.h"
+#include "windows/choose/preferences_page.h"
 
 struct Program;
+struct ProgramWindows;
 
-class frmChoose : public tk::Form {
+class frmChoose : public tk::Form,
+                  public LaunchListPage,
+                  public CodeCommandPage,
+                  public PreferencesPage {
 public:
-  explicit frmChoose(Program &p);
+  frmChoose(Program &p, ProgramWindows &windows);
 
-  tk::PictureBox PictureList;
-  tk::PictureBox PictureCode;
-  tk::PictureBox PictureTool;
-  tk::ControlArray<tk::PictureBox> PictureGroupList; // by ItemGroup
-  tk::ControlArray<tk::ComboBox> ComboListItemName;  // by ItemGroup, sorted names
-  tk::ControlArray<tk::ComboBox> ComboListItemPath;  // by ItemGroup, parallel to the names
+  // The focus box.
+  tk::PictureBox PictureNo;
 
-  // Sizes the window and lays out its panes.
+  // Sizes the window and lays out its panes with their controls' first states.
   void ChooseInitPanes();
 
 protected:
   void Form_Load() override;
+  // A window manager's close acts as the open pane's close button; the window stays loaded.
+  void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
   Program &p_;
+  ProgramWindows &w_;
 };

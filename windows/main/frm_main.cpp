@@ -3,6 +3,7 @@
 #include "assets/program_icon.h"
 #include "core/commands/command_box.h"
 #include "core/program.h"
+#include "windows/caption_font.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ constexpr MenuButton MenuButtons[] = {
 void MakeWebLabel(tk::Label &label, const QString &caption) {
   label.setCaption(caption);
   label.setBackStyle(0);
-  label.setFontName(QStringLiteral("MS Sans Serif"));
-  label.setFontSize(7.8);
-  label.setFontBold(true);
+  SetCaptionFont(label, true);
 }
 
 } // namespace

@@ -30,12 +30,14 @@ void frmMain::Form_Load() {
   LeftBeforeWeb = -1;
   LeftBeforeRestore = -1;
 
-  // The stored position as it is: the first mouse move over the background pulls a bar that lies
-  // outside the work area back in.
+  // A position saved on another screen (a larger monitor, a second one since unplugged) would
+  // open the bar out of reach: it comes inside the work area as after a drag. The settings keep
+  // the saved position until the exit stores where the bar then is.
   MainBarWidthSet(p_, width);
   setHeight(w.MainHeight);
   setTop(s.MainTopSaved);
   setLeft(s.MainLeftSaved);
+  ClampIntoWorkArea();
 
   LabelWebURL.setTop(24);
   LabelWebName.setTop(24);

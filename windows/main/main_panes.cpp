@@ -11,14 +11,6 @@ constexpr int PaneLaunchList = 2;
 constexpr int PaneWindowHeight = 8652;
 constexpr int RequestQuickLauncher = 5;
 
-bool AllListsEmpty(const Program &p) {
-  for (const ListPair &list : p.lists.ListItem) {
-    if (list.Names.Count() != 0)
-      return false;
-  }
-  return true;
-}
-
 } // namespace
 
 void frmMain::PictureMenu_Click(int Index) {
@@ -33,7 +25,7 @@ void frmMain::PictureMenu_Click(int Index) {
 
   if (p_.settings.OptionAlwaysOnTop != 0)
     ActionAlwaysOnTopOff(p_, hWnd());
-  if (w.OpenPaneIndex == PaneLaunchList && AllListsEmpty(p_)) {
+  if (w.OpenPaneIndex == PaneLaunchList && !p_.lists.AnyItems()) {
     // Nothing to list: no pane and no message.
     w.OpenPaneIndex = -1;
     w_.Browse.Hide();

@@ -1,3 +1,4 @@
+#include "core/data/data_text.h"
 #include "core/data/records.h"
 #include "platform/fake/fake_platform.h"
 
@@ -71,12 +72,86 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyFileFails", "", "N", {"!"}},
         ReadCase{"OnlySpacesLeftFails", "1,   ", "NT", {"1", "!"}},
         ReadCase{"UnclosedQuoteFails", "\"abc\r\n", "T", {"!"}},
+        // A quote never closes on a later line, so a stray one cannot swallow the lines after it.
+        ReadCase{"QuoteDoesNotCloseOnTheNextLine", "\"abc\r\n\"def\"\r\n", "T", {"!"}},
+        ReadCase{"Windows1252Text",
+                 "\"Caf\xe9 \x80\"\r\n",
+                 "T",
+                 {QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac")}},
         ReadCase{"LettersInANumberFail", "12a\r\n", "N", {"!"}},
         ReadCase{"DecimalPointFails", "1.5\r\n", "N", {"!"}},
         ReadCase{"LoneMinusFails", "-\r\n", "N", {"!"}},
         ReadCase{"OverflowFails", "2147483648\r\n", "N", {"!"}},
         ReadCase{"SmallestIntReads", "-2147483648\r\n", "N", {"-2147483648"}}),
     [](const testing::TestParamInfo<ReadCase> &param) { return param.param.name; });
+
+// Line by line, each line a reader of its own: its fields end at its end, and a line that ends in
+// a comma still holds an empty field.
+TEST(RecordLines, EachLineIsReadOnItsOwnWhateverItsLineEnd) {
+  RecordReader file(QByteArray("\"a\",\"b\"\r\n\"open,x\n1,\r\n\r\nlast"));
+  std::optional<RecordReader> line = file.NextLine();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->Whole(), "\"a\",\"b\"");
+  EXPECT_EQ(line->Text(), "a");
+  EXPECT_EQ(line->Text(), "b");
+  EXPECT_TRUE(line->AtEnd());
+  EXPECT_THROW(line->Text(), RecordError);
+
+  line = file.NextLine();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->Whole(), "\"open,x");
+  EXPECT_THROW(line->Text(), RecordError);
+
+  line = file.NextLine();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->Number(), 1);
+  EXPECT_FALSE(line->AtEnd());
+  EXPECT_EQ(line->Text(), "");
+  EXPECT_TRUE(line->AtEnd());
+
+  line = file.NextLine();
+  ASSERT_TRUE(line);
+  EXPECT_TRUE(line->Empty());
+  line = file.NextLine();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->Whole(), "last");
+  EXPECT_FALSE(file.NextLine());
+}
+
+// UTF-8 as written by this program; anything else as the Windows program wrote it.
+TEST(DataText, IsUtf8WhenValidElseWindows1252WithEveryCharacterKept) {
+  struct Case {
+    QByteArray bytes;
+    QString text;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"Zo\xc3\xab \xe2\x82\xac", QString::fromUtf8("Zo\xc3\xab \xe2\x82\xac")},
+      {"\xef\xbb\xbf"
+       "BOM",
+       "BOM"},
+      {"Caf\xe9", QString::fromUtf8("Caf\xc3\xa9")},
+      {"\x80\x8a\x9f\xa0\xff", QString::fromUtf8("\xe2\x82\xac\xc5\xa0\xc5\xb8\xc2\xa0\xc3\xbf")},
+      // The five codes Windows-1252 leaves open stay the control characters of their value.
+      {"\x81\x8d\x8f\x90\x9d",
+       QString(QChar(0x81)) + QChar(0x8d) + QChar(0x8f) + QChar(0x90) + QChar(0x9d)},
+      // Cut inside a UTF-8 sequence, or an overlong form: not UTF-8.
+      {"ab\xc3", QString::fromUtf8("ab\xc3\x83")},
+      {"\xc0\xaf", QString::fromUtf8("\xc3\x80\xc2\xaf")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.bytes.toHex().toStdString());
+    EXPECT_EQ(DecodeDataText(c.bytes), c.text);
+  }
+}
+
+// A file of the Windows program is written back as UTF-8, every character as it was.
+TEST(RecordFiles, AWindows1252FileIsWrittenBackAsUtf8) {
+  RecordReader r(QByteArray("\"M\xfcller \x80\",\"C:\\\xc4\\\"\r\n"));
+  RecordWriter w;
+  w.Text(r.Text()).Text(r.Text()).EndRecord();
+  EXPECT_EQ(w.Bytes(), QByteArray("\"M\xc3\xbcller \xe2\x82\xac\",\"C:\\\xc3\x84\\\"\r\n"));
+}
 
 TEST(RecordWriting, WritesQuotedTextsBareNumbersOneCommaAndCrLf) {
   RecordWriter w;

@@ -62,4 +62,43 @@ TEST_F(RunAtStartRegistryFailure, TheWriteStillRuns) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// With Start With Windows off, a value that is there goes; with it on, the value is refreshed as
+// at start-up.
+TEST_F(RunAtStartRegistryFailure, FollowsTheStartWithWindowsOption) {
+  struct FollowCase {
+    int option;
+    std::optional<QString> stored;
+    std::vector<QString> ops;
+    std::optional<QString> after;
+  };
+  const QString exe = "C:\\Pexolar\\Pexolar.exe";
+  const FollowCase cases[] = {
+      {0, std::nullopt, {"RegRead"}, std::nullopt},
+      {0, exe, {"RegRead", "RegDelete"}, std::nullopt},
+      {1, std::nullopt, {"RegRead", "RegWrite"}, exe},
+      {1, exe, {"RegRead"}, exe},
+      {1, "C:\\Old\\Pexolar.exe", {"RegRead", "RegDelete", "RegWrite"}, exe},
+  };
+  p.start.AppExePath = exe;
+  for (const FollowCase &c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.option << " " << c.stored.value_or("absent").toStdString());
+    fake.shell.registry.clear();
+    fake.shell.calls.clear();
+    if (c.stored)
+      fake.shell.registry[RunAtStartValueName] = *c.stored;
+    p.settings.OptionStartWithWindows = c.option;
+
+    RunAtStartFollowOption(p);
+
+    std::vector<Call> expected;
+    for (const QString &op : c.ops)
+      expected.push_back({op, RunAtStartValueName});
+    EXPECT_EQ(fake.shell.calls, expected);
+    const auto stored = fake.shell.registry.find(RunAtStartValueName);
+    EXPECT_EQ(stored == fake.shell.registry.end() ? std::nullopt : std::optional(stored->second),
+              c.after);
+  }
+}
+
 } // namespace

@@ -17,6 +17,7 @@ struct CountsCase {
   std::vector<int> live;
   const char *bug;
   const char *writtenAtExit;
+  bool listsUnreadable = false; // the list files there fail to read
 };
 
 void PrintTo(const CountsCase &c, std::ostream *os) { *os << c.name; }
@@ -43,6 +44,9 @@ TEST_P(CountsFileReading, TakeMissingCountsFromTheListsAndWriteOnlyWhatChanged) 
   }
   for (const auto &[name, content] : c.lists) {
     fake.fs.PutFile(Travelling() + name, content);
+    if (c.listsUnreadable) {
+      fake.fs.FailOn("ReadFile", Travelling() + name);
+    }
   }
   if (c.bug) {
     messages.Answer(MessageReply::Cancel);
@@ -117,14 +121,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, -1},
                    nullptr,
                    nullptr},
-        // A list cut off inside its last record counts only its whole records.
+        // A list cut off inside its last record counts it too: its reader then finds it broken
+        // and keeps the file as it is.
         CountsCase{"ComListWithAnUnfinishedRecord",
                    false,
                    "1\r\n0\r\n",
                    {{"ListWeb.Tolvane", "\"a\",\"http://a\"\r\n\"b\",\"http:"}},
-                   {0, 0},
+                   {0, 1},
                    nullptr,
                    nullptr},
+        // A count below -1 is a missing one: counted in its list file, and written again.
+        CountsCase{"ComCountBelowMinusOne",
+                   false,
+                   "2\r\n-7\r\n0\r\n",
+                   {{"ListMail.Tolvane", ThreeItems}},
+                   {2, 0},
+                   nullptr,
+                   "2\r\n2\r\n0\r\n"},
+        // A list that cannot be counted keeps an unknown count (below -1), counted again at the
+        // next start rather than hidden by a -1.
+        CountsCase{"ComMissingWithAnUnreadableList",
+                   false,
+                   nullptr,
+                   {{"ListWeb.Tolvane", TwoItems}},
+                   {-1, -2},
+                   "Pexolar:Bug:ControlComDataGet",
+                   "2\r\n-1\r\n-2\r\n",
+                   true},
         CountsCase{
             "UsbMissing", true, nullptr, {}, {-1, -1, -1}, nullptr, "3\r\n-1\r\n-1\r\n-1\r\n"},
         CountsCase{"UsbCurrent", true, "3\r\n0\r\n-1\r\n5\r\n", {}, {0, -1, 5}, nullptr, nullptr},
@@ -135,6 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, 1, 2},
                    nullptr,
                    nullptr},
+        CountsCase{"UsbCountsBelowMinusOne",
+                   true,
+                   "3\r\n-2\r\n-1\r\n-9\r\n",
+                   {{"ListUSBProg.Tolvane", ThreeItems}},
+                   {-1, -1, 2},
+                   nullptr,
+                   "3\r\n-1\r\n-1\r\n2\r\n"},
         CountsCase{"UsbCutOff",
                    true,
                    "3\r\n0\r\n",

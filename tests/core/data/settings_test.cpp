@@ -211,20 +211,77 @@ INSTANTIATE_TEST_SUITE_P(
                 Lists},
         SetCase{"CurrentWithListFiles", 0, Current, CurrentRecord, nullptr, nullptr, nullptr,
                 Lists},
+        // A last index below -1 is a missing one: counted in its list file, and written again.
+        SetCase{"LastIndexesBelowMinusOneWithListFiles",
+                0,
+                "10\r\n41\r\n300\r\n-120\r\n\"\"\r\n-5\r\n-1\r\n-3\r\n8\r\n2\r\n0\r\n",
+                {10, 41, 300, -120, "", 2, -1, 1, 8, 2, 0},
+                nullptr,
+                nullptr,
+                "10\r\n41\r\n300\r\n-120\r\n\"\"\r\n2\r\n-1\r\n1\r\n8\r\n2\r\n0\r\n",
+                Lists},
         // A list file that cannot be counted is reported by the procedure that counts it; the
-        // defaults stand.
-        SetCase{"MissingWithUnreadableListFiles", 0, nullptr, Defaults(57),
-                "Pexolar:Bug:ControlDataCreateNow", nullptr, FixedDefaultsFile, Lists, true},
+        // defaults stand, and its last index stays unknown (below -1), so that the next start
+        // counts it again instead of a -1 hiding the list for good.
+        SetCase{"MissingWithUnreadableListFiles",
+                0,
+                nullptr,
+                {10, 57, 0, 0, "", -2, -1, -2, 8, 2, 0},
+                "Pexolar:Bug:ControlDataCreateNow",
+                nullptr,
+                "10\r\n57\r\n0\r\n0\r\n\"\"\r\n-2\r\n-1\r\n-2\r\n8\r\n2\r\n0\r\n",
+                Lists,
+                true},
         SetCase{"OlderLayout4WithUnreadableListFiles",
                 0,
                 "4\r\n41\r\n300\r\n-120\r\n\"C:\\Docs\\\"\r\n",
-                {10, 41, 300, -120, "C:\\Docs\\", -1, -1, -1, 8, 2, 0},
+                {10, 41, 300, -120, "C:\\Docs\\", -2, -1, -2, 8, 2, 0},
                 "Pexolar:Bug:ControlDataAddNew",
-                "10\r\n41\r\n300\r\n-120\r\n\"C:\\Docs\\\"\r\n-1\r\n-1\r\n-1\r\n8\r\n2\r\n0\r\n",
+                "10\r\n41\r\n300\r\n-120\r\n\"C:\\Docs\\\"\r\n-2\r\n-1\r\n-2\r\n8\r\n2\r\n0\r\n",
                 nullptr,
                 Lists,
-                true}),
+                true},
+        // An index the file holds stands, even when its list cannot be read.
+        SetCase{"CurrentWithUnreadableListFiles", 0, Current, CurrentRecord, nullptr, nullptr,
+                nullptr, Lists, true}),
     [](const testing::TestParamInfo<SetCase> &param) { return param.param.name; });
+
+// A hand-edited file may hold a font size, theme or QuickLauncher group that no choice stands
+// for: each is read as the nearest choice, so no control is ever asked to select what it has not,
+// and the file is set right at the next save.
+TEST_F(SettingsFileTest, ValuesNoChoiceStandsForAreReadAsTheNearestChoice) {
+  struct RangeCase {
+    int font, theme, group;             // in the file
+    int liveFont, liveTheme, liveGroup; // read
+  };
+  const RangeCase cases[] = {
+      {8, 0, 0, 8, 0, 0},    {10, 6, 5, 10, 6, 5},   {12, 3, 2, 12, 3, 2},
+      {9, -1, -1, 8, 0, 5},  {11, 7, 6, 12, 0, 5},   {13, 9, 7, 12, 0, 5},
+      {14, 100, 9, 8, 0, 5}, {7, -5, -100, 8, 0, 5}, {0, 2147483647, 4, 8, 0, 4},
+  };
+  Lay(0);
+  for (const RangeCase &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.font << ", " << c.theme << ", " << c.group);
+    const auto file = [](int font, int theme, int group) {
+      return "10\r\n41\r\n300\r\n-120\r\n\"\"\r\n-1\r\n-1\r\n-1\r\n" + QByteArray::number(font) +
+             "\r\n" + QByteArray::number(group) + "\r\n" + QByteArray::number(theme) + "\r\n";
+    };
+    fake.fs.PutFile(p.settings.SetFilePath, file(c.font, c.theme, c.group));
+    fake.fs.calls.clear();
+
+    ControlDataGet(p, 0);
+    EXPECT_EQ(p.settings.OptionMainFontSize, c.liveFont);
+    EXPECT_EQ(p.theme.ThemeIndex, c.liveTheme);
+    EXPECT_EQ(p.settings.OptionQuickDefaultItem, c.liveGroup);
+    EXPECT_TRUE(messages.shown.empty());
+
+    ControlDataSave(p);
+    const bool inRange = c.font == c.liveFont && c.theme == c.liveTheme && c.group == c.liveGroup;
+    EXPECT_EQ(TakeSetWrites(), inRange
+                                   ? QList<QByteArray>{}
+                                   : QList<QByteArray>{file(c.liveFont, c.liveTheme, c.liveGroup)});
+  }
+}
 
 TEST_F(SettingsFileTest, MissingFileOnAFixedDriveWritesTheRunAtStartValueAtOnce) {
   // Also when a list file cannot be counted.

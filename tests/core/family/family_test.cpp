@@ -33,6 +33,7 @@ const QByteArray OwnToday = Member("Pexolar", "Launcher", Today, "C:\\Pexolar\\"
 const QByteArray OwnEarlier = Member("Pexolar", "Launcher", Earlier, "C:\\Pexolar\\");
 const QByteArray Alpha = Member("Alpha", "A1", 211010111, "C:\\Alpha\\");
 const QByteArray Beta = Member("Beta", "B1", 212020212, "C:\\Beta\\");
+const QByteArray BadDate = "\"Other\",\"O1\",2x9,\"C:\\Other\\\"";
 
 enum class Prompt { None, OkAnn, Cancel };
 
@@ -359,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"C:\\Tools\\Pexolar\\Pexolar.exe"},
                   {"Ann", "", ""},
                   -1},
-        // An empty line ends the list: a rewrite holds what was read, and the count follows it.
+        // An empty line ends the table; a rewrite keeps it and the lines after it in their
+        // places, so nothing is lost and the count stands.
         StartCase{"MovedCopyWithAnEndMarkerInTheList",
                   0,
                   'E',
@@ -372,8 +374,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   false,
                   false,
-                  Family(0, "Ann"),
-                  Lines({Member("Pexolar", "Launcher", Earlier, "C:\\Tools\\Pexolar\\")}),
+                  {},
+                  Lines({Member("Pexolar", "Launcher", Earlier, "C:\\Tools\\Pexolar\\"),
+                         Member("", "", 0, ""), Alpha}),
                   {"C:\\Tools\\Pexolar\\Pexolar.exe"},
                   {"Ann", "", ""},
                   -1},
@@ -482,6 +485,80 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"C:\\Pexolar\\Pexolar.exe"},
                   {"Ann", "", ""},
+                  0},
+        // A line of another program that cannot be read (its date is no number) is kept aside:
+        // the own line after it is still found, and nothing is asked or written.
+        StartCase{"UnreadableLineBeforeTheOwnOne",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Family(2, "Ann"),
+                  Lines({BadDate, OwnEarlier, Alpha}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  {},
+                  {"C:\\Pexolar\\Pexolar.exe", "C:\\Alpha\\Alpha.exe"},
+                  {"Ann", "", ""},
+                  0},
+        // Rewritten for a moved copy, the list keeps the unreadable line unchanged in its place.
+        StartCase{"UnreadableLineWrittenBackInItsPlace",
+                  0,
+                  'E',
+                  "Moved\\",
+                  Family(2, "Ann"),
+                  Lines({BadDate, OwnEarlier, Alpha}),
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  Lines({BadDate, Member("Pexolar", "Launcher", Earlier, "C:\\Moved\\"), Alpha}),
+                  {"C:\\Moved\\Pexolar.exe", "C:\\Alpha\\Alpha.exe"},
+                  {"Ann", "", ""},
+                  -1},
+        // A stray quote costs its own field only: the names after it are read, and nothing is
+        // written over it.
+        StartCase{"StrayQuoteInTheFamilyFile",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Lines({"7", "1", "-1", "\"Ad", "\"Ann\"", "\"Lee\"", "\"t6\"", "\"\""}),
+                  Lines({OwnEarlier, Alpha}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  {},
+                  {"C:\\Pexolar\\Pexolar.exe", "C:\\Alpha\\Alpha.exe"},
+                  {"Ann", "Lee", ""},
+                  0},
+        // A count that cannot be read: the list is read to its end and counted anew.
+        StartCase{"UnreadableCountInTheFamilyFile",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Lines({"7", "x1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""}),
+                  Lines({OwnEarlier, Alpha}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  Family(1, "Ann"),
+                  {},
+                  {"C:\\Pexolar\\Pexolar.exe", "C:\\Alpha\\Alpha.exe"},
+                  {"Ann", "", ""},
                   0}),
     [](const testing::TestParamInfo<StartCase> &param) { return param.param.name; });
 
@@ -527,6 +604,27 @@ TEST_F(FamilySaving, ANameChangeAfterStartUpIsWrittenOnceAndAFailedWriteIsTriedA
   EXPECT_EQ(TakeWrites(),
             (QList<std::pair<QString, QByteArray>>{{p.settings.FamilyFilePath, expected}}));
   EXPECT_EQ(p.family.FamilyRecordRead, p.family.FamilyRecordSaved);
+}
+
+// A field that could not be read goes back as it stood; a name given a value is written.
+TEST_F(FamilySaving, AFieldThatCouldNotBeReadIsWrittenBackAsItStood) {
+  Lay(0);
+  fake.fs.PutFile(p.settings.FamilyFilePath,
+                  Lines({"7", "0", "1x", "\"Ad", "\"Ann\"", "\"\"", "\"t6", "\"\""}));
+  fake.fs.PutFile(p.settings.GuruFilePath, Lines({OwnEarlier}));
+  p.start.StartingUp = -1;
+  FamilyStart(p);
+  p.start.StartingUp = 0;
+  EXPECT_TRUE(TakeWrites().isEmpty());
+  p.family.FamilyRecordSaved.LastName = "Lee";
+  FamAASaveFamilyInfo(p);
+  EXPECT_EQ(fake.fs.Content(p.settings.FamilyFilePath),
+            Lines({"7", "0", "1x", "\"Ad", "\"Ann\"", "\"Lee\"", "\"t6", "\"\""}));
+  p.family.FamilyRecordSaved.NickName = "Al";
+  FamAASaveFamilyInfo(p);
+  EXPECT_EQ(fake.fs.Content(p.settings.FamilyFilePath),
+            Lines({"7", "0", "1x", "\"Al\"", "\"Ann\"", "\"Lee\"", "\"t6", "\"\""}));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(FamilySaving, ANameThatWouldBreakTheFileIsNeverWritten) {

@@ -104,8 +104,8 @@ TEST_F(Adding, RefusesAnUnsafeItemAndChangesNothing) {
     ActionListAddNew(p, name, path, platform::Fixed, "exe");
   }
   ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[0].key, "MessageXXUnsafeItem");
-  EXPECT_EQ(messages.shown[1].key, "MessageXXUnsafeItem");
+  EXPECT_EQ(messages.shown[0].key, "MessageUnstorableCharacter");
+  EXPECT_EQ(messages.shown[1].key, "MessageUnstorableCharacter");
   EXPECT_EQ(p.lists.ListItem[GroupProgram].Count(), 0);
   EXPECT_EQ(p.lists.HDDItem[GroupProgram].Count(), 0);
   EXPECT_TRUE(ListEffects(ui).isEmpty());
@@ -176,13 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                     WebCase{"unsafe_url",
                             "https://x.example/\"onload",
                             "X",
-                            "MessageXXUnsafeItem",
+                            "MessageUnstorableCharacter",
                             {"SetTextWebUrl()"},
                             false},
                     WebCase{"unsafe_name",
                             "https://x.example/",
                             "X\r\nY",
-                            "MessageXXUnsafeItem",
+                            "MessageUnstorableCharacter",
                             {"SetTextWebName()", "FocusTextWebName"},
                             false}),
     [](const testing::TestParamInfo<WebCase> &c) { return std::string(c.param.what); });

@@ -76,7 +76,7 @@ TEST(SafeItem, RefusesWhatARecordCannotHold) {
                         Case{"two\r\nlines", "C:\\x.txt", true}, Case{"Calc", "C:\\x\n.txt", true},
                         Case{"Calc", "C:\\x\r.txt", true}}) {
     EXPECT_EQ(ActionConfirmSafeItem(c.name, c.path),
-              c.refused ? QString("MessageXXUnsafeItem") : QString())
+              c.refused ? QString("MessageUnstorableCharacter") : QString())
         << c.name.toStdString() << " " << c.path.toStdString();
   }
 }

@@ -172,13 +172,111 @@ TEST_F(ListFiles, TheSameNameFromBothFilesKeepsEveryPathBesideItsName) {
                          "CALC=E:\\Tools\\calc.exe"}));
 }
 
-TEST_F(ListFiles, ARecordNoFileCouldHoldIsNotTaken) {
-  fake.fs.PutFile(p.settings.ListMailPath,
-                  Lines({R"("Bob","bob@example.com")", "\"Two\r\nlines\",\"x@example.com\"",
-                         R"("Eve","eve@example.com")"}));
-  ActionLaunchListGet(p, GroupEmail, 2);
-  EXPECT_EQ(Entries(p.lists.ListItem[GroupEmail]),
-            QStringList({"Bob=bob@example.com", "Eve=eve@example.com"}));
+// A record that cannot be read between two good ones: skipped and reported once, and the record
+// after it keeps its own name and path.
+struct BrokenCase {
+  const char *what;
+  QByteArray broken; // one or more lines between the good records
+  int records;       // the records the file holds, broken ones counted
+};
+
+class BrokenRecord : public ListFiles, public testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenRecord, IsSkippedAndTheRecordsAfterItKeepTheirOwnPaths) {
+  const BrokenCase &c = GetParam();
+  fake.fs.PutFile(p.settings.ListWebPath, "\"Alpha\",\"https://a.example/\"\r\n" + c.broken +
+                                              "\r\n\"Zeta\",\"https://z.example/\"\r\n");
+  messages.Answer(MessageReply::Cancel);
+  ActionLaunchListGet(p, GroupWebURL, c.records - 1);
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupWebURL]),
+            QStringList({"Alpha=https://a.example/", "Zeta=https://z.example/"}));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionLaunchListGet");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenRecord,
+    testing::Values(BrokenCase{"unbalanced_quote", R"("Mid,"https://m.example/")", 3},
+                    BrokenCase{"no_comma", R"("Mid""https://m.example/")", 3},
+                    BrokenCase{"path_quote_not_closed", R"("Mid","https://m.example/)", 3},
+                    BrokenCase{"name_only", R"("Mid")", 3},
+                    BrokenCase{"third_field", R"("Mid","https://m.example/","x")", 3},
+                    BrokenCase{"quote_inside_a_bare_field", R"(Mid"x,"https://m.example/")", 3},
+                    BrokenCase{"line_end_inside_a_name", "\"Two\r\nlines\",\"https://m.example/\"",
+                               4}),
+    [](const testing::TestParamInfo<BrokenCase> &c) { return std::string(c.param.what); });
+
+// What the exit does with a file whose read found damage, by what became of its list.
+class DamagedListAtExit : public ListFiles {
+protected:
+  const QByteArray damaged = "\"Alpha\",\"https://a.example/\"\r\n\"Mid,\"https://m.example/\"\r\n"
+                             "\"Zeta\",\"https://z.example/\"\r\n";
+  QString Kept() const { return p.settings.ListWebPath + ".damaged"; }
+
+  void StartWith(const QByteArray &file) {
+    fake.fs.PutFile(p.settings.ListWebPath, file);
+    p.settings.LastIndexWeb = 2;
+    messages.Answer(MessageReply::Cancel);
+    ActionLaunchListsLoad(p);
+    ASSERT_EQ(messages.shown.size(), 1u);
+  }
+  void Exit() {
+    ActionLaunchListsCount(p);
+    ActionLaunchListsSave(p);
+  }
+};
+
+TEST_F(DamagedListAtExit, AnUnchangedListLeavesItsFileAndItsCountAsTheyWere) {
+  StartWith(damaged);
+  Exit();
+  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), damaged);
+  EXPECT_EQ(p.settings.LastIndexWeb, 2);
+  EXPECT_FALSE(fake.fs.HasFile(Kept()));
+  EXPECT_TRUE(fake.fs.PathsOf("WriteFile").empty());
+}
+
+TEST_F(DamagedListAtExit, AChangedListKeepsTheDamagedFileBesideItThenIsWritten) {
+  StartWith(damaged);
+  p.lists.ListItem[GroupWebURL].Insert("Mid", "https://m.example/");
+  Exit();
+  EXPECT_EQ(fake.fs.Content(Kept()), damaged);
+  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath),
+            Lines({R"("Alpha","https://a.example/")", R"("Mid","https://m.example/")",
+                   R"("Zeta","https://z.example/")"}));
+  EXPECT_EQ(p.settings.LastIndexWeb, 2);
+}
+
+TEST_F(DamagedListAtExit, AFileThatCouldNotBeReadIsLeftUnlessItsListChanged) {
+  fake.fs.FailOn("ReadFile", p.settings.ListWebPath);
+  StartWith(damaged);
+  EXPECT_EQ(p.lists.ListItem[GroupWebURL].Count(), 0);
+  Exit();
+  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), damaged);
+  EXPECT_EQ(p.settings.LastIndexWeb, 2);
+
+  // Changed, while its file still cannot be read to be kept: the file stays, the change is
+  // reported lost rather than the file.
+  p.lists.ListItem[GroupWebURL].Insert("New", "https://n.example/");
+  messages.Answer(MessageReply::Cancel);
+  Exit();
+  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), damaged);
+  EXPECT_EQ(p.settings.LastIndexWeb, 2);
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1].key, "Pexolar:Bug:ActionLaunchListSave");
+}
+
+TEST_F(DamagedListAtExit, ARemovableDriveListEndedEarlyKeepsTheRecordsAfterTheEnd) {
+  const QByteArray file =
+      Lines({R"("Calc","#:\Tools\calc.exe")", R"("Blank","")", R"("Edit","#:\Tools\edit.exe")"});
+  fake.fs.PutFile(p.settings.ListUSBProgPath, file);
+  p.settings.LastIndexUSBProg = 2;
+  ActionLaunchListsLoad(p);
+  EXPECT_EQ(Entries(p.lists.USBItem[GroupProgram]), QStringList({"Calc=E:\\Tools\\calc.exe"}));
+  ActionLaunchListsCountUSB(p);
+  ActionLaunchListsSaveUSB(p);
+  EXPECT_EQ(fake.fs.Content(p.settings.ListUSBProgPath), file);
+  EXPECT_EQ(p.settings.LastIndexUSBProg, 2);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(ListFiles, StartUpReadsTheListsWithACountInOrderAndTheDrivesOwnOnlyFromIt) {

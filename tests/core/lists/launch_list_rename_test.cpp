@@ -85,7 +85,7 @@ TEST_F(Renaming, WithNoEntrySelectedChangesAndShowsNothing) {
 
 TEST_F(Renaming, RefusesAnUnsafeName) {
   for (const QString name : {"a\"b", "a\rb", "a\nb"})
-    EXPECT_EQ(ActionListRename(p, GroupProgram, name, 0), "MessageXXUnsafeItem");
+    EXPECT_EQ(ActionListRename(p, GroupProgram, name, 0), "MessageUnstorableCharacter");
   EXPECT_EQ(merged.Names.At(0), "calc");
   EXPECT_TRUE(ListEffects(ui).isEmpty());
 }

@@ -1,5 +1,5 @@
 // The offer to mail a bug report: its display, Yes mailing the tag, No, a mail that cannot open,
-// and each tag offered once.
+// and which failures are offered every time and which once.
 
 #include "tests/core/messages/message_test_fixture.h"
 
@@ -54,7 +54,6 @@ TEST_F(BugOffer, YesMailsTheTagAndBothRepliesClearTheStateAndRestoreTheTimer) {
   for (const Case &c : cases) {
     fake.launcher.calls.clear();
     ui.calls.clear();
-    p.message.BugTagsOffered.clear();
     messages.Answer(c.reply);
     ReportBug("Pexolar:Bug:ControlDataGet");
 
@@ -77,16 +76,36 @@ TEST_F(BugOffer, AMailThatCannotOpenLeavesItsTagAndShowsNothingMore) {
   EXPECT_TRUE(ui.timerOnTopEnabled);
 }
 
-TEST_F(BugOffer, EachTagIsOfferedOncePerRun) {
-  messages.Answer(MessageReply::Cancel);
-  messages.Answer(MessageReply::Cancel);
-  for (const QString tag : {"Pexolar:Bug:TimerTick", "Pexolar:Bug:TimerTick",
-                            "Pexolar:Bug:OtherTick", "Pexolar:Bug:TimerTick"}) {
-    ReportBug(tag);
+// A failure of the user's own action is offered as often as the user tries; one raised by a
+// timer's tick comes back by itself at every tick and is offered once per tag and run.
+TEST_F(BugOffer, AUsersFailureIsOfferedEveryTimeATicksOnlyOncePerTag) {
+  struct Step {
+    const char *tag;
+    bool inTick;
+    bool offered;
+  };
+  const Step steps[] = {
+      {"Pexolar:Bug:ActionListAddNew", false, true},
+      {"Pexolar:Bug:ActionListAddNew", false, true},
+      {"Pexolar:Bug:ActionAlwaysOnTopOn", true, true},
+      {"Pexolar:Bug:ActionAlwaysOnTopOn", true, false},
+      {"Pexolar:Bug:ActionListAddNew", true, true},
+      {"Pexolar:Bug:ActionListAddNew", true, false},
+      // offered in a tick, still offered when the user's own action fails the same way
+      {"Pexolar:Bug:ActionAlwaysOnTopOn", false, true},
+      {"Pexolar:Bug:ActionListAddNew", false, true},
+  };
+  for (const Step &s : steps) {
+    SCOPED_TRACE(std::string(s.tag) + (s.inTick ? " in a tick" : " by the user"));
+    const std::size_t before = messages.shown.size();
+    if (s.offered)
+      messages.Answer(MessageReply::Cancel);
+    if (s.inTick)
+      ReportBugInTick(s.tag);
+    else
+      ReportBug(s.tag);
+    ASSERT_EQ(messages.shown.size(), before + (s.offered ? 1 : 0));
   }
-  ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:TimerTick");
-  EXPECT_EQ(messages.shown[1].key, "Pexolar:Bug:OtherTick");
 }
 
 TEST_F(BugOffer, AFailingOfferWindowIsOfferedOnceAndTheMessageStillShows) {

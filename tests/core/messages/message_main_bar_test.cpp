@@ -37,7 +37,6 @@ class MessageMainBar : public ProgramTest {
 protected:
   void Arrange(const BarCase &c) {
     ui.calls.clear();
-    p.message.BugTagsOffered.clear();
     ui.mainLoaded = c.mainLoaded;
     ui.timerOnTopEnabled = c.timerOn;
     p.message.MessageNoMainWindow = c.noMainWindow;

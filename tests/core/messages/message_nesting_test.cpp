@@ -45,7 +45,7 @@ TEST_F(MessageNesting, AMessageOnTopGivesTheOneBelowItsStateBackWhole) {
 
 TEST_F(MessageNesting, ARepeatedFailureUnderAMessageShowsNothingAndTakesNothingFromIt) {
   messages.Answer(MessageReply::Cancel);
-  ReportBug("Pexolar:Bug:TimerTick");
+  ReportBugInTick("Pexolar:Bug:TimerTick");
 
   messages.Answer({MessageReply::OK, {"", "Lee", ""}, [&](frmMessage &) {
                      ReportBug("Pexolar:Bug:TimerTick");

@@ -4,6 +4,7 @@
 
 #include "core/messages/messages.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/timer.h"
 
 class MessageTest : public ProgramTest {
 protected:
@@ -13,9 +14,16 @@ protected:
     ui.timerOnTopEnabled = true;
     p.settings.OptionAlwaysOnTop = 1;
   }
-  // A trapped failure reporting its tag, as a timer tick's trap would.
+  // A trapped failure reporting its tag, as the trap of a user's action would.
   void ReportBug(const QString &tag) {
     p.message.MessageKey = tag;
     MessageBug(p);
+  }
+  // The same from inside a timer's tick.
+  void ReportBugInTick(const QString &tag) {
+    tk::Timer tick;
+    tick.setInterval(1000);
+    tick.Tick = [this, tag] { ReportBug(tag); };
+    tick.Fire();
   }
 };

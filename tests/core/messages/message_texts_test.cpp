@@ -56,6 +56,10 @@ std::vector<KeyCase> AllKeys() {
       {"MessageXXUnsafeItem", false,
        "Pexolar can't add to list files and folders with some specific attribute or extension. "
        "This item can't be added to the list."},
+      {"MessageUnstorableCharacter", false,
+       Lines({"The name or address holds a character that Pexolar can't store in its Launch List: "
+              "a double quote (\") or a line break.",
+              "", "Please type it without that character."})},
       {"WrongPathToAdd", false,
        "To add a Program, File or Folder in your Launch List, those must be on a Fixed Drive or "
        "on the same Drive that Pexolar is running from. The selected item is not, so it can't be "

@@ -49,7 +49,8 @@ TEST_F(MessageWindow, OpensCentredWithItsControlsWhereTheLayoutPutsThem) {
        1572, 285},
       {"TextName(2)", [](frmMessage &w) -> tk::Control & { return w.TextName[2]; }, 3600, 1080,
        1572, 285},
-      {"LabelHead", [](frmMessage &w) -> tk::Control & { return w.LabelHead; }, 240, 1680, 936,
+      // the title spans the text below it: a prompt's title or a name is wider than 936 twips
+      {"LabelHead", [](frmMessage &w) -> tk::Control & { return w.LabelHead; }, 240, 1680, 4932,
        192},
       {"TextMessage", [](frmMessage &w) -> tk::Control & { return w.TextMessage; }, 240, 1920, 4932,
        6132},

@@ -318,14 +318,10 @@ TEST_P(LaterStart, ReadsTheSettingsAndRefreshesTheRunAtStartValueOnlyWhenMoved) 
   }
 
   ProgramStart &run = NextStart();
-  const bool themeRefused = c.theme >= 7;
-  if (themeRefused)
-    run.messages.Answer(MessageReply::Cancel); // the bug offer for the refused theme
   Main(run.p);
 
   // No agreement, no name prompt, no welcome.
-  EXPECT_EQ(Keys(run.messages),
-            themeRefused ? QStringList{"Pexolar:Bug:ThemeCreate"} : QStringList{});
+  EXPECT_EQ(Keys(run.messages), QStringList{});
   EXPECT_FALSE(run.ui.calls.contains("ShowAgreement"));
   QStringList themes = run.ui.calls.filter("ThemeApplyOnMain");
   EXPECT_EQ(themes, c.themes);
@@ -363,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"ThemeApplyOnMain(0) starting"},
                                    false,
                                    {}},
-                    // A theme index the themes refuse falls back to the first theme.
+                    // A theme index outside the seven is read as the first theme.
                     LaterStartCase{"ThemeOutOfRange",
                                    'C',
                                    platform::Fixed,

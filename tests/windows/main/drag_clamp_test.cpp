@@ -1,21 +1,9 @@
-// Dragging the bar by its background, and the clamp into the work area at every background move.
+// The clamp into the work area: at the load, at every background move, and after a drag.
 
+#include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
 
-#include <QCursor>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
-
 namespace {
-
-// The work area's edges in pixels.
-struct Edges {
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
 
 struct ClampCase {
   Edges workArea;
@@ -28,14 +16,26 @@ struct ClampCase {
 
 class Clamp : public MainBarTest, public ::testing::WithParamInterface<ClampCase> {};
 
-TEST_P(Clamp, EveryBackgroundMovePullsTheBarInsideTheWorkArea) {
+// A position saved on a screen that is gone opens the bar inside today's work area; the settings
+// keep the saved position until the exit stores the bar's.
+TEST_P(Clamp, TheLoadPlacesTheBarInsideTheWorkArea) {
   const ClampCase c = GetParam();
   SetWorkArea(c.workArea.left, c.workArea.top, c.workArea.right, c.workArea.bottom);
+  p.settings.OptionShowAddURLAtStart = c.web ? 1 : 0;
   Start(c.left, c.top);
-  if (c.web) {
+  EXPECT_EQ(bar.Left(), c.clampedLeft);
+  EXPECT_EQ(bar.Top(), c.clampedTop);
+  EXPECT_EQ(p.settings.MainLeftSaved, c.left);
+  EXPECT_EQ(p.settings.MainTopSaved, c.top);
+}
+
+TEST_P(Clamp, EveryBackgroundMovePullsTheBarInsideTheWorkArea) {
+  const ClampCase c = GetParam();
+  SetWorkArea(c.workArea);
+  Start(c.left, c.top);
+  if (c.web)
     bar.PictureWeb_Click();
-    bar.Move(c.left, c.top);
-  }
+  bar.Move(c.left, c.top); // moved there after the load, as the web button or a put-back may
   bar.Form_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(bar.Left(), c.clampedLeft);
   EXPECT_EQ(bar.Top(), c.clampedTop);
@@ -49,6 +49,9 @@ TEST_P(Clamp, EveryBackgroundMovePullsTheBarInsideTheWorkArea) {
 constexpr Edges Single{0, 0, 1920, 1040};
 constexpr Edges Offset{100, 50, 1820, 1000};
 constexpr Edges TwoMonitors{0, 0, 5120, 2880};
+// A laptop's own screen, and a screen left of the primary one (negative edges).
+constexpr Edges Laptop{0, 0, 1280, 1024};
+constexpr Edges LeftMonitor{-1920, 0, 0, 1080};
 
 INSTANTIATE_TEST_SUITE_P(
     MainBarDrag, Clamp,
@@ -66,35 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{Offset, false, 30000, 13000, 15480, 11652},
                       // limits far beyond 16 bits
                       ClampCase{TwoMonitors, false, 70000, 40000, 55080, 34212},
-                      ClampCase{TwoMonitors, true, 50000, 30000, 49116, 30000}));
-
-TEST_F(MainBarTest, ABarLoadedOutsideTheWorkAreaComesInAtTheFirstBackgroundMove) {
-  Start(-4000, 20000);
-  EXPECT_EQ(bar.Left(), -4000);
-  bar.Form_MouseMove(0, 0, 0, 0);
-  EXPECT_EQ(bar.Left(), 0);
-  EXPECT_EQ(bar.Top(), 12132);
-}
+                      ClampCase{TwoMonitors, true, 50000, 30000, 49116, 30000},
+                      // saved on a larger monitor, opened on the laptop's own screen
+                      ClampCase{Laptop, false, 30000, 30000, 9000, 11940},
+                      ClampCase{Laptop, true, 30000, 30000, 3036, 11940},
+                      ClampCase{Laptop, false, -30000, -30000, 0, 0},
+                      ClampCase{LeftMonitor, false, 1200, 1200, -6360, 1200},
+                      ClampCase{LeftMonitor, false, -40000, 20000, -23040, 12612}));
 
 // A real drag: the left button goes down on the background gap between the round button's panel
 // and the command area, the mouse carries the bar far off the left edge, the button comes up.
 TEST_F(MainBarTest, ADragThatEndsOutsideTheWorkAreaSnapsBackInside) {
   Start(1200, 1200);
-  QWindow *window = bar.widget()->windowHandle();
-  ASSERT_NE(window, nullptr);
-  const QPoint gap(tk::ToPixels(540), tk::ToPixels(186));
-  QCursor::setPos(window->mapToGlobal(gap));
-  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, gap);
-
   bool dragged = false;
-  QTimer::singleShot(0, [&] {
-    const QPoint far = gap - QPoint(400, 0);
-    QCursor::setPos(window->mapToGlobal(far));
-    QTest::mouseMove(window, far);
-    dragged = bar.Left() < 0;
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, far);
-  });
-  QTest::mouseMove(window, gap + QPoint(1, 0));
+  tk::test::DragBy(bar, QPoint(tk::ToPixels(540), tk::ToPixels(186)), QPoint(-400, 0),
+                   [&] { dragged = bar.Left() < 0; });
 
   EXPECT_TRUE(dragged) << "the bar followed the mouse past the left edge";
   EXPECT_EQ(bar.Left(), 0);

@@ -11,6 +11,25 @@
 
 #include <gtest/gtest.h>
 
+// A work area's edges in pixels.
+struct Edges {
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+
+// The program's real windows, counting the themes built (each build paints the main bar first).
+class CountingProgramUi : public ProgramUi {
+public:
+  using ProgramUi::ProgramUi;
+  void ThemeApplyOnMain(int t) override {
+    ++themesBuilt;
+    ProgramUi::ThemeApplyOnMain(t);
+  }
+  int themesBuilt = 0;
+};
+
 class MainBarTest : public ::testing::Test {
 protected:
   MainBarTest() {
@@ -29,12 +48,18 @@ protected:
     p.start.WorkAreaRight = right;
     p.start.WorkAreaBottom = bottom;
   }
+  void SetWorkArea(const Edges &edges) {
+    SetWorkArea(edges.left, edges.top, edges.right, edges.bottom);
+  }
 
-  // Loads the windows as start-up does and shows the bar at its stored position (twips).
+  // Loads the windows as start-up does, with StartingUp raised, and shows the bar at its stored
+  // position (twips).
   void Start(int left = 1200, int top = 1200) {
     p.settings.MainLeftSaved = left;
     p.settings.MainTopSaved = top;
+    p.start.StartingUp = -1;
     ui.LoadWindows();
+    p.start.StartingUp = 0;
     ui.ShowMain();
   }
 
@@ -45,7 +70,7 @@ protected:
   platform::fake::FakePlatform fake;
   platform::Platform services = fake.services();
   Program p{services, ui};
-  ProgramUi ui{p};
+  CountingProgramUi ui{p};
   MessageRecorder messages{p};
   ProgramWindows &w = ui.Windows();
   frmMain &bar = w.Main;

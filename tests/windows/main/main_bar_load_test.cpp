@@ -1,5 +1,5 @@
-// The main bar's layout and its load: tool tips, the first width from the options, the stored
-// position, the fonts and the command box.
+// The main bar's layout and its load: tool tips, the first width from the options, the fonts and
+// the command box. Its position at the load is with the clamp (drag_clamp_test.cpp).
 
 #include "tests/windows/main/main_bar_fixture.h"
 
@@ -67,12 +67,6 @@ INSTANTIATE_TEST_SUITE_P(MainBarLoad, FirstWidth,
                                            FirstWidthCase{1, 0, 12324, 1027},
                                            // the web pane wins over the stub
                                            FirstWidthCase{1, 1, 12324, 1027}));
-
-TEST_F(MainBarTest, LoadsAtTheStoredPositionEvenOutsideTheWorkArea) {
-  Start(-5000, 99999);
-  EXPECT_EQ(bar.Left(), -5000);
-  EXPECT_EQ(bar.Top(), 99999);
-}
 
 class CommandBoxFont : public MainBarTest,
                        public ::testing::WithParamInterface<std::pair<int, double>> {};

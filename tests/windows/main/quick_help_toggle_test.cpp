@@ -146,38 +146,25 @@ TEST_F(MainBarTest, HelpToggleClosesTheOpenPaneOpensAndUnloadsTheHelpWindow) {
   EXPECT_EQ(bar.Top(), 5000);
   EXPECT_TRUE(bar.TimerOnTop.Enabled());
   EXPECT_EQ(p.windows.HelpShown, -1);
-  EXPECT_TRUE(w.Help.Loaded());
-  EXPECT_TRUE(w.Help.Visible());
+  ASSERT_NE(w.Help.Window(), nullptr);
+  EXPECT_TRUE(w.Help.Window()->Loaded());
+  EXPECT_TRUE(w.Help.Window()->Visible());
 
   bar.PictureHelp_Click();
   EXPECT_EQ(p.windows.HelpShown, 0);
-  EXPECT_FALSE(w.Help.Loaded());
-  EXPECT_FALSE(w.Help.Visible());
+  EXPECT_EQ(w.Help.Window(), nullptr);
 }
 
 TEST_F(MainBarTest, HelpToggleOpensTheHelpAgainAfterItClosedItself) {
   Start();
   bar.PictureHelp_Click();
-  p.windows.HelpShown = 0; // one of the help window's own links closed it
-  w.Help.Unload();
+  ASSERT_NE(w.Help.Window(), nullptr);
+  w.Help.Window()->LabelHelpExit_Click();
+  ASSERT_EQ(p.windows.HelpShown, 0);
   bar.PictureHelp_Click();
   EXPECT_EQ(p.windows.HelpShown, -1);
-  EXPECT_TRUE(w.Help.Visible());
-}
-
-TEST_F(MainBarTest, HelpWindowOpensCentredOnTheScreenThenWhereItWasLeft) {
-  Start();
-  bar.PictureHelp_Click();
-  EXPECT_EQ(w.Help.Left(), (1920 * 12 - 5400) / 2);
-  EXPECT_EQ(w.Help.Top(), (1080 * 12 - 8652) / 2);
-  bar.PictureHelp_Click();
-
-  p.windows.HelpPosKnown = -1;
-  p.windows.HelpLeft = 700;
-  p.windows.HelpTop = 800;
-  bar.PictureHelp_Click();
-  EXPECT_EQ(w.Help.Left(), 700);
-  EXPECT_EQ(w.Help.Top(), 800);
+  ASSERT_NE(w.Help.Window(), nullptr);
+  EXPECT_TRUE(w.Help.Window()->Visible());
 }
 
 } // namespace

@@ -30,7 +30,8 @@ TEST_F(Tray, HidingClosesThePaneStopsAlwaysOnTopAndLeavesTheOtherWindows) {
   EXPECT_FALSE(tk::IsTopmost(bar.hWnd()));
   EXPECT_TRUE(bar.TimerWatchOnTop.Enabled());
   EXPECT_TRUE(w.Quick.Visible());
-  EXPECT_TRUE(w.Help.Visible());
+  ASSERT_NE(w.Help.Window(), nullptr);
+  EXPECT_TRUE(w.Help.Window()->Visible());
 }
 
 TEST_F(Tray, WithoutANotificationAreaTheBarStaysAsItIs) {

@@ -37,9 +37,10 @@ INSTANTIATE_TEST_SUITE_P(MainBarWeb, WebLeftEdge,
                                            // the right edge exactly on the work area's: no move
                                            WebLeftCase{1920, 10716, 10716, -1},
                                            WebLeftCase{1920, 10717, 10716, 10717},
-                                           WebLeftCase{1920, 17000, 10716, 17000},
+                                           // the normal width against the right edge
+                                           WebLeftCase{1920, 16680, 10716, 16680},
                                            // two monitors: limits beyond 16 bits
-                                           WebLeftCase{5120, 60000, 49116, 60000},
+                                           WebLeftCase{5120, 55080, 49116, 55080},
                                            WebLeftCase{5120, 40000, 40000, -1}));
 
 TEST_F(MainBarTest, WebButtonSwitchesWidthsAndPreparesTheBoxes) {

@@ -1,0 +1,20 @@
+#pragma once
+// A list file whose read found damage is never written back over with what could be read of it,
+// unless the user changed that list in this run: then the damaged file is first kept beside it as
+// "<file name>.damaged", so the records that could not be read are never lost.
+
+#include <QString>
+
+struct Program;
+struct ListPair;
+
+// Notes that the read of the file found damage; pair is the list written to that file, as read.
+void MarkListFileDamaged(Program &p, const QString &file, const ListPair &pair);
+// The same for a file that could not even be counted, before any list was read.
+void MarkListFileDamaged(Program &p, const QString &file);
+// True when the file was read whole and undamaged, or its damage is dealt with.
+bool ListFileIntact(const Program &p, const QString &file);
+// At exit, before the file's list is counted: a damaged file whose list changed is kept as
+// "<file name>.damaged" and may then be replaced. True when the file may be written over; false
+// leaves the file, and its stored last index, as they were. A failed copy is reported.
+bool ReleaseDamagedListFile(Program &p, const QString &file, const ListPair &pair);

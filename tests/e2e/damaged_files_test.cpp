@@ -1,0 +1,70 @@
+// A registered copy started on damaged data files, and asked to end while it starts.
+
+#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/saved_data.h"
+
+#include <csignal>
+
+namespace e2e {
+namespace {
+
+class DamagedFiles : public E2eTest {
+protected:
+  // A copy on drive C: that registered itself before, with its settings, and a Web URL list of
+  // three records whose middle one lost its comma; the list's count is in COMData.Tolvane.
+  QString PlaceRegisteredCopyWithADamagedList() {
+    const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");
+    WriteFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
+    WriteFile(DriveC() + "/Tolvane/Brenmoor/Guru.Tolvane",
+              RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
+    WriteFile(FixedDataFolder() + "/Set.Tolvane", FixedSetFile(1200, 1200, -1));
+    WriteFile(FixedDataFolder() + "/COMData.Tolvane", CountsFile(-1, 2));
+    WriteFile(WebList(), damagedList);
+    return exe;
+  }
+  QString WebList() const { return FixedDataFolder() + "/ListWeb.Tolvane"; }
+
+  const QByteArray damagedList =
+      CrLfRecords({R"("Alpha","https://a.example/")", R"("Mid""https://m.example/")",
+                   R"("Zeta","https://z.example/")"});
+};
+
+TEST_F(DamagedFiles, TheRecordsAfterABrokenOneAreStillInTheListFileAfterTheExit) {
+  Pexolar &run = Start(PlaceRegisteredCopyWithADamagedList());
+  const Window offer = run.Message();
+  using namespace layout;
+  desktop().ClickControl(offer, CancelLeft, CancelTop, ButtonSize, ButtonSize);
+  ASSERT_TRUE(run.WaitForNoWindow([&](const Window &w) { return w.id == offer.id; }));
+  run.MainBar();
+  ExitByButton(run);
+  EXPECT_EQ(ReadFile(WebList()), damagedList);
+  EXPECT_FALSE(ReadFile(WebList() + ".damaged").has_value());
+}
+
+TEST_F(DamagedFiles, AnEndRequestedWhileAStartUpMessageShowsChangesNoDataFile) {
+  Pexolar &run = Start(PlaceRegisteredCopyWithADamagedList());
+  run.Message();
+  const auto before = Snapshot(Prefix());
+  ASSERT_EQ(::kill(static_cast<pid_t>(run.Pid()), SIGTERM), 0);
+  EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
+  EXPECT_EQ(Snapshot(Prefix()), before);
+}
+
+// Two copies started at the same moment: one runs, the other brings it forward and ends.
+TEST_F(DamagedFiles, OfTwoCopiesStartedTogetherOneRunsAndTheOtherEnds) {
+  const QString exe = PlaceRegisteredCopyWithADamagedList();
+  WriteFile(WebList(), CrLfRecords({R"("Alpha","https://a.example/")"}));
+  WriteFile(FixedDataFolder() + "/COMData.Tolvane", CountsFile(-1, 0));
+  Pexolar &first = Start(exe);
+  Pexolar &second = Start(exe);
+  ASSERT_TRUE(WaitUntil([&] { return !first.Running() || !second.Running(); }, ExitTimeoutMs));
+  Pexolar &running = first.Running() ? first : second;
+  Pexolar &ended = first.Running() ? second : first;
+  EXPECT_EQ(ended.WaitForExit(), 0) << ended.Output().toStdString();
+  running.MainBar();
+  ASSERT_TRUE(running.Running());
+  ExitByButton(running);
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,46 @@
+#pragma once
+// The Add Item / Open pane on a started program: the program on C:\Pexolar\, the Windows folder
+// C:\Windows\, and folders and files the lists can show (put them through `folders`). The pane
+// opens from the bar's buttons; picking goes through the lists as browsing does.
+
+#include "tests/support/fake_folder_reader.h"
+#include "tests/windows/main/main_bar_fixture.h"
+
+class BrowsePaneTest : public MainBarTest {
+protected:
+  BrowsePaneTest() {
+    StartupState &s = p.start;
+    s.AppFolder = QStringLiteral("C:\\Pexolar\\");
+    s.AppExePath = s.AppFolder + QStringLiteral("Pexolar.exe");
+    s.WindowsDirPath = QStringLiteral("C:\\Windows\\");
+    s.WindowsDirPathLen = static_cast<int>(s.WindowsDirPath.size());
+    s.ProgramDriveLetter = QStringLiteral("C");
+    s.ProgramDriveLetterUpper = QStringLiteral("C");
+    folders.PutFile(s.AppExePath);
+    folders.PutFolder(QStringLiteral("C:\\Windows\\System32"));
+    browse.setFolderReader(&folders);
+  }
+
+  // Starts the program (windows loaded, bar shown) and opens pane 0 (Add Item) or 1 (Open).
+  void Open(int pane) {
+    Start();
+    bar.PictureMenu_Click(pane);
+  }
+
+  // Browses to the folder: its drive in the drive list, then the folder itself.
+  void BrowseTo(const QString &folder) {
+    browse.DriveWork.setDrive(folder);
+    browse.DirWork.setPath(folder);
+  }
+  // Browses to the file's folder and clicks the file in the file list.
+  void PickFile(const QString &path) {
+    const auto cut = path.lastIndexOf(QLatin1Char('\\'));
+    BrowseTo(path.left(cut));
+    browse.FileWork.setFileName(path.mid(cut + 1));
+  }
+  // Chooses the type of item, as a click on its option does.
+  void ChooseType(int type) { browse.OptionBrowse[type].setValue(true); }
+
+  FakeFolderReader folders{fake.fs};
+  frmBrowse &browse = w.Browse;
+};

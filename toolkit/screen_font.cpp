@@ -1,0 +1,64 @@
+#include "toolkit/screen_font.h"
+
+#include "toolkit/twips.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
+#include <QtDebug>
+
+namespace tk {
+
+namespace {
+
+const QString ShippedFamily = QStringLiteral("DejaVu Sans Condensed");
+
+// Registers the shipped faces with the application once; false when they could not be read.
+bool ShippedFacesLoaded() {
+  static const bool loaded = [] {
+    bool all = true;
+    for (const char *file : {":/pexolar/fonts/DejaVuSansCondensed.ttf",
+                             ":/pexolar/fonts/DejaVuSansCondensed-Bold.ttf"}) {
+      if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+        qWarning("The program's own font %s cannot be loaded.", file);
+        all = false;
+      }
+    }
+    return all;
+  }();
+  return loaded;
+}
+
+// Whether the desktop has a font family. Asking the font database lists every family, so the
+// answer is kept until the desktop's fonts change.
+bool FontInstalled(const QString &family) {
+  static QHash<QString, bool> known;
+  static const QMetaObject::Connection forget =
+      QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [] { known.clear(); });
+  const auto found = known.constFind(family);
+  if (found != known.constEnd()) {
+    return *found;
+  }
+  const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+  known.insert(family, installed);
+  return installed;
+}
+
+} // namespace
+
+QFont ScreenFont(const QString &name, double points, bool bold, bool underline) {
+  QFont font = QApplication::font();
+  if (name.compare(QLatin1String(LayoutFontName), Qt::CaseInsensitive) == 0) {
+    if (ShippedFacesLoaded()) {
+      font.setFamily(ShippedFamily);
+    }
+  } else if (FontInstalled(name)) {
+    font.setFamily(name);
+  }
+  font.setPixelSize(FontPixels(points));
+  font.setBold(bold);
+  font.setUnderline(underline);
+  return font;
+}
+
+} // namespace tk

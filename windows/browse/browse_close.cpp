@@ -1,0 +1,56 @@
+// Closing the pane: the close button, the "Click Me" link and a close by the window manager all
+// ask the main bar to close the open pane; and their faces and colours.
+
+#include "assets/frm_but.h"
+#include "core/program.h"
+#include "windows/browse/frm_browse.h"
+#include "windows/program_windows.h"
+
+namespace {
+
+constexpr int KeyEnter = 13;
+
+} // namespace
+
+void frmBrowse::ClosePane() {
+  p_.windows.PendingMenuRequest = p_.windows.OpenPaneIndex;
+  w_.Main.CommandMainClick.setValue(true);
+}
+
+void frmBrowse::Form_QueryUnload(int &Cancel, int UnloadMode) {
+  if (UnloadMode != tk::vbFormControlMenu)
+    return;
+  Cancel = -1;
+  const int pane = p_.windows.OpenPaneIndex;
+  if (pane == PaneAddItem || pane == PaneOpen)
+    ClosePane();
+  else
+    Hide(); // shown without a pane of its own: nothing to tell the bar
+}
+
+void frmBrowse::PictureAddCancel_Click() { ClosePane(); }
+
+void frmBrowse::LabelAddCancel_Click() { ClosePane(); }
+
+void frmBrowse::PictureAddCancel_KeyPress(int &KeyAscii) {
+  if (KeyAscii == KeyEnter)
+    ClosePane();
+}
+
+void frmBrowse::PictureAddCancel_MouseDown() {
+  PictureAddCancel.setPicture(frmBut::ImageMStar(p_.theme.ThemeIndex));
+}
+
+void frmBrowse::PictureAddCancel_MouseUp() {
+  PictureAddCancel.setPicture(frmBut::ImageMX(p_.theme.ThemeIndex));
+}
+
+void frmBrowse::LabelAddCancel_MouseMove() {
+  const ThemeState &theme = p_.theme;
+  LabelAddCancel.setForeColor(theme.ThemeIndex >= 2 ? tk::RGB(192, 192, 0) : theme.ColorNavy);
+}
+
+void frmBrowse::FrameHideWindow_MouseMove() {
+  const ThemeState &theme = p_.theme;
+  LabelAddCancel.setForeColor(theme.ThemeIndex >= 2 ? theme.ColorLime : theme.ColorGreen);
+}

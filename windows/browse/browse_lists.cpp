@@ -1,0 +1,112 @@
+// Browsing: the drive, folder and file lists, which always show one folder together, and what a
+// chosen folder or file fills in.
+
+#include "core/messages/messages.h"
+#include "core/program.h"
+#include "windows/browse/change_by_code.h"
+#include "windows/browse/folder_paths.h"
+#include "windows/browse/frm_browse.h"
+
+QString frmBrowse::ExistingFolderFor(const QString &folder) {
+  platform::FileSystem &fs = p_.platform.fs;
+  const auto exists = [&](const QString &candidate) {
+    try {
+      return platform::FileSystem::GetDriveName(candidate).size() == 2 &&
+             fs.FolderExists(candidate);
+    } catch (const platform::Failure &) {
+      return false;
+    }
+  };
+  for (QString candidate = folder; !candidate.isEmpty(); candidate = ParentFolder(candidate)) {
+    if (exists(candidate))
+      return candidate;
+  }
+  return exists(p_.start.AppFolder) ? p_.start.AppFolder : DirWork.Path();
+}
+
+void frmBrowse::ShowFolderOrNearest(const QString &folder) {
+  const QString shown = ExistingFolderFor(folder);
+  if (DriveWork.Drive().compare(shown.left(2), Qt::CaseInsensitive) != 0) {
+    ChangeByCodeRaised raised(p_.windows.ChangeByCode);
+    DriveWork.setDrive(shown);
+  }
+  DirWork.setPath(shown);
+}
+
+void frmBrowse::DriveWork_Change() {
+  if (p_.windows.ChangeByCode != 0)
+    return;
+  try {
+    const QString drive = DriveWork.Drive();
+    BrowseDriveType = ActDeclareDriveType(drive.left(3));
+    DirWork.setPath(drive); // the drive's current folder; the folder handler runs
+  } catch (const platform::Ended &) {
+    throw;
+  } catch (...) {
+    try {
+      // The drive list shows the drive of the folder the other two lists still show.
+      ChangeByCodeRaised raised(p_.windows.ChangeByCode);
+      DriveWork.setDrive(DirWork.Path());
+    } catch (const platform::Failure &) {
+      // That drive went away too: the list shows what it can.
+    }
+    p_.message.MessageKey = QStringLiteral("MessageDriveNotReady");
+    MessageProcess(p_);
+  }
+}
+
+void frmBrowse::DirWork_Change() {
+  WindowState &w = p_.windows;
+  if (w.ChangeByCode != 0)
+    return;
+  const QString folder = DirWork.Path();
+  const QString slash = WithBackslash(folder);
+  const QString &windowsDir = p_.start.WindowsDirPath;
+  const int windowsDirLen = p_.start.WindowsDirPathLen;
+
+  if (slash.size() >= windowsDirLen && slash.left(windowsDirLen) == windowsDir) {
+    {
+      ChangeByCodeRaised raised(w.ChangeByCode);
+      const QString back = ExistingFolderFor(w.BrowseCurrentFolder);
+      DirWork.setPath(back);
+      FileWork.setPath(back);
+      DriveWork.setDrive(back);
+    }
+    if (SysFolderMsgArmed != 0) {
+      SysFolderMsgArmed = 0;
+      p_.message.MessageKey = QStringLiteral("MessageSystemItemNotAllowed");
+      MessageProcess(p_);
+    }
+    return;
+  }
+
+  FileWork.setPath(folder);
+  p_.settings.BrowseLastFolder = folder;
+  w.BrowseCurrentFolder = folder;
+  BrowseCurrentFolderSlash = slash;
+  if (w.OpenPaneIndex == PaneAddItem) {
+    if (w.BrowseTypeOption == AddTypeFolder)
+      TextAddPath.setText(folder);
+    if (TextAddName.Enabled())
+      TextAddName.SetFocus();
+  } else if (w.OpenPaneIndex == PaneOpen) {
+    PictureSelectOK.setEnabled(false);
+    PictureSelectOK.setPicture(p_.theme.PicMidDisabled);
+  }
+}
+
+void frmBrowse::FileWork_Click() {
+  if (p_.windows.ChangeByCode != 0)
+    return;
+  const bool selected = FileWork.ListIndex() != -1;
+  PictureSelectOK.setEnabled(selected);
+  PictureSelectOK.setPicture(selected ? p_.theme.PicMidUp.at(ButtonNeutral)
+                                      : p_.theme.PicMidDisabled);
+  if (p_.windows.OpenPaneIndex != PaneAddItem)
+    return;
+  TextAddName.setText(QString());
+  // No file chosen leaves no path: the folder alone is not an item of this type.
+  TextAddPath.setText(selected ? BrowseCurrentFolderSlash + FileWork.FileName() : QString());
+  if (TextAddName.Enabled())
+    TextAddName.SetFocus();
+}

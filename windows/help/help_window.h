@@ -1,0 +1,36 @@
+#pragma once
+// The help window of the present showing. The window is loaded anew each time it is shown, so
+// every showing gets a fresh frmHelp; once it unloads, the object is released when the event
+// being handled is over, never while one of its own handlers still runs (a link unloads the
+// window and then opens its page, and the bug offer's message loop may run meanwhile).
+
+#include <QObject>
+
+#include <memory>
+
+struct Program;
+class frmHelp;
+
+class HelpWindow {
+public:
+  explicit HelpWindow(Program &p);
+  HelpWindow(const HelpWindow &) = delete;
+  HelpWindow &operator=(const HelpWindow &) = delete;
+  ~HelpWindow();
+
+  // Shows the window, loading a fresh one when none is loaded.
+  void Show();
+  // Unloads the window, if one is loaded.
+  void Unload();
+  // The loaded window; null while none is.
+  frmHelp *Window() const { return window_.get(); }
+
+private:
+  // The window unloaded: it goes to be released later.
+  void Retire();
+
+  Program &p_;
+  std::unique_ptr<frmHelp> window_;
+  // Holds the unloaded windows until they are released; whatever is left goes with it.
+  QObject retired_;
+};

@@ -9,6 +9,10 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 
 // The program and its windows refer to each other: the program is made first, the windows keep
@@ -24,11 +28,15 @@ struct RunningProgram {
 } // namespace
 
 int main(int argc, char **argv) {
+  // Reading the desktop's font configuration is the slowest step before the bar shows and needs
+  // no window: it runs beside the start until the first control is made.
+  std::jthread fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
   // The program ends only through its main bar's unload, never because its last window hid.
   QApplication::setQuitOnLastWindowClosed(false);
 
   platform::host::HostPlatform host;
+  fontConfiguration.join();
   RunningProgram running(host.services());
   const platform::host::TerminationRequests endRequests([&running] { running.ui.EndRequested(); });
   Main(running.program);

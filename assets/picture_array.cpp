@@ -4,21 +4,18 @@
 
 PictureArray::PictureArray(QString bank, QString name, int count, QSize size, Painter paint)
     : bank_(std::move(bank)), name_(std::move(name)), count_(count), size_(size),
-      paint_(std::move(paint)) {}
+      paint_(std::make_shared<const Painter>(std::move(paint))),
+      pictures_(static_cast<std::size_t>(count)) {}
 
 const tk::Picture &PictureArray::at(int index) const {
   if (index < 0 || index >= count_) {
     throw std::out_of_range(
         QStringLiteral("%1.%2(%3): no such picture").arg(bank_, name_).arg(index).toStdString());
   }
-  if (pictures_.empty()) {
-    // Drawn aside first, so a failed drawing leaves the array unbuilt rather than half built.
-    std::vector<tk::Picture> drawn;
-    drawn.reserve(static_cast<std::size_t>(count_));
-    for (int i = 0; i < count_; ++i) {
-      drawn.emplace_back(paint_(i, size_));
-    }
-    pictures_ = std::move(drawn);
+  tk::Picture &picture = pictures_[static_cast<std::size_t>(index)];
+  if (picture.isNull()) {
+    picture =
+        tk::Picture(size_, [paint = paint_, index, size = size_] { return (*paint)(index, size); });
   }
-  return pictures_[static_cast<std::size_t>(index)];
+  return picture;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One array of a picture bank. Its pictures are drawn the first time the array is read, once, and
-// then shared until exit: the same index always gives the very same picture, which is never
-// changed. An index outside the array throws std::out_of_range (a trapped failure for the caller).
+// One array of a picture bank. Each picture is drawn the first time its pixels are needed (it is
+// painted or exported), once, and then shared until exit: the same index always gives the very
+// same picture, which is never changed. An index outside the array throws std::out_of_range (a
+// trapped failure for the caller).
 
 #include "toolkit/picture.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class PictureArray {
@@ -32,6 +34,6 @@ private:
   QString name_;
   int count_;
   QSize size_;
-  Painter paint_;
-  mutable std::vector<tk::Picture> pictures_; // empty until the first read
+  std::shared_ptr<const Painter> paint_;      // shared with the pictures not drawn yet
+  mutable std::vector<tk::Picture> pictures_; // a null picture until its first read
 };

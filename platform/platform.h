@@ -70,6 +70,11 @@ public:
   // same answers, with each folder on the way looked at once for all of them.
   virtual std::vector<bool> FilesExist(const QStringList &paths) = 0;
   virtual bool FolderExists(const QString &path) = 0;
+  // A run of many checks of FileExists and FolderExists in a row (the read of a long list) begins
+  // and ends: in between, the answers may come from what a folder already told of its entries
+  // during the run. Runs may nest.
+  virtual void BeginCheckingMany() {}
+  virtual void EndCheckingMany() {}
   virtual void CreateFolder(const QString &path) = 0;       // throws Failure
   virtual void DeleteFile(const QString &path) = 0;         // throws Failure
   virtual int GetFileAttributes(const QString &path) = 0;   // throws Failure
@@ -85,6 +90,18 @@ public:
   // Pure string functions of the object.
   static QString GetExtensionName(const QString &path);
   static QString GetDriveName(const QString &path);
+};
+
+// A run of many existence checks for as long as it lives.
+class CheckingMany {
+public:
+  explicit CheckingMany(FileSystem &fs) : fs_(fs) { fs_.BeginCheckingMany(); }
+  ~CheckingMany() { fs_.EndCheckingMany(); }
+  CheckingMany(const CheckingMany &) = delete;
+  CheckingMany &operator=(const CheckingMany &) = delete;
+
+private:
+  FileSystem &fs_;
 };
 
 struct Shortcut {

@@ -54,8 +54,8 @@ bool CheckBox::KeyTyped(int keyAscii, const QKeyEvent &) {
   return true;
 }
 
-void CheckBox::Restyle() {
-  Control::Restyle();
+void CheckBox::ApplyColors() {
+  Control::ApplyColors();
   widget()->setBackgroundRole(QPalette::Window);
 }
 

@@ -22,7 +22,7 @@ public:
   void setValue(int value);
 
 protected:
-  void Restyle() override;
+  void ApplyColors() override;
   void MouseClicked() override;
   bool KeyTyped(int keyAscii, const QKeyEvent &event) override;
 

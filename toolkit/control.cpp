@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace tk {
 
@@ -47,7 +48,6 @@ Control::Control(QWidget *widget, bool native)
   bridge_ = new EventBridge(*this, *widget);
   bridge_->Watch(*widget, native);
   widget->setFocusPolicy(Qt::NoFocus);
-  Control::Restyle();
 }
 
 Control::~Control() {
@@ -127,33 +127,45 @@ void Control::setToolTipText(const QString &text) {
 }
 
 void Control::setBackColor(Color color) {
-  backColor_ = color;
-  Restyle();
+  if (color != backColor_) {
+    backColor_ = color;
+    StyleChanged(ColorPart);
+  }
 }
 
 void Control::setForeColor(Color color) {
-  foreColor_ = color;
-  Restyle();
+  if (color != foreColor_) {
+    foreColor_ = color;
+    StyleChanged(ColorPart);
+  }
 }
 
 void Control::setFontName(const QString &name) {
-  fontName_ = name;
-  Restyle();
+  if (name != fontName_) {
+    fontName_ = name;
+    StyleChanged(FontPart);
+  }
 }
 
 void Control::setFontSize(double points) {
-  fontSize_ = points;
-  Restyle();
+  if (points != fontSize_) {
+    fontSize_ = points;
+    StyleChanged(FontPart);
+  }
 }
 
 void Control::setFontBold(bool bold) {
-  fontBold_ = bold;
-  Restyle();
+  if (bold != fontBold_) {
+    fontBold_ = bold;
+    StyleChanged(FontPart);
+  }
 }
 
 void Control::setFontUnderline(bool underline) {
-  fontUnderline_ = underline;
-  Restyle();
+  if (underline != fontUnderline_) {
+    fontUnderline_ = underline;
+    StyleChanged(FontPart);
+  }
 }
 
 void Control::setMousePointer(int shape) {
@@ -174,9 +186,28 @@ void Control::setTabStop(bool stop) {
   }
 }
 
-void Control::Restyle() {
-  widget_->setFont(ScreenFont(fontName_, fontSize_, fontBold_, fontUnderline_));
+void Control::StyleChanged(int parts) {
+  styleDue_ |= parts;
+  if (widget_->testAttribute(Qt::WA_WState_Polished)) {
+    ApplyDueStyle();
+  }
+}
 
+void Control::ApplyDueStyle() {
+  const int due = std::exchange(styleDue_, 0);
+  if ((due & FontPart) != 0) {
+    ApplyFont();
+  }
+  if ((due & ColorPart) != 0) {
+    ApplyColors();
+  }
+}
+
+void Control::ApplyFont() {
+  widget_->setFont(ScreenFont(fontName_, fontSize_, fontBold_, fontUnderline_));
+}
+
+void Control::ApplyColors() {
   QPalette palette = widget_->palette();
   const QColor back = ToQColor(backColor_);
   const QColor fore = ToQColor(foreColor_);

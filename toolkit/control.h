@@ -118,8 +118,10 @@ protected:
   explicit Control(QWidget *widget, bool native = false);
   // Sends an inner widget's mouse and key events to this control too.
   void Watch(QWidget &inner, bool native);
-  // Re-applies colours and font to the widget; controls that draw with a Qt button extend it.
-  virtual void Restyle();
+  // Applies the colours to the widget; controls that draw with a Qt button extend it.
+  virtual void ApplyColors();
+  // The control's widget is about to show (its window shows, or it does in a shown window).
+  virtual void Showing() {}
   // Puts the widget where the twips geometry says, inside the container's inner area.
   void ApplyGeometry();
   // A left click ended on the control: runs Click (option buttons and check boxes change their
@@ -137,6 +139,13 @@ protected:
 private:
   friend class Container;
   friend class EventBridge;
+
+  // Font and colours reach the widget once it is first made ready to show, and after that only
+  // when a setter changed them: a Qt font change is costly (a drop-down builds its list for it).
+  enum StylePart : int { FontPart = 1, ColorPart = 2 };
+  void StyleChanged(int parts);
+  void ApplyDueStyle();
+  void ApplyFont();
 
   QPointer<QWidget> widget_;
   Container *parent_ = nullptr;
@@ -156,6 +165,7 @@ private:
   int mousePointer_ = vbDefault;
   bool tabStop_ = true;
   EventBridge *bridge_ = nullptr;
+  int styleDue_ = FontPart | ColorPart;
 };
 
 // A control that holds other controls: the form, picture boxes and frames.

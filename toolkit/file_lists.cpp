@@ -190,7 +190,8 @@ void DirListBox::Refresh() {
 
 void DirListBox::Read() {
   ancestors_.clear();
-  QStringList shown;
+  QStringList &shown = shown_;
+  shown.clear();
   QString walked = path_.left(3); // "C:\"
   ancestors_.append(walked);
   shown.append(walked.toLower());
@@ -241,6 +242,10 @@ void DirListBox::UserOpened(int row) {
 
 // Click here means "the selection changed", which UserSelected reports.
 void DirListBox::MouseClicked() {}
+
+void DirListBox::Showing() {
+  view_->Showing(shown_, listIndex_ + static_cast<int>(ancestors_.size()));
+}
 
 // ---- FileListBox ----
 

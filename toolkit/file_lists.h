@@ -92,6 +92,7 @@ public:
 
 protected:
   void MouseClicked() override;
+  void Showing() override;
 
 private:
   void UserSelected(int row);
@@ -107,6 +108,7 @@ private:
   QString path_;
   QStringList ancestors_; // root first, the current folder last
   QStringList subfolders_;
+  QStringList shown_; // the rows: the ancestors indented by depth, then the subfolders
   int listIndex_ = -1;
   QHash<QChar, QString> driveFolders_; // last folder per drive letter (upper case)
 };

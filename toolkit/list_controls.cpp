@@ -137,6 +137,8 @@ void ListControl::UserSelected(int index) {
 // A list's Click means "the selection changed", which SelectionChanged reports.
 void ListControl::MouseClicked() {}
 
+void ListControl::Showing() { view_->Showing(items_, listIndex_); }
+
 ListBox::ListBox() : ListControl(Look::List) {}
 
 ListBox::ListBox(Container &parent, int left, int top, int width, int height) : ListBox() {

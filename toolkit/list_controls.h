@@ -59,6 +59,7 @@ protected:
   // A selection the user made: sets ListIndex and runs SelectionChanged when it differs.
   void UserSelected(int index);
   void MouseClicked() override;
+  void Showing() override;
 
 private:
   std::unique_ptr<ListView> view_;

@@ -56,8 +56,8 @@ bool OptionButton::KeyTyped(int keyAscii, const QKeyEvent &) {
   return true;
 }
 
-void OptionButton::Restyle() {
-  Control::Restyle();
+void OptionButton::ApplyColors() {
+  Control::ApplyColors();
   widget()->setBackgroundRole(QPalette::Window);
 }
 

@@ -21,7 +21,7 @@ public:
   void setValue(bool value);
 
 protected:
-  void Restyle() override;
+  void ApplyColors() override;
   void MouseClicked() override;
   bool KeyTyped(int keyAscii, const QKeyEvent &event) override;
 

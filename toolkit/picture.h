@@ -1,30 +1,41 @@
 #pragma once
 // A picture the program sets on a control. Pictures are shared, never copied or changed, and are
 // compared by identity: two pictures are equal only when they are the same bank picture.
+//
+// A picture may be made with its drawing instead of its pixels: it knows its size at once and is
+// drawn the first time its pixels are needed, once. A drawing that fails leaves it undrawn (its
+// image is null until a later read draws it whole).
 
 #include <QImage>
+#include <QSize>
 
+#include <functional>
 #include <memory>
 
 namespace tk {
 
 class Picture {
 public:
+  using Drawing = std::function<QImage()>;
+
   Picture() = default;
-  explicit Picture(QImage image) : image_(std::make_shared<const QImage>(std::move(image))) {}
+  explicit Picture(QImage image);
+  Picture(QSize size, Drawing draw);
 
-  bool isNull() const { return !image_; }
-  const QImage &image() const {
-    static const QImage none;
-    return image_ ? *image_ : none;
-  }
-  int width() const { return image().width(); }
-  int height() const { return image().height(); }
+  bool isNull() const { return !state_; }
+  const QImage &image() const;
+  int width() const { return state_ ? state_->size.width() : 0; }
+  int height() const { return state_ ? state_->size.height() : 0; }
 
-  friend bool operator==(const Picture &a, const Picture &b) { return a.image_ == b.image_; }
+  friend bool operator==(const Picture &a, const Picture &b) { return a.state_ == b.state_; }
 
 private:
-  std::shared_ptr<const QImage> image_;
+  struct State {
+    QSize size;
+    Drawing draw; // empty once drawn
+    QImage image;
+  };
+  std::shared_ptr<State> state_;
 };
 
 } // namespace tk

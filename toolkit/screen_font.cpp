@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QtDebug>
 
 namespace tk {
@@ -28,6 +29,21 @@ bool ShippedFacesLoaded() {
   return loaded;
 }
 
+// Whether the desktop has a font family. Asking the font database lists every family, so the
+// answer is kept until the desktop's fonts change.
+bool FontInstalled(const QString &family) {
+  static QHash<QString, bool> known;
+  static const QMetaObject::Connection forget =
+      QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [] { known.clear(); });
+  const auto found = known.constFind(family);
+  if (found != known.constEnd()) {
+    return *found;
+  }
+  const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+  known.insert(family, installed);
+  return installed;
+}
+
 } // namespace
 
 QFont ScreenFont(const QString &name, double points, bool bold, bool underline) {
@@ -36,7 +52,7 @@ QFont ScreenFont(const QString &name, double points, bool bold, bool underline) 
     if (ShippedFacesLoaded()) {
       font.setFamily(ShippedFamily);
     }
-  } else if (QFontDatabase::families().contains(name, Qt::CaseInsensitive)) {
+  } else if (FontInstalled(name)) {
     font.setFamily(name);
   }
   font.setPixelSize(FontPixels(points));

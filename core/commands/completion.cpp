@@ -9,13 +9,9 @@
 namespace {
 
 // The same test the sorted lists use to find their first entry starting with a prefix.
-bool StartsWithIgnoringCase(const QString &entry, const QString &prefix) {
-  return tk::FoldCase(entry).startsWith(tk::FoldCase(prefix));
-}
-
 int FirstInTable(const QStringList &table, const QString &name) {
   for (int i = 0; i < table.size(); ++i) {
-    if (StartsWithIgnoringCase(table.at(i), name))
+    if (tk::StartsWithIgnoringCase(table.at(i), name))
       return i;
   }
   return -1;
@@ -74,7 +70,7 @@ void ActionFindFamilyMember(Program &p, const QString &code, const QString &name
     const FamilyState &f = p.family;
     for (int i = 0; i <= f.FamilyLast; ++i) {
       const QString &entry = f.FamilyTable.at(static_cast<std::size_t>(i)).Name;
-      if (entry == QLatin1String("Pexolar") || !StartsWithIgnoringCase(entry, name))
+      if (entry == QLatin1String("Pexolar") || !tk::StartsWithIgnoringCase(entry, name))
         continue;
       CompletionWrite(p, code, entry, name);
       p.completion.MatchedFamilyIndex = i;

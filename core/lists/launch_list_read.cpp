@@ -47,6 +47,7 @@ void ReadListFile(Program &p, const QString &file, int last, const ListPair &wri
 
 void ActionLaunchListGet(Program &p, int g, int last) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListGet"), [&] {
+    const platform::CheckingMany checks(p.platform.fs);
     ListPair &merged = p.lists.ListItem[static_cast<std::size_t>(g)];
     ListPair &written =
         g < StoredGroupCount ? p.lists.HDDItem[static_cast<std::size_t>(g)] : merged;
@@ -63,6 +64,7 @@ void ActionLaunchListGet(Program &p, int g, int last) {
 
 void ActionLaunchListGetUSB(Program &p, int g, int last) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListGetUSB"), [&] {
+    const platform::CheckingMany checks(p.platform.fs);
     ListPair &usb = p.lists.USBItem.at(static_cast<std::size_t>(g));
     ReadListFile(p, ListUSBFileOf(p, g), last, usb, [&](const ListFileRecord &r) {
       // An empty name or path ends the list.

@@ -47,7 +47,7 @@ int NameList::FirstStartingWith(const QString &prefix) const {
   // before the prefix on.
   const auto &items = Items();
   const auto it = std::lower_bound(items.begin(), items.end(), prefix, Before);
-  if (it == items.end() || !tk::FoldCase(*it).startsWith(tk::FoldCase(prefix)))
+  if (it == items.end() || !tk::StartsWithIgnoringCase(*it, prefix))
     return -1;
   return static_cast<int>(it - items.begin());
 }

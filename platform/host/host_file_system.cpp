@@ -65,7 +65,19 @@ QString HostFileSystem::HostPath(const QString &path) const {
   return *host;
 }
 
+ListedFolders::Kind HostFileSystem::ListedKindOf(const QString &path) {
+  if (!listed_) {
+    return ListedFolders::Kind::Unknown;
+  }
+  const std::optional<QString> host = drives_.PlainHostPath(path);
+  return host ? listed_->KindOf(*host) : ListedFolders::Kind::Unknown;
+}
+
 bool HostFileSystem::FileExists(const QString &path) {
+  const ListedFolders::Kind listed = ListedKindOf(path);
+  if (listed != ListedFolders::Kind::Unknown) {
+    return listed == ListedFolders::Kind::File;
+  }
   const std::optional<HostEntry> entry = drives_.Locate(path);
   return entry && entry->stamp.exists && !entry->stamp.folder;
 }
@@ -81,8 +93,24 @@ std::vector<bool> HostFileSystem::FilesExist(const QStringList &paths) {
 }
 
 bool HostFileSystem::FolderExists(const QString &path) {
+  const ListedFolders::Kind listed = ListedKindOf(path);
+  if (listed != ListedFolders::Kind::Unknown) {
+    return listed == ListedFolders::Kind::Folder;
+  }
   const std::optional<HostEntry> entry = drives_.Locate(path);
   return entry && entry->stamp.folder;
+}
+
+void HostFileSystem::BeginCheckingMany() {
+  if (checkingMany_++ == 0) {
+    listed_.emplace();
+  }
+}
+
+void HostFileSystem::EndCheckingMany() {
+  if (checkingMany_ > 0 && --checkingMany_ == 0) {
+    listed_.reset();
+  }
 }
 
 void HostFileSystem::CreateFolder(const QString &path) {

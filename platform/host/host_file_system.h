@@ -2,6 +2,7 @@
 // The file-system object on the host: Windows paths go through the drive table.
 
 #include "platform/host/host_drives.h"
+#include "platform/host/listed_folders.h"
 #include "platform/platform.h"
 
 namespace platform::host {
@@ -13,6 +14,8 @@ public:
   bool FileExists(const QString &path) override;
   std::vector<bool> FilesExist(const QStringList &paths) override;
   bool FolderExists(const QString &path) override;
+  void BeginCheckingMany() override;
+  void EndCheckingMany() override;
   void CreateFolder(const QString &path) override;
   void DeleteFile(const QString &path) override;
   int GetFileAttributes(const QString &path) override;
@@ -24,8 +27,12 @@ public:
 
 private:
   QString HostPath(const QString &path) const; // throws Failure when it cannot be translated
+  // What the folders listed during a run of many checks tell of the path.
+  ListedFolders::Kind ListedKindOf(const QString &path);
 
   const HostDrives &drives_;
+  int checkingMany_ = 0;
+  std::optional<ListedFolders> listed_; // while a run of many checks lasts
 };
 
 } // namespace platform::host

@@ -4,8 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -27,11 +25,10 @@ constexpr int serveWaitMs = 3000;
 constexpr unsigned long retryMs = 20;
 
 // Whether the process at the other end of a connected local socket runs as this user.
-bool PeerIsThisUser(qintptr socket) {
+bool PeerIsThisUser(int socket) {
   ucred peer{};
   socklen_t size = sizeof peer;
-  return socket >= 0 &&
-         ::getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+  return socket >= 0 && ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
          peer.uid == ::getuid();
 }
 
@@ -99,17 +96,17 @@ bool InstanceGate::ActivatePrevious(const QString &title) {
 }
 
 InstanceGate::Knocked InstanceGate::Knock(const QString &socketPath) {
-  QLocalSocket socket;
-  socket.connectToServer(socketPath);
-  if (!socket.waitForConnected(answerWaitMs) || !PeerIsThisUser(socket.socketDescriptor())) {
+  const int fd = ConnectLocal(QFile::encodeName(socketPath));
+  if (fd < 0) {
     return Knocked::NotServed;
   }
-  socket.write(request);
-  socket.flush();
-  while (!socket.canReadLine() && socket.waitForReadyRead(answerWaitMs)) {
+  Knocked knocked = Knocked::NotServed;
+  if (PeerIsThisUser(fd)) {
+    knocked = SendAll(fd, request) && ReadLine(fd, answerWaitMs) == answer ? Knocked::Answered
+                                                                           : Knocked::Unanswered;
   }
-  return socket.canReadLine() && socket.readLine() == answer ? Knocked::Answered
-                                                             : Knocked::Unanswered;
+  ::close(fd);
+  return knocked;
 }
 
 void InstanceGate::Listen(const QString &title, std::function<void()> onActivate) {
@@ -117,34 +114,21 @@ void InstanceGate::Listen(const QString &title, std::function<void()> onActivate
     return;
   }
   onActivate_ = std::move(onActivate);
-  const QString socketPath = GatePathsOf(title)->socket;
+  const QByteArray socketPath = QFile::encodeName(GatePathsOf(title)->socket);
   // Whoever held the lock before has ended: a socket there is left over.
-  QLocalServer::removeServer(socketPath);
-  server_ = std::make_unique<QLocalServer>();
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_->listen(socketPath)) {
-    server_.reset();
-    return;
-  }
-  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-    while (QLocalSocket *socket = server_->nextPendingConnection()) {
-      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      if (!PeerIsThisUser(socket->socketDescriptor())) {
-        socket->abort();
-        socket->deleteLater();
-        continue;
-      }
-      QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        while (socket->canReadLine()) {
-          if (socket->readLine() == request) {
-            socket->write(answer);
-            socket->flush();
-            onActivate_();
-          }
-        }
-      });
+  ::unlink(socketPath.constData());
+  server_ = std::make_unique<LocalServer>([this](int caller, const QByteArray &line) {
+    if (line != request || !PeerIsThisUser(caller)) {
+      return;
     }
+    // Answered first, so the caller's wait ends while this copy comes forward; a caller that
+    // gave up waiting still brings it forward.
+    SendAll(caller, answer);
+    onActivate_();
   });
+  if (!server_->Listen(socketPath)) {
+    server_.reset();
+  }
 }
 
 } // namespace platform::host

@@ -5,13 +5,13 @@
 // it, through which a later copy asks it to come forward. Only a process of the same user is
 // answered, and only its answer counts.
 
+#include "platform/host/local_socket.h"
+
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QLocalServer;
 
 namespace platform::host {
 
@@ -43,7 +43,7 @@ private:
   bool TakeLock(const QString &title);
 
   int lock_ = -1;
-  std::unique_ptr<QLocalServer> server_;
+  std::unique_ptr<LocalServer> server_;
   std::function<void()> onActivate_;
 };
 

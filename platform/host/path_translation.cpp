@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace platform::host {
 
 namespace {
@@ -34,7 +36,62 @@ QString MatchEntry(const QString &folder, const QString &element) {
   return element;
 }
 
+// The host path of a plain path below a drive, made in one piece: elements separated by "\"
+// (the first may follow one), none of them empty, "." or "..", and no "/". nullopt for any other
+// path, which is taken apart element by element.
+std::optional<QString> PlainHostPath(const QString &hostFolder, QStringView rest) {
+  if (rest.startsWith(u'\\')) {
+    rest = rest.sliced(1);
+  }
+  if (rest.isEmpty()) {
+    return std::nullopt;
+  }
+  qsizetype elementStart = 0;
+  for (qsizetype i = 0; i <= rest.size(); ++i) {
+    if (i < rest.size() && rest[i] == u'/') {
+      return std::nullopt;
+    }
+    if (i == rest.size() || rest[i] == u'\\') {
+      const QStringView element = rest.sliced(elementStart, i - elementStart);
+      if (element.isEmpty() || element == u"." || element == u"..") {
+        return std::nullopt;
+      }
+      elementStart = i + 1;
+    }
+  }
+  QStringView folder(hostFolder);
+  if (folder.endsWith(u'/')) {
+    folder.chop(1);
+  }
+  QString host;
+  host.reserve(folder.size() + 1 + rest.size());
+  host.append(folder).append(u'/').append(rest);
+  std::replace(host.begin() + folder.size(), host.end(), QChar(u'\\'), QChar(u'/'));
+  return host;
+}
+
+// The drive a Windows path names, when it is in the table and ready.
+const DriveFolder *ReadyDriveOf(const std::vector<DriveFolder> &drives,
+                                const QString &windowsPath) {
+  if (windowsPath.size() < 2 || windowsPath[1] != QLatin1Char(':')) {
+    return nullptr;
+  }
+  const QChar letter = windowsPath[0].toUpper();
+  const auto drive = std::find_if(drives.begin(), drives.end(),
+                                  [letter](const DriveFolder &d) { return d.letter == letter; });
+  // The folder of a volume that went away may still be there, empty, on the disk below it:
+  // nothing may be read from or written into it in the drive's name.
+  return drive == drives.end() || !drive->ready ? nullptr : &*drive;
+}
+
 } // namespace
+
+std::optional<QString> PlainPathOnHost(const std::vector<DriveFolder> &drives,
+                                       const QString &windowsPath) {
+  const DriveFolder *drive = ReadyDriveOf(drives, windowsPath);
+  return drive ? PlainHostPath(drive->hostFolder, QStringView(windowsPath).sliced(2))
+               : std::nullopt;
+}
 
 std::optional<QString> HostToWindows(const std::vector<DriveFolder> &drives,
                                      const QString &hostPath) {
@@ -65,16 +122,19 @@ std::optional<QString> HostToWindows(const std::vector<DriveFolder> &drives,
 
 std::optional<HostEntry> LocateOnHost(const std::vector<DriveFolder> &drives,
                                       const QString &windowsPath) {
-  if (windowsPath.size() < 2 || windowsPath[1] != QLatin1Char(':')) {
+  const DriveFolder *drive = ReadyDriveOf(drives, windowsPath);
+  if (!drive) {
     return std::nullopt;
   }
-  const auto drive = std::find_if(drives.begin(), drives.end(), [&](const DriveFolder &candidate) {
-    return candidate.letter == windowsPath[0].toUpper();
-  });
-  // The folder of a volume that went away may still be there, empty, on the disk below it:
-  // nothing may be read from or written into it in the drive's name.
-  if (drive == drives.end() || !drive->ready) {
-    return std::nullopt;
+  // Most paths are plain and come with the case they have on the disk: one look answers.
+  const std::optional<QString> plain =
+      PlainHostPath(drive->hostFolder, QStringView(windowsPath).sliced(2));
+  FileStamp plainStamp;
+  if (plain) {
+    plainStamp = StampOf(*plain);
+    if (plainStamp.exists) {
+      return HostEntry{*plain, plainStamp};
+    }
   }
   const std::optional<QStringList> kept = ElementsBelowDrive(windowsPath.mid(2));
   if (!kept) {
@@ -83,12 +143,11 @@ std::optional<HostEntry> LocateOnHost(const std::vector<DriveFolder> &drives,
   const auto below = [](const QString &folder, const QString &name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
   };
-  // Most paths come with the case they have on the disk: one look answers for every element.
   QString exact = drive->hostFolder;
   for (const QString &element : *kept) {
     exact = below(exact, element);
   }
-  const FileStamp exactStamp = StampOf(exact);
+  const FileStamp exactStamp = plain ? plainStamp : StampOf(exact);
   if (kept->isEmpty() || exactStamp.exists) {
     return HostEntry{exact, exactStamp};
   }

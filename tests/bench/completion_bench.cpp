@@ -1,10 +1,11 @@
 // One keystroke in the command box against a full Program list: the key, the edit, the change
-// handler's completion and the rewrite of the box with its selection. Budget: under 100 µs.
+// handler's completion and the rewrite of the box with its selection. Budget: under 20 µs.
 
 #include "core/commands/command_box.h"
 #include "core/program.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/bench/bench_names.h"
+#include "tests/bench/budget.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/toolkit_driver.h"
 #include "toolkit/form.h"
@@ -52,6 +53,7 @@ void BM_CompleteOneKeystroke(benchmark::State &state) {
   if (completes != (box.p.completion.MatchedListIndex >= 0))
     state.SkipWithError("the keystroke did not complete as expected");
   state.SetLabel(name.toStdString());
+  state.counters[bench::kBudget] = 20;
 }
 BENCHMARK(BM_CompleteOneKeystroke)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 

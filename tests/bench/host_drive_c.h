@@ -22,10 +22,10 @@ inline QString HostOfDriveC(const QTemporaryDir &prefix, const QString &windowsP
          windowsPath.mid(3).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-// An empty file, with the folders it needs.
-inline void MakeFile(const QString &hostPath) {
+// An empty file, with the folders it needs; false when it could not be made.
+inline bool MakeFile(const QString &hostPath) {
   QDir().mkpath(hostPath.left(hostPath.lastIndexOf(QLatin1Char('/'))));
-  QFile(hostPath).open(QIODevice::WriteOnly);
+  return QFile(hostPath).open(QIODevice::WriteOnly);
 }
 
 } // namespace bench

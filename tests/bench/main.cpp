@@ -1,4 +1,7 @@
-// The benchmarks run offscreen: the keystroke benchmark types into a real command box.
+// The benchmarks run offscreen: the keystroke benchmark types into a real command box. Each
+// figure is printed beside its budget; the exit status says whether every budget was met.
+
+#include "tests/bench/budget_reporter.h"
 
 #include <QApplication>
 
@@ -11,7 +14,8 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  bench::BudgetReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.AllWithinBudget() ? 0 : 1;
 }

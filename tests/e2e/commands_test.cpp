@@ -24,9 +24,16 @@ class Commands : public BarTest {
 protected:
   void PrepareProgramList() {
     WriteFile(DriveC() + "/Apps/notes.txt", "a document, not a program\n");
-    WriteFile(FixedDataFolder() + "/ListProg.Tolvane",
-              CrLfRecords({R"("Notes","C:\Apps\notes.txt")"}));
-    WriteFile(FixedDataFolder() + "/Set.Tolvane", FixedSetFile(2400, 3600, 0));
+    WriteData("ListProg.Tolvane", CrLfRecords({R"("Notes","C:\Apps\notes.txt")"}));
+    WriteData("Set.Tolvane", FixedSetFile(2400, 3600, 0));
+  }
+
+  // A copy registered before, so its start goes straight to the bar.
+  QString PlaceRegisteredProgram() {
+    const QString family = DriveC() + "/Tolvane/Brenmoor/";
+    WriteFile(family + "Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
+    WriteFile(family + "Guru.Tolvane", RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
+    return PlaceProgram(DriveC() + "/Apps/Pexolar");
   }
 };
 
@@ -50,6 +57,23 @@ TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
     expected = OpenerRecord(); // one wrong call must not fail every later case
   }
   ExitByButton(*run);
+}
+
+// The lists are read before the bar shows: a command typed the moment it shows completes against
+// them.
+TEST_F(Commands, ACommandTypedAsTheBarAppearsCompletesAgainstTheListReadAtStart) {
+  PrepareProgramList();
+  Pexolar &run = Start(PlaceRegisteredProgram());
+  const Window bar = run.MainBar();
+  desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
+  desktop().Key(bar, "ctrl+a"); // the box holds the bar's name at start
+  desktop().Type(bar, "p-no");
+  desktop().Key(bar, "Return");
+  EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000))
+      << "nothing was opened; the program said:\n"
+      << run.Output().toStdString();
+  EXPECT_EQ(OpenerRecord(), QStringList{DriveC() + "/Apps/notes.txt"});
+  ExitByButton(run);
 }
 
 // Each failure of the user's own command is offered as a bug report, the second as the first.

@@ -3,9 +3,6 @@
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/e2e/saved_data.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <csignal>
 
 namespace e2e {
@@ -17,23 +14,15 @@ protected:
   // three records whose middle one lost its comma; the list's count is in COMData.Tolvane.
   QString PlaceRegisteredCopyWithADamagedList() {
     const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");
-    Write(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane",
-          CrLfRecords({"7", "0", "-1", "\"\"", "\"Ada\"", "\"\"", "\"\"", "\"\""}));
-    Write(DriveC() + "/Tolvane/Brenmoor/Guru.Tolvane",
-          CrLfRecords({R"("Pexolar","Launcher",223100123,"C:\Apps\Pexolar\")"}));
-    Write(FixedDataFolder() + "/Set.Tolvane", FixedSetFile(1200, 1200, -1));
-    Write(FixedDataFolder() + "/COMData.Tolvane", CrLfRecords({"2", "-1", "2"}));
-    Write(WebList(), damagedList);
+    WriteFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
+    WriteFile(DriveC() + "/Tolvane/Brenmoor/Guru.Tolvane",
+              RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
+    WriteFile(FixedDataFolder() + "/Set.Tolvane", FixedSetFile(1200, 1200, -1));
+    WriteFile(FixedDataFolder() + "/COMData.Tolvane", CountsFile(-1, 2));
+    WriteFile(WebList(), damagedList);
     return exe;
   }
   QString WebList() const { return FixedDataFolder() + "/ListWeb.Tolvane"; }
-
-  static void Write(const QString &path, const QByteArray &content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-  }
 
   const QByteArray damagedList =
       CrLfRecords({R"("Alpha","https://a.example/")", R"("Mid""https://m.example/")",
@@ -64,8 +53,8 @@ TEST_F(DamagedFiles, AnEndRequestedWhileAStartUpMessageShowsChangesNoDataFile) {
 // Two copies started at the same moment: one runs, the other brings it forward and ends.
 TEST_F(DamagedFiles, OfTwoCopiesStartedTogetherOneRunsAndTheOtherEnds) {
   const QString exe = PlaceRegisteredCopyWithADamagedList();
-  Write(WebList(), CrLfRecords({R"("Alpha","https://a.example/")"}));
-  Write(FixedDataFolder() + "/COMData.Tolvane", CrLfRecords({"2", "-1", "0"}));
+  WriteFile(WebList(), CrLfRecords({R"("Alpha","https://a.example/")"}));
+  WriteFile(FixedDataFolder() + "/COMData.Tolvane", CountsFile(-1, 0));
   Pexolar &first = Start(exe);
   Pexolar &second = Start(exe);
   ASSERT_TRUE(WaitUntil([&] { return !first.Running() || !second.Running(); }, ExitTimeoutMs));

@@ -128,18 +128,6 @@ E2eTest::E2eTest() : desktop_(DefaultScreen().Display()) {
   if (!DefaultScreen().Ready()) {
     ADD_FAILURE() << "no Xvfb display could be started";
   }
-  for (const QString &folder :
-       {DriveC() + QStringLiteral("/Windows"), ConfigHome(), Home() + QStringLiteral("/.cache"),
-        Home() + QStringLiteral("/.local/share"), Root() + QStringLiteral("/runtime"),
-        Root() + QStringLiteral("/bin")}) {
-    QDir().mkpath(folder);
-  }
-  // The instance gate lives in the runtime folder, which must be private to the user.
-  QFile::setPermissions(Root() + QStringLiteral("/runtime"),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  const QString opener = Root() + QStringLiteral("/bin/xdg-open");
-  WriteFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$PEXOLAR_E2E_OPENED\"\n");
-  QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
   WriteDrivesFile();
 }
 
@@ -176,34 +164,11 @@ QString E2eTest::PlaceProgram(const QString &hostFolder, const QString &fileName
   return exe;
 }
 
-QProcessEnvironment E2eTest::ProgramEnvironment(const Desktop &on) const {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char *name : {"WAYLAND_DISPLAY", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS",
-                           "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
-    environment.remove(QString::fromLatin1(name));
-  }
-  environment.insert(QStringLiteral("DISPLAY"), on.Display());
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-  environment.insert(QStringLiteral("PEXOLAR_PREFIX"), Prefix());
-  environment.insert(QStringLiteral("HOME"), Home());
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), Home() + QStringLiteral("/.local/share"));
-  environment.insert(QStringLiteral("XDG_CACHE_HOME"), Home() + QStringLiteral("/.cache"));
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Root() + QStringLiteral("/runtime"));
-  environment.insert(QStringLiteral("COMPUTERNAME"), ComputerName());
-  environment.insert(QStringLiteral("USERNAME"), QStringLiteral("tester"));
-  environment.insert(QStringLiteral("PEXOLAR_E2E_OPENED"), Root() + QStringLiteral("/opened"));
-  environment.insert(QStringLiteral("PATH"),
-                     Root() + QStringLiteral("/bin:") + environment.value(QStringLiteral("PATH")));
-  return environment;
-}
-
 Pexolar &E2eTest::Start(const QString &exe) { return Start(exe, desktop_); }
 
 Pexolar &E2eTest::Start(const QString &exe, const Desktop &on) {
   const QString log = Root() + QStringLiteral("/run%1.log").arg(runs_.size() + 1);
-  runs_.push_back(std::make_unique<Pexolar>(on, exe, ProgramEnvironment(on), log));
+  runs_.push_back(std::make_unique<Pexolar>(on, exe, world_.Environment(on.Display()), log));
   return *runs_.back();
 }
 
@@ -249,10 +214,7 @@ void E2eTest::ExitByClose(Pexolar &run) {
 }
 
 void E2eTest::WriteFile(const QString &hostPath, const QByteArray &content) {
-  QDir().mkpath(QFileInfo(hostPath).path());
-  QFile file(hostPath);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << hostPath.toStdString();
-  file.write(content);
+  ASSERT_TRUE(WriteWholeFile(hostPath, content)) << hostPath.toStdString();
 }
 
 std::optional<QByteArray> E2eTest::ReadFile(const QString &hostPath) {
@@ -275,7 +237,7 @@ std::map<QString, E2eTest::FileState> E2eTest::Snapshot(const QString &folder) {
 }
 
 QStringList E2eTest::OpenerRecord() const {
-  const QByteArray record = ReadFile(Root() + QStringLiteral("/opened")).value_or(QByteArray());
+  const QByteArray record = ReadFile(world_.OpenerLog()).value_or(QByteArray());
   return QString::fromUtf8(record).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 

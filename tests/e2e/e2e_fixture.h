@@ -18,6 +18,7 @@
 
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/polling.h"
+#include "tests/e2e/program_root.h"
 #include "tests/e2e/x_display.h"
 
 #include <QByteArray>
@@ -109,11 +110,11 @@ protected:
   const Desktop &desktop() const { return desktop_; }
 
   // Host folders of this test.
-  QString Root() const { return root_.path(); }
-  QString Prefix() const { return Root() + QStringLiteral("/prefix"); }
-  QString DriveC() const { return Prefix() + QStringLiteral("/drive_c"); }
-  QString Home() const { return Root() + QStringLiteral("/home"); }
-  QString ConfigHome() const { return Home() + QStringLiteral("/.config"); }
+  QString Root() const { return world_.Root(); }
+  QString Prefix() const { return world_.Prefix(); }
+  QString DriveC() const { return world_.DriveC(); }
+  QString Home() const { return world_.Home(); }
+  QString ConfigHome() const { return world_.ConfigHome(); }
   QString AutostartEntry() const {
     return ConfigHome() + QStringLiteral("/autostart/Tolvane Pexolar.desktop");
   }
@@ -121,8 +122,7 @@ protected:
   QString FixedDataFolder() const {
     return DriveC() + QStringLiteral("/Tolvane/Tolva Apps/Pexolar");
   }
-  // The computer name the program is started with (the per-computer folder on a removable drive).
-  static QString ComputerName() { return QStringLiteral("E2EPC"); }
+  static QString ComputerName() { return ProgramRoot::ComputerName(); }
 
   // Adds a drive to the prefix's drive table: letter, type word, host folder (made if missing).
   void AddDrive(QChar letter, const QString &type, const QString &hostFolder);
@@ -158,10 +158,10 @@ protected:
   QStringList OpenerRecord() const;
 
 private:
-  QProcessEnvironment ProgramEnvironment(const Desktop &on) const;
   void WriteDrivesFile();
 
   QTemporaryDir root_;
+  ProgramRoot world_{root_.path()};
   Desktop desktop_;
   std::vector<std::pair<QChar, QString>> extraDrives_; // letter, "<type> <folder>"
   std::vector<std::unique_ptr<Pexolar>> runs_;

@@ -16,12 +16,32 @@ inline QByteArray CrLfRecords(const QList<QByteArray> &records) {
 }
 
 // Set.Tolvane of a fixed drive with the defaults but for the bar's position (twips), the last
-// index of the Program list and the folder the Add Item / Open pane shows (a Windows path).
+// indexes of the File, Folder and Program lists and the folder the Add Item / Open pane shows (a
+// Windows path).
+inline QByteArray FixedSetFile(int topTwips, int leftTwips, int lastIndexFile, int lastIndexFold,
+                               int lastIndexProg, const QByteArray &browseFolder = {}) {
+  return CrLfRecords({"10", "57", QByteArray::number(topTwips), QByteArray::number(leftTwips),
+                      "\"" + browseFolder + "\"", QByteArray::number(lastIndexFile),
+                      QByteArray::number(lastIndexFold), QByteArray::number(lastIndexProg), "8",
+                      "2", "0"});
+}
 inline QByteArray FixedSetFile(int topTwips, int leftTwips, int lastIndexProg,
                                const QByteArray &browseFolder = {}) {
-  return CrLfRecords({"10", "57", QByteArray::number(topTwips), QByteArray::number(leftTwips),
-                      "\"" + browseFolder + "\"", "-1", "-1", QByteArray::number(lastIndexProg),
-                      "8", "2", "0"});
+  return FixedSetFile(topTwips, leftTwips, -1, -1, lastIndexProg, browseFolder);
+}
+
+// COMData.Tolvane: the last indexes of the Email and Web URL lists.
+inline QByteArray CountsFile(int lastIndexMail, int lastIndexWeb) {
+  return CrLfRecords({"2", QByteArray::number(lastIndexMail), QByteArray::number(lastIndexWeb)});
+}
+
+// Brenmoor.Tolvane and Guru.Tolvane (in root\Tolvane\Brenmoor\) of a copy registered in the
+// Windows folder appFolder (ending in "\"): its start goes straight to the bar.
+inline QByteArray RegisteredFamilyFile(const QByteArray &firstName) {
+  return CrLfRecords({"7", "0", "-1", "\"\"", "\"" + firstName + "\"", "\"\"", "\"\"", "\"\""});
+}
+inline QByteArray RegisteredGuruFile(const QByteArray &appFolder) {
+  return CrLfRecords({"\"Pexolar\",\"Launcher\",229050401,\"" + appFolder + "\""});
 }
 
 } // namespace e2e

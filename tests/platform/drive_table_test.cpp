@@ -27,6 +27,13 @@ TEST(DrivesFile, ReadsLettersTypesAndFoldersWithBlanks) {
                                      "i: cdrom /mnt/cd\n"
                                      "j: ramdisk /dev/shm\n"
                                      "k: unknown /opt\n"
+                                     "l:fixed /no/blank/after/colon\n"
+                                     "m: fixed\t/tab\n" // a blank is any blank
+                                     " \t n:  fixed  \t/n \t \r\n"
+                                     "o: fixed /o p\tq\n" // blanks inside stay
+                                     "pq: fixed /two/letters\n"
+                                     "\u00C4: fixed /not/ascii\n"
+                                     "r: fixed\n"
                                      "z: fixed /\n"));
   const std::vector<std::tuple<char, int, QString>> expected{
       {'C', platform::Fixed, QStringLiteral("/home/u/prefix/drive_c")},
@@ -35,6 +42,9 @@ TEST(DrivesFile, ReadsLettersTypesAndFoldersWithBlanks) {
       {'I', platform::CdRom, QStringLiteral("/mnt/cd")},
       {'J', platform::RamDisk, QStringLiteral("/dev/shm")},
       {'K', platform::Unknown, QStringLiteral("/opt")},
+      {'M', platform::Fixed, QStringLiteral("/tab")},
+      {'N', platform::Fixed, QStringLiteral("/n")},
+      {'O', platform::Fixed, QStringLiteral("/o p\tq")},
       {'Z', platform::Fixed, QStringLiteral("/")},
   };
   ASSERT_EQ(drives.size(), expected.size());
@@ -135,6 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ToHostCase{"C:/data/sub/", "/Data/Sub"},
                     ToHostCase{"C:\\data\\New folder\\x.TXT", "/Data/New folder/x.TXT"},
                     ToHostCase{"C:\\Data\\.\\Sub\\..\\sub", "/Data/Sub"},
+                    ToHostCase{"C:Data\\Sub\\File.txt", "/Data/Sub/File.txt"},
+                    ToHostCase{"C:\\Data\\\\Sub\\File.txt", "/Data/Sub/File.txt"},
+                    ToHostCase{"C:\\Data\\Sub\\", "/Data/Sub"},
+                    ToHostCase{"C:\\data\\SUB\\New.txt", "/Data/Sub/New.txt"},
                     ToHostCase{"C:\\mixed", "/mixed"}, ToHostCase{"C:\\Mixed", "/Mixed"},
                     ToHostCase{"C:\\", ""}, ToHostCase{"C:", ""}, ToHostCase{"C:\\..", nullptr},
                     ToHostCase{"C:\\Data\\..\\..\\etc", nullptr}, ToHostCase{"Q:\\x", nullptr},

@@ -4,6 +4,7 @@
 #include "platform/host/host_drives.h"
 #include "platform/host/host_system.h"
 #include "platform/host/instance_gate.h"
+#include "platform/host/local_socket.h"
 #include "platform/host/private_folder.h"
 
 #include "child_process.h"
@@ -115,6 +116,45 @@ TEST_F(InstanceGateTest, OfCopiesStartedAtTheSameMomentOneRunsAndTheOthersBringI
   }
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(ended, copies - 1);
+}
+
+// What a caller of the same process reads back while the gate serves events: every byte sent
+// until the gate hangs up or a second passes.
+QByteArray ExchangeWithGate(const QString &socketPath, const QByteArray &said) {
+  const int fd = platform::host::ConnectLocal(QFile::encodeName(socketPath));
+  if (fd < 0 || !platform::host::SendAll(fd, said)) {
+    return "(not served)";
+  }
+  QByteArray heard;
+  const QDeadlineTimer waited(1000);
+  while (!waited.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    char bytes[64];
+    const ssize_t got = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
+    if (got == 0) {
+      heard += "(hung up)";
+      break;
+    }
+    if (got > 0) {
+      heard.append(bytes, got);
+    }
+  }
+  ::close(fd);
+  return heard;
+}
+
+TEST_F(InstanceGateTest, OnlyThisUserReachesItAndOnlyWholeRequestsAreAnswered) {
+  int requests = 0;
+  InstanceGate running;
+  running.Listen(title, [&] { ++requests; });
+  EXPECT_EQ(ModeOf(SocketPath()) & 0777, 0600);
+
+  EXPECT_EQ(ExchangeWithGate(SocketPath(), "hello\nactivate\nactivate"), "activated\n");
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(ExchangeWithGate(SocketPath(), "activate\nactivate\n"), "activated\nactivated\n");
+  EXPECT_EQ(requests, 3);
+  EXPECT_EQ(ExchangeWithGate(SocketPath(), QByteArray(300, 'a')), "(hung up)");
+  EXPECT_EQ(requests, 3);
 }
 
 // A process of another user answering at the gate's socket, as only the superuser can set up:

@@ -134,6 +134,16 @@ bool EventBridge::eventFilter(QObject *watched, QEvent *event) {
   if (receiver == nullptr) {
     return false;
   }
+  if (receiver == control_.widget()) {
+    if (event->type() == QEvent::Polish) {
+      control_.ApplyDueStyle();
+      return false;
+    }
+    if (event->type() == QEvent::Show) {
+      control_.Showing();
+      return false;
+    }
+  }
   if (IsMouseEvent(event->type())) {
     return Mouse(*receiver, *static_cast<QMouseEvent *>(event),
                  receiver->property("tkNativeMouse").toBool());

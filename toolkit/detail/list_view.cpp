@@ -1,14 +1,50 @@
 #include "toolkit/detail/list_view.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace tk {
+
+namespace {
+
+// Qt's drop-down builds its whole pop-up list the moment its font changes, as it does when the
+// control is placed and styled. This one hands a font change on only when the pop-up is about to
+// open, so a drop-down the user never opens never builds one.
+class DropDown : public QComboBox {
+public:
+  void showPopup() override {
+    popupBuilt_ = true;
+    if (std::exchange(fontChangeHeld_, false)) {
+      QEvent fontChange(QEvent::FontChange);
+      QComboBox::changeEvent(&fontChange);
+    }
+    QComboBox::showPopup();
+  }
+
+protected:
+  void changeEvent(QEvent *event) override {
+    if (event->type() == QEvent::FontChange && !popupBuilt_) {
+      fontChangeHeld_ = true;
+      QWidget::changeEvent(event);
+      return;
+    }
+    QComboBox::changeEvent(event);
+  }
+
+private:
+  bool fontChangeHeld_ = false;
+  bool popupBuilt_ = false;
+};
+
+} // namespace
 
 QWidget *ListView::MakeWidget(Kind kind) {
   if (kind == Kind::DropDown) {
-    return new QComboBox;
+    return new DropDown;
   }
   auto *list = new QListWidget;
   list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -18,7 +54,8 @@ QWidget *ListView::MakeWidget(Kind kind) {
 
 ListView::ListView(QWidget &widget, std::function<void(int)> selected,
                    std::function<void(int)> opened)
-    : list_(qobject_cast<QListWidget *>(&widget)), combo_(qobject_cast<QComboBox *>(&widget)) {
+    : list_(qobject_cast<QListWidget *>(&widget)), widget_(widget),
+      combo_(qobject_cast<QComboBox *>(&widget)) {
   widget.setFocusPolicy(Qt::StrongFocus);
   if (list_ != nullptr) {
     QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this, selected](int row) {
@@ -38,6 +75,9 @@ ListView::ListView(QWidget &widget, std::function<void(int)> selected,
 }
 
 void ListView::setItems(const QStringList &items) {
+  if (!Current()) {
+    return;
+  }
   updating_ = true;
   if (list_ != nullptr) {
     const QSignalBlocker block(list_);
@@ -52,6 +92,9 @@ void ListView::setItems(const QStringList &items) {
 }
 
 void ListView::insert(int row, const QString &item) {
+  if (!Current()) {
+    return;
+  }
   updating_ = true;
   if (list_ != nullptr) {
     const QSignalBlocker block(list_);
@@ -64,6 +107,9 @@ void ListView::insert(int row, const QString &item) {
 }
 
 void ListView::remove(int row) {
+  if (!Current()) {
+    return;
+  }
   updating_ = true;
   if (list_ != nullptr) {
     const QSignalBlocker block(list_);
@@ -76,6 +122,9 @@ void ListView::remove(int row) {
 }
 
 void ListView::setText(int row, const QString &item) {
+  if (!Current()) {
+    return;
+  }
   if (list_ != nullptr) {
     list_->item(row)->setText(item);
   } else {
@@ -84,6 +133,9 @@ void ListView::setText(int row, const QString &item) {
 }
 
 void ListView::setCurrent(int row) {
+  if (!Current()) {
+    return;
+  }
   updating_ = true;
   if (list_ != nullptr) {
     const QSignalBlocker block(list_);
@@ -96,6 +148,21 @@ void ListView::setCurrent(int row) {
     combo_->setCurrentIndex(row);
   }
   updating_ = false;
+}
+
+bool ListView::Current() {
+  if (!widget_.isVisible()) {
+    outOfDate_ = true;
+  }
+  return !outOfDate_;
+}
+
+void ListView::Showing(const QStringList &items, int current) {
+  if (outOfDate_) {
+    outOfDate_ = false;
+    setItems(items);
+    setCurrent(current);
+  }
 }
 
 void ListView::setPrompt(const QString &prompt) {

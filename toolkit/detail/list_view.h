@@ -1,6 +1,8 @@
 #pragma once
 // The Qt widget behind a list control: a scrolling list or a drop-down list. It shows the items
-// and the selection the control holds and reports what the user picks.
+// and the selection the control holds and reports what the user picks. While the widget does not
+// show, changes only mark it out of date; the control hands it its items when it shows, so lists
+// filled in hidden windows cost no Qt work.
 
 #include <QStringList>
 
@@ -27,6 +29,8 @@ public:
   void remove(int row);
   void setText(int row, const QString &item);
   void setCurrent(int row);
+  // The widget shows: it takes the control's items and selection if it is out of date.
+  void Showing(const QStringList &items, int current);
   // What a drop-down list shows while no row is current.
   void setPrompt(const QString &prompt);
   // The widget that receives the mouse (a list's viewport), else the widget itself.
@@ -34,8 +38,13 @@ public:
 
 private:
   QListWidget *list_ = nullptr;
+  // False (and the widget out of date) while it is hidden.
+  bool Current();
+
+  QWidget &widget_;
   QComboBox *combo_ = nullptr;
   bool updating_ = false;
+  bool outOfDate_ = false;
 };
 
 } // namespace tk

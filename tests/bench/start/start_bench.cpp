@@ -1,0 +1,172 @@
+// Start-up against a bare window, side by side on one Xvfb display: from the exec to the main bar
+// mapped, for a registered copy with empty lists and with five lists of 2,000 items, and the peak
+// memory once the bar shows. Each round starts the three programs in turn (the order rotating),
+// so the machine's load weighs on all of them alike; the figures are medians over the rounds.
+//
+// Budgets: the start at most 1.10 times the bare window's, 1.30 times with the five lists; the
+// peak memory at most 1.20 times the bare window's.
+//
+//   pexolar_start_bench [rounds]   (15 by default, at least 7)
+
+#include "tests/bench/budget.h"
+#include "tests/bench/launch_lists_on_disk.h"
+#include "tests/bench/start/start_clock.h"
+#include "tests/e2e/program_root.h"
+#include "tests/e2e/saved_data.h"
+#include "tests/e2e/x_display.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int ListItems = 2000;
+constexpr int DefaultRounds = 15;
+constexpr int FewestRounds = 7;
+
+// A registered copy of the program on drive C: of its own private world, optionally with five
+// full lists: its start goes straight to the bar.
+class RegisteredCopy {
+public:
+  explicit RegisteredCopy(int listItems) {
+    const QString c = world_.DriveC();
+    const QString data = c + QLatin1Char('/') + QLatin1String(bench::kDataFolder);
+    const int last = listItems - 1;
+    exe_ = c + QStringLiteral("/Apps/Pexolar/Pexolar.exe");
+    QDir().mkpath(c + QStringLiteral("/Apps/Pexolar"));
+    ok_ = QFile::copy(QStringLiteral(PEXOLAR_EXE), exe_) &&
+          e2e::WriteWholeFile(world_.Prefix() + QStringLiteral("/drives"),
+                              "c: fixed " + c.toUtf8() + "\nz: fixed /\n") &&
+          e2e::WriteWholeFile(c + QStringLiteral("/Tolvane/Brenmoor/Brenmoor.Tolvane"),
+                              e2e::RegisteredFamilyFile("Ada")) &&
+          e2e::WriteWholeFile(c + QStringLiteral("/Tolvane/Brenmoor/Guru.Tolvane"),
+                              e2e::RegisteredGuruFile("C:\\Apps\\Pexolar\\")) &&
+          e2e::WriteWholeFile(data + QStringLiteral("/Set.Tolvane"),
+                              e2e::FixedSetFile(2400, 3600, last, last, last)) &&
+          e2e::WriteWholeFile(data + QStringLiteral("/COMData.Tolvane"),
+                              e2e::CountsFile(last, last)) &&
+          (listItems == 0 || bench::WriteLaunchLists(c, listItems));
+  }
+
+  bool Ok() const { return ok_ && root_.isValid(); }
+  QString Exe() const { return exe_; }
+  QStringList Environment(const QString &display) const {
+    return world_.Environment(display).toStringList();
+  }
+  // A copy that was killed leaves its instance gate behind; a user's next start finds none.
+  void ClearRuntime() const {
+    QDir(world_.Runtime()).removeRecursively();
+    QDir().mkpath(world_.Runtime());
+    QFile::setPermissions(world_.Runtime(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+private:
+  QTemporaryDir root_;
+  e2e::ProgramRoot world_{root_.path()};
+  QString exe_;
+  bool ok_ = false;
+};
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Series {
+  std::vector<double> ms, cpu, mib;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(FewestRounds, std::atoi(argv[1])) : DefaultRounds;
+
+  e2e::VirtualScreen screen;
+  if (!screen.Ready()) {
+    std::fprintf(stderr, "no Xvfb display could be started\n");
+    return 1;
+  }
+  bench::StartClock clock(screen.Display());
+  RegisteredCopy plain(0);
+  RegisteredCopy withLists(ListItems);
+  if (!clock.Ready() || !plain.Ok() || !withLists.Ok()) {
+    std::fprintf(stderr, "the programs' worlds could not be made\n");
+    return 1;
+  }
+
+  const QString title = QStringLiteral("Pexolar");
+  const QStringList bareEnvironment = plain.Environment(screen.Display());
+  struct Contender {
+    QString exe;
+    QStringList environment;
+    const RegisteredCopy *copy;
+  };
+  const std::array<Contender, 3> contenders = {
+      Contender{QStringLiteral(PEXOLAR_BARE_WINDOW), bareEnvironment, nullptr},
+      Contender{plain.Exe(), plain.Environment(screen.Display()), &plain},
+      Contender{withLists.Exe(), withLists.Environment(screen.Display()), &withLists}};
+  std::array<Series, 3> series;
+  std::vector<double> startRatio, listsRatio, memoryRatio;
+
+  // The first round only warms the disk cache and the display.
+  for (int round = -1; round < rounds; ++round) {
+    std::array<bench::StartFigures, 3> figures;
+    for (int turn = 0; turn < 3; ++turn) {
+      const int which = (turn + std::max(round, 0)) % 3;
+      const Contender &c = contenders[static_cast<std::size_t>(which)];
+      const std::optional<bench::StartFigures> measured =
+          clock.Measure(c.exe, c.environment, title);
+      if (c.copy != nullptr) {
+        c.copy->ClearRuntime();
+      }
+      if (!measured) {
+        std::fprintf(stderr, "%s showed no window titled Pexolar\n", qPrintable(c.exe));
+        return 1;
+      }
+      figures[static_cast<std::size_t>(which)] = *measured;
+    }
+    if (round < 0) {
+      continue;
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+      series[i].ms.push_back(figures[i].mappedMs);
+      series[i].cpu.push_back(figures[i].cpuMs);
+      series[i].mib.push_back(figures[i].peakMiB);
+    }
+    startRatio.push_back(figures[1].mappedMs / figures[0].mappedMs);
+    listsRatio.push_back(figures[2].mappedMs / figures[0].mappedMs);
+    memoryRatio.push_back(figures[1].peakMiB / figures[0].peakMiB);
+  }
+
+  std::printf("medians of %d rounds\n", rounds);
+  bench::PrintFigure("start to bar mapped: bare window", Median(series[0].ms), "ms");
+  bench::PrintFigure("start to bar mapped: Pexolar", Median(series[1].ms), "ms");
+  bench::PrintFigure("start to bar mapped: Pexolar, five lists of 2,000", Median(series[2].ms),
+                     "ms");
+  bench::PrintFigure("processor time to bar mapped: bare window", Median(series[0].cpu), "ms");
+  bench::PrintFigure("processor time to bar mapped: Pexolar", Median(series[1].cpu), "ms");
+  bench::PrintFigure("processor time to bar mapped: Pexolar, five lists of 2,000",
+                     Median(series[2].cpu), "ms");
+  bench::PrintFigure("peak memory at the bar: bare window", Median(series[0].mib), "MiB");
+  bench::PrintFigure("peak memory at the bar: Pexolar", Median(series[1].mib), "MiB");
+  bench::PrintFigure("peak memory at the bar: Pexolar, five lists of 2,000", Median(series[2].mib),
+                     "MiB");
+  bool within =
+      bench::PrintBesideBudget("start, Pexolar / bare window", Median(startRatio), "x", 1.10);
+  within &= bench::PrintBesideBudget("start with five lists of 2,000 / bare window",
+                                     Median(listsRatio), "x", 1.30);
+  within &= bench::PrintBesideBudget("peak memory, Pexolar / bare window", Median(memoryRatio), "x",
+                                     1.20);
+  return within ? 0 : 1;
+}

@@ -1,0 +1,167 @@
+#include "tests/bench/start/start_clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int MapTimeoutMs = 15000;
+// Long enough for the first paint after the map, the same for every program measured.
+constexpr unsigned long SettleMs = 300;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// VmHWM of /proc/<pid>/status, in MiB; 0 when it cannot be read.
+double PeakMiB(pid_t pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) {
+    return 0;
+  }
+  for (const QByteArray &line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) {
+      return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+  }
+  return 0;
+}
+
+// The processor time of all the process's threads so far, from the scheduler's accounts.
+double CpuMs(pid_t pid) {
+  double ns = 0;
+  const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+  for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile schedstat(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
+    if (schedstat.open(QIODevice::ReadOnly)) {
+      ns += schedstat.readAll().split(' ').value(0).toDouble();
+    }
+  }
+  return ns / 1e6;
+}
+
+// Starts exe with only the environment given, its output thrown away; 0 when it cannot.
+pid_t Spawn(const QString &exe, const QStringList &environment) {
+  const std::string program = exe.toStdString();
+  const std::string folder = QFileInfo(exe).path().toStdString();
+  std::vector<std::string> strings;
+  for (const QString &entry : environment) {
+    strings.push_back(entry.toStdString());
+  }
+  std::vector<char *> envp;
+  for (std::string &entry : strings) {
+    envp.push_back(entry.data());
+  }
+  envp.push_back(nullptr);
+  std::string name = program;
+  char *argv[] = {name.data(), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return failed != 0 ? 0 : pid;
+}
+
+void KillAndReap(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+}
+
+} // namespace
+
+StartClock::StartClock(const QString &display) {
+  x_ = XOpenDisplay(display.toLocal8Bit().constData());
+  if (x_ != nullptr) {
+    XSelectInput(x_, DefaultRootWindow(x_), SubstructureNotifyMask);
+    XSync(x_, False);
+  }
+}
+
+StartClock::~StartClock() {
+  if (x_ != nullptr) {
+    XCloseDisplay(x_);
+  }
+}
+
+bool StartClock::IsWindowOf(unsigned long window, long pid, const QString &title) const {
+  const auto property = [&](const char *name, Atom type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    QByteArray value;
+    if (XGetWindowProperty(x_, window, XInternAtom(x_, name, False), 0, 1024, False, type,
+                           &actualType, &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+      value = format == 32
+                  ? QByteArray::number(
+                        static_cast<qlonglong>(count > 0 ? *reinterpret_cast<long *>(data) : 0))
+                  : QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(count));
+      XFree(data);
+    }
+    return value;
+  };
+  return property("_NET_WM_PID", XA_CARDINAL).toLong() == pid &&
+         QString::fromUtf8(property("_NET_WM_NAME", XInternAtom(x_, "UTF8_STRING", False))) ==
+             title;
+}
+
+std::optional<StartFigures> StartClock::Measure(const QString &exe, const QStringList &environment,
+                                                const QString &title) {
+  // Maps of earlier programs must not count for this one.
+  XSync(x_, True);
+  const Clock::time_point start = Clock::now();
+  const pid_t pid = Spawn(exe, environment);
+  if (pid == 0) {
+    return std::nullopt;
+  }
+  std::optional<StartFigures> figures;
+  while (!figures && MillisecondsSince(start) < MapTimeoutMs) {
+    while (XPending(x_) > 0) {
+      XEvent event;
+      XNextEvent(x_, &event);
+      if (event.type == MapNotify && IsWindowOf(event.xmap.window, pid, title)) {
+        figures = StartFigures{MillisecondsSince(start), CpuMs(pid), 0};
+        break;
+      }
+    }
+    int status = 0;
+    if (!figures && ::waitpid(pid, &status, WNOHANG) == pid) {
+      return std::nullopt; // it ended without showing its window
+    }
+    pollfd connection{ConnectionNumber(x_), POLLIN, 0};
+    ::poll(&connection, 1, figures ? 0 : 5);
+  }
+  if (figures) {
+    QThread::msleep(SettleMs);
+    figures->peakMiB = PeakMiB(pid);
+  }
+  KillAndReap(pid);
+  return figures;
+}
+
+} // namespace bench

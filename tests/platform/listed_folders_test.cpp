@@ -1,0 +1,99 @@
+// A run of many existence checks answers as the checks one at a time do, whatever it learnt from
+// the folders it listed or opened on the way.
+
+#include "platform/host/host_drives.h"
+#include "platform/host/host_file_system.h"
+#include "temp_drives.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class ManyChecks : public testing::Test {
+protected:
+  void SetUp() override {
+    temp.DrivesFile(QStringLiteral("c: fixed %1/c\n"));
+    for (const char *file :
+         {"c/Docs/a.txt", "c/Docs/b.txt", "c/Docs/Mixed.TXT", "c/Docs/Ä.txt", "c/Progs/t1/t1.exe",
+          "c/Progs/t2/t2.exe", "c/Progs/t3/t3.exe", "c/Progs/t5"}) {
+      temp.Write(QString::fromUtf8(file), "x");
+    }
+    temp.MakeFolder(QStringLiteral("c/Docs/sub"));
+    temp.MakeFolder(QStringLiteral("c/Progs/t4"));
+    const auto host = [&](const char *relative) {
+      return QFile::encodeName(temp.Host(QString::fromUtf8(relative)));
+    };
+    ASSERT_EQ(::symlink("a.txt", host("c/Docs/to-file").constData()), 0);
+    ASSERT_EQ(::symlink("sub", host("c/Docs/to-folder").constData()), 0);
+    ASSERT_EQ(::symlink("nowhere", host("c/Docs/dangling").constData()), 0);
+    ASSERT_EQ(::mkfifo(host("c/Docs/pipe").constData(), 0600), 0);
+  }
+
+  TempDrives temp;
+  platform::host::HostDrives drives{temp.sources};
+  platform::host::HostFileSystem fs{drives};
+};
+
+TEST_F(ManyChecks, AnswersAsTheChecksOneAtATime) {
+  const QStringList paths = {"C:\\Docs\\a.txt",
+                             "C:\\Docs\\b.txt",
+                             "C:\\Docs\\A.TXT",
+                             "C:\\docs\\a.txt",
+                             "C:\\Docs\\mixed.txt",
+                             "C:\\Docs\\Mixed.TXT",
+                             "C:\\Docs\\Ä.txt",
+                             "C:\\Docs\\ä.txt",
+                             "C:\\Docs\\none.txt",
+                             "C:\\Docs\\sub",
+                             "C:\\Docs\\SUB",
+                             "C:\\Docs\\to-file",
+                             "C:\\Docs\\to-folder",
+                             "C:\\Docs\\dangling",
+                             "C:\\Docs\\pipe",
+                             "C:\\Docs\\..\\Docs\\a.txt",
+                             "C:/Docs/a.txt",
+                             "C:\\Docs\\sub\\",
+                             "C:\\Progs\\t1\\t1.exe",
+                             "C:\\Progs\\t2\\t2.exe",
+                             "C:\\Progs\\T3\\t3.exe",
+                             "C:\\Progs\\t3\\T3.EXE",
+                             "C:\\Progs\\t4\\t4.exe",
+                             "C:\\Progs\\t4",
+                             "C:\\Progs\\t5\\x.exe",
+                             "C:\\Progs\\t6\\t6.exe",
+                             "C:\\Progs\\t5",
+                             "Q:\\Docs\\a.txt",
+                             "C:\\",
+                             "C:\\Docs"};
+  std::vector<std::pair<bool, bool>> alone;
+  for (const QString &path : paths) {
+    alone.emplace_back(fs.FileExists(path), fs.FolderExists(path));
+  }
+  ASSERT_TRUE(alone[0].first && alone[2].first && alone[9].second && alone[11].first &&
+              alone[12].second && alone[14].first && alone[18].first)
+      << "the files were not made as meant";
+
+  {
+    const platform::CheckingMany run(fs);
+    // Asked again and again, so every folder on the way is listed or opened.
+    for (int round = 0; round < 3; ++round) {
+      for (qsizetype i = 0; i < paths.size(); ++i) {
+        const std::size_t at = static_cast<std::size_t>(i);
+        EXPECT_EQ(fs.FileExists(paths[i]), alone[at].first) << paths[i].toStdString();
+        EXPECT_EQ(fs.FolderExists(paths[i]), alone[at].second) << paths[i].toStdString();
+      }
+    }
+    ASSERT_TRUE(QFile::remove(temp.Host(QStringLiteral("c/Docs/b.txt"))));
+    ASSERT_TRUE(QFile::remove(temp.Host(QStringLiteral("c/Progs/t2/t2.exe"))));
+  }
+  // What the run learnt is gone with it.
+  EXPECT_FALSE(fs.FileExists(QStringLiteral("C:\\Docs\\b.txt")));
+  EXPECT_FALSE(fs.FileExists(QStringLiteral("C:\\Progs\\t2\\t2.exe")));
+}
+
+} // namespace

@@ -4,7 +4,6 @@
 #include "toolkit/detail/folder_reading.h"
 #include "toolkit/detail/list_view.h"
 
-#include <QRegularExpression>
 #include <QWidget>
 
 #include <stdexcept>
@@ -15,8 +14,16 @@ namespace {
 
 // "e:", "E:" or a drive list's "e: [label]": a drive alone, without a folder.
 bool IsDriveAlone(const QString &text) {
-  static const QRegularExpression driveAlone(QStringLiteral(R"(^[A-Za-z]:(\s*\[.*\])?$)"));
-  return driveAlone.match(text.trimmed()).hasMatch();
+  const QStringView drive = QStringView(text).trimmed();
+  if (drive.size() < 2 || drive[0].unicode() >= 128 || !drive[0].isLetter() ||
+      drive[1] != QLatin1Char(':')) {
+    return false;
+  }
+  const QStringView label = drive.mid(2).trimmed();
+  return label.isEmpty() ||
+         (label.size() >= 2 && label.front() == QLatin1Char('[') &&
+          label.back() == QLatin1Char(']') && !label.contains(QLatin1Char('\n')) &&
+          !label.contains(QLatin1Char('\r')));
 }
 
 QString DriveEntry(const platform::Drive &drive) { return drive.DriveLetter.toLower() + ":"; }

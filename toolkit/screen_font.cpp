@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 #include <QtDebug>
 
 namespace tk {
@@ -13,13 +14,23 @@ namespace {
 
 const QString ShippedFamily = QStringLiteral("DejaVu Sans Condensed");
 
+// The bytes of a face stored in the program, without a copy: they live as long as the program.
+QByteArray ShippedFaceData(const QString &file) {
+  const QResource face(file);
+  if (!face.isValid() || face.compressionAlgorithm() != QResource::NoCompression) {
+    return {};
+  }
+  return QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), face.size());
+}
+
 // Registers the shipped faces with the application once; false when they could not be read.
 bool ShippedFacesLoaded() {
   static const bool loaded = [] {
     bool all = true;
     for (const char *file : {":/pexolar/fonts/DejaVuSansCondensed.ttf",
                              ":/pexolar/fonts/DejaVuSansCondensed-Bold.ttf"}) {
-      if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0) {
+      if (QFontDatabase::addApplicationFontFromData(ShippedFaceData(QString::fromLatin1(file))) <
+          0) {
         qWarning("The program's own font %s cannot be loaded.", file);
         all = false;
       }

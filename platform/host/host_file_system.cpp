@@ -6,8 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +52,13 @@ int Attributes(const QString &hostPath, int base) {
 
 [[noreturn]] void Fail(const char *what, const QString &path) {
   throw Failure(std::string(what) + ": " + path.toStdString());
+}
+
+// The ".XXXXXX" a cut-off write adds to the name: a dot and six plain letters or digits.
+bool IsLeftoverSuffix(QStringView suffix) {
+  return suffix.size() == 7 && suffix.front() == QLatin1Char('.') &&
+         std::all_of(suffix.begin() + 1, suffix.end(),
+                     [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
 }
 
 } // namespace
@@ -198,12 +206,11 @@ void HostFileSystem::WriteFile(const QString &path, const QByteArray &content) {
 
 void HostFileSystem::DeleteLeftoverWrites(const QString &path) {
   const QFileInfo file(HostPath(path));
-  static const QRegularExpression leftoverSuffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
   const QString name = file.fileName();
   const QDir folder = file.dir();
   for (const QString &entry :
        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-    if (entry.startsWith(name) && leftoverSuffix.match(entry.mid(name.size())).hasMatch()) {
+    if (entry.startsWith(name) && IsLeftoverSuffix(QStringView(entry).mid(name.size()))) {
       QFile::remove(folder.filePath(entry));
     }
   }

@@ -4,7 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <fcntl.h>
@@ -25,6 +24,25 @@ constexpr int serveWaitMs = 3000;
 constexpr unsigned long retryMs = 20;
 
 // Whether the process at the other end of a connected local socket runs as this user.
+bool IsPlainAsciiAlphanumeric(QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); }
+
+// The title with every run of characters other than plain letters and digits made one '-'.
+QString FileNameOfTitle(const QString &title) {
+  QString name;
+  name.reserve(title.size());
+  bool inRun = false;
+  for (const QChar c : title) {
+    const bool plain = IsPlainAsciiAlphanumeric(c);
+    if (plain) {
+      name.append(c);
+    } else if (!inRun) {
+      name.append(QLatin1Char('-'));
+    }
+    inRun = !plain;
+  }
+  return name;
+}
+
 bool PeerIsThisUser(int socket) {
   ucred peer{};
   socklen_t size = sizeof peer;
@@ -39,9 +57,7 @@ std::optional<GatePaths> GatePathsOf(const QString &title) {
   if (!folder) {
     return std::nullopt;
   }
-  static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9]+"));
-  const QString base =
-      *folder + QLatin1Char('/') + QString(title).replace(unsafe, QStringLiteral("-"));
+  const QString base = *folder + QLatin1Char('/') + FileNameOfTitle(title);
   return GatePaths{base + QStringLiteral(".gate"), base + QStringLiteral(".lock")};
 }
 

@@ -268,6 +268,27 @@ TEST_F(PrivateFolderTest, IsTheRuntimeFolderOnlyWhenNoOneElseMayEnterIt) {
   EXPECT_EQ(ModeOf(runtime), 0755); // not the program's to change
 }
 
+TEST_F(PrivateFolderTest, TheGateIsNamedAfterTheTitleWithOnlyPlainLettersAndDigits) {
+  const QString runtime = temp.Host(QStringLiteral("run"));
+  temp.MakeFolder(QStringLiteral("run"));
+  const ScopedEnv set("XDG_RUNTIME_DIR", runtime.toUtf8());
+  ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+  const struct {
+    const char *title;
+    const char *name;
+  } cases[] = {{"Pexolar Tolvane", "Pexolar-Tolvane"},
+               {"a  b!/c", "a-b-c"},
+               {" Ünï 2 ", "-n-2-"},
+               {"../x", "-x"}};
+  for (const auto &c : cases) {
+    const std::optional<platform::host::GatePaths> paths =
+        platform::host::GatePathsOf(QString::fromUtf8(c.title));
+    ASSERT_TRUE(paths.has_value()) << c.title;
+    EXPECT_EQ(paths->socket, runtime + QLatin1Char('/') + QLatin1String(c.name) + ".gate");
+    EXPECT_EQ(paths->lock, runtime + QLatin1Char('/') + QLatin1String(c.name) + ".lock");
+  }
+}
+
 TEST_F(PrivateFolderTest, WithoutARuntimeFolderIsAFolderOfItsOwnMadeForThisUserAlone) {
   struct Case {
     const char *what;

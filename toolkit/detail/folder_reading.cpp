@@ -1,11 +1,11 @@
 #include "toolkit/detail/folder_reading.h"
 
 #include "platform/platform.h"
+#include "toolkit/detail/wildcard.h"
 #include "toolkit/folder_reader.h"
 #include "toolkit/text_compare.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -31,24 +31,18 @@ QStringList Sorted(QStringList names) {
   return names;
 }
 
-// Windows wildcards: "*.*" matches every name, also one without a dot.
-QList<QRegularExpression> PatternsOf(const QString &patterns) {
-  QList<QRegularExpression> result;
-  for (QString pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-    pattern = pattern.trimmed();
-    if (pattern == QLatin1String("*.*")) {
-      pattern = QStringLiteral("*");
-    }
-    result.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                     QRegularExpression::CaseInsensitiveOption));
+// The patterns of a "*.exe;*.com" list.
+QStringList PatternsOf(const QString &patterns) {
+  QStringList result;
+  for (const QString &pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    result.append(pattern.trimmed());
   }
   return result;
 }
 
-bool Matches(const QList<QRegularExpression> &patterns, const QString &name) {
-  return std::any_of(patterns.begin(), patterns.end(), [&](const QRegularExpression &pattern) {
-    return pattern.match(name).hasMatch();
-  });
+bool Matches(const QStringList &patterns, const QString &name) {
+  return std::any_of(patterns.begin(), patterns.end(),
+                     [&](const QString &pattern) { return MatchesWildcard(pattern, name); });
 }
 
 } // namespace
@@ -108,7 +102,7 @@ QStringList ShownSubfolders(FolderReader &reader, const QString &folder) {
 }
 
 QStringList ShownFiles(FolderReader &reader, const QString &folder, const QString &patterns) {
-  const QList<QRegularExpression> wanted = PatternsOf(patterns);
+  const QStringList wanted = PatternsOf(patterns);
   QStringList names;
   for (const QString &name : reader.FileNames(folder)) {
     if (Expressible(name) && Matches(wanted, name)) {

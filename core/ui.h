@@ -67,10 +67,11 @@ public:
   // Unloads the help window (the caller lowers HelpShown).
   virtual void UnloadHelp() = 0;
 
-  // Start-up. Loads, without showing them, the main bar, the Add Item / Open pane, the pane window
-  // (which reads the launch lists) and the QuickLauncher, in this order.
+  // Start-up. Loads the main bar without showing it.
   virtual void LoadWindows() = 0;
-  // Shows the main bar.
+  // Shows the main bar. At the first showing after LoadWindows it then loads the Add Item / Open
+  // pane, the pane window (which reads the launch lists) and the QuickLauncher, in this order,
+  // and gives them the theme they were given meanwhile.
   virtual void ShowMain() = 0;
   // A later start of the program asked this one to come forward: the main bar comes back and to
   // the front (from the notification area as if its icon had been used).

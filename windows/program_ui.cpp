@@ -3,11 +3,16 @@
 #include "core/messages/frm_agreement.h"
 #include "core/messages/paint_message.h"
 #include "core/program.h"
+#include "windows/browse/frm_browse.h"
+#include "windows/choose/frm_choose.h"
 #include "windows/main/always_on_top.h"
+#include "windows/quick/frm_quick.h"
 #include "windows/window_painting.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
+
+#include <utility>
 
 ProgramUi::ProgramUi(Program &p) : p_(p), windows_(p), sessionWatch_(std::make_unique<QObject>()) {
   // Closing the bar from the window manager unloads it; the end of the desktop session does the
@@ -33,12 +38,30 @@ ProgramUi::~ProgramUi() = default;
 
 void ProgramUi::LoadWindows() {
   windows_.Main.Load();
-  windows_.Browse.Load();
-  windows_.Choose.Load();
-  windows_.Quick.Load();
+  panesDue_ = true;
 }
 
-void ProgramUi::ShowMain() { windows_.Main.Show(); }
+void ProgramUi::ShowMain() {
+  windows_.Main.Show();
+  if (panesDue_) {
+    LoadPanes();
+  }
+}
+
+// The bar is mapped by now. The other windows and the launch lists they read are ready before
+// control returns to the event loop, so a command typed as the bar appears completes against
+// the whole lists; the windows load in the order start-up always had, then take the theme.
+void ProgramUi::LoadPanes() {
+  panesDue_ = false;
+  windows_.Browse().Load();
+  windows_.Choose().Load();
+  windows_.Quick().Load();
+  if (const std::optional<int> t = std::exchange(paneTheme_, std::nullopt)) {
+    ThemeApplyOnBrowse(*t);
+    ThemeApplyOnChoose(*t);
+    ThemeApplyOnQuick(*t);
+  }
+}
 
 void ProgramUi::BringMainForward() {
   frmMain &bar = windows_.Main;
@@ -63,23 +86,39 @@ void ProgramUi::ThemeApplyOnMessage(int t) {
 
 void ProgramUi::ThemeApplyOnMain(int t) { ::ThemeApplyOnMain(p_, windows_.Main, t); }
 
-void ProgramUi::ThemeApplyOnBrowse(int t) { ::ThemeApplyOnBrowse(p_, windows_.Browse, t); }
+bool ProgramUi::PaneThemeWaits(int t) {
+  if (panesDue_) {
+    paneTheme_ = t;
+  }
+  return panesDue_;
+}
 
-void ProgramUi::ThemeApplyOnChoose(int t) { ::ThemeApplyOnChoose(p_, windows_.Choose, t); }
+void ProgramUi::ThemeApplyOnBrowse(int t) {
+  if (!PaneThemeWaits(t))
+    ::ThemeApplyOnBrowse(p_, windows_.Browse(), t);
+}
 
-void ProgramUi::ThemeApplyOnQuick(int t) { ::ThemeApplyOnQuick(p_, windows_.Quick, t); }
+void ProgramUi::ThemeApplyOnChoose(int t) {
+  if (!PaneThemeWaits(t))
+    ::ThemeApplyOnChoose(p_, windows_.Choose(), t);
+}
+
+void ProgramUi::ThemeApplyOnQuick(int t) {
+  if (!PaneThemeWaits(t))
+    ::ThemeApplyOnQuick(p_, windows_.Quick(), t);
+}
 
 void ProgramUi::ThemeApplyOnHelp(int t) {
   if (frmHelp *help = windows_.Help.Window())
     ::ThemeApplyOnHelp(p_, *help, t);
 }
 
-void ProgramUi::SetTextAddName(const QString &text) { windows_.Browse.TextAddName.setText(text); }
+void ProgramUi::SetTextAddName(const QString &text) { windows_.Browse().TextAddName.setText(text); }
 
-void ProgramUi::SetTextAddPath(const QString &text) { windows_.Browse.TextAddPath.setText(text); }
+void ProgramUi::SetTextAddPath(const QString &text) { windows_.Browse().TextAddPath.setText(text); }
 
 void ProgramUi::EnableQuickChoice(int g, const tk::Picture &face) {
-  tk::Image &button = windows_.Quick.ImageQuickChoice[g];
+  tk::Image &button = windows_.Quick().ImageQuickChoice[g];
   button.setEnabled(true);
   button.setPicture(face);
 }
@@ -99,7 +138,7 @@ void ProgramUi::SetTextWebName(const QString &text) { windows_.Main.TextWebName.
 void ProgramUi::FocusTextWebName() { windows_.Main.TextWebName.SetFocus(); }
 
 void ProgramUi::SetListItemNameIndex(int g, int index) {
-  windows_.Choose.ComboListItemName[g].setListIndex(index);
+  windows_.Choose().ComboListItemName[g].setListIndex(index);
 }
 
 QString ProgramUi::TextMainText() {

@@ -1,25 +1,36 @@
 #pragma once
-// The program's windows, made once with the program and living until it ends: the main bar, the
-// Add Item / Open pane, the pane window and the QuickLauncher; and the help window of the present
-// showing. Each window reaches the others through this set.
+// The program's windows, living until it ends: the main bar, made with the program; the Add Item /
+// Open pane, the pane window and the QuickLauncher, made together at the first use of any of them
+// (start-up shows the bar first); and the help window of the present showing. Each window reaches
+// the others through this set.
 
-#include "windows/browse/frm_browse.h"
-#include "windows/choose/frm_choose.h"
-#include "windows/help/frm_help.h"
 #include "windows/help/help_window.h"
 #include "windows/main/frm_main.h"
-#include "windows/quick/frm_quick.h"
 
+#include <memory>
+
+class frmBrowse;
+class frmChoose;
+class frmQuick;
 struct Program;
 
 struct ProgramWindows {
   explicit ProgramWindows(Program &p);
   ProgramWindows(const ProgramWindows &) = delete;
   ProgramWindows &operator=(const ProgramWindows &) = delete;
+  ~ProgramWindows();
+
+  frmBrowse &Browse();
+  frmChoose &Choose();
+  frmQuick &Quick();
 
   frmMain Main;
-  frmBrowse Browse;
-  frmChoose Choose;
-  frmQuick Quick;
   HelpWindow Help; // made anew at every showing
+
+private:
+  struct Panes;
+  Panes &MadePanes();
+
+  Program &p_;
+  std::unique_ptr<Panes> panes_;
 };

@@ -85,8 +85,9 @@ void Main(Program &p) {
   p.ui.LoadWindows();
   // The settings reader keeps the theme among the seven.
   ThemeCreate(p, p.theme.ThemeIndex);
-  s.StartingUp = 0;
+  // The bar shows as soon as it is ready; the other windows load behind it, still starting up.
   p.ui.ShowMain();
+  s.StartingUp = 0;
   if (p.settings.OptionAlwaysOnTop != 0) {
     p.ui.SetTimerOnTopEnabled(true);
   }

@@ -13,6 +13,10 @@
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
 #include "windows/browse/action_set_browse.h"
+#include "windows/browse/frm_browse.h"
+#include "windows/choose/frm_choose.h"
+#include "windows/help/frm_help.h"
+#include "windows/quick/frm_quick.h"
 
 #include <gmock/gmock.h>
 
@@ -63,32 +67,32 @@ const WindowFace Faces[] = {
     {"AddItemPane",
      [](Scene &s) {
        ActionSetBrowse(s.p, s.w, 0);
-       Scene::Check(s.w.Browse);
+       Scene::Check(s.w.Browse());
      }},
     {"OpenPane",
      [](Scene &s) {
        ActionSetBrowse(s.p, s.w, 1);
-       Scene::Check(s.w.Browse);
+       Scene::Check(s.w.Browse());
      }},
     {"LaunchListPane",
      [](Scene &s) {
        tk::test::Click(s.w.Main.PictureMenu[2]);
-       Scene::Check(s.w.Choose);
+       Scene::Check(s.w.Choose());
      }},
     {"PreferencesPane",
      [](Scene &s) {
        tk::test::Click(s.w.Main.PictureMenu[4]);
-       Scene::Check(s.w.Choose);
+       Scene::Check(s.w.Choose());
      }},
     {"CodeAndCommandPane",
      [](Scene &s) {
        tk::test::Click(s.w.Main.PictureMenu[3]);
-       Scene::Check(s.w.Choose);
+       Scene::Check(s.w.Choose());
      }},
     {"QuickLauncher",
      [](Scene &s) {
        s.w.Main.PictureShowQuick_Click();
-       Scene::Check(s.w.Quick);
+       Scene::Check(s.w.Quick());
      }},
     {"HelpWindow",
      [](Scene &s) {

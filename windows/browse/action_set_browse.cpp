@@ -3,6 +3,8 @@
 #include "core/messages/messages.h"
 #include "core/program.h"
 #include "windows/browse/change_by_code.h"
+#include "windows/browse/frm_browse.h"
+#include "windows/choose/frm_choose.h"
 #include "windows/pane_placement.h"
 #include "windows/program_windows.h"
 
@@ -13,9 +15,9 @@ namespace {
 void PrepareAndShow(Program &p, ProgramWindows &windows, int Index) {
   if (Index != frmBrowse::PaneAddItem && Index != frmBrowse::PaneOpen)
     throw std::out_of_range("no such pane of the Add Item / Open window");
-  frmBrowse &browse = windows.Browse;
+  frmBrowse &browse = windows.Browse();
   p.windows.MainTopBeforePane = -1;
-  windows.Choose.Hide();
+  windows.Choose().Hide();
 
   browse.OptionBrowse[Index].setValue(true);
   browse.ShowFolderOrNearest(p.windows.BrowseCurrentFolder);
@@ -54,7 +56,7 @@ void ActionSetBrowse(Program &p, ProgramWindows &windows, int Index) {
     throw;
   } catch (...) {
     // No pane shows, so the bar has none open: its timer and place follow from that.
-    windows.Browse.Hide();
+    windows.Browse().Hide();
     p.windows.OpenPaneIndex = -1;
     windows.Main.RestoreAfterPane();
     p.message.MessageKey = QStringLiteral("Pexolar:Bug:ActionSetBrowse");

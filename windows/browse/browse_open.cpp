@@ -5,6 +5,7 @@
 #include "core/program.h"
 #include "windows/browse/folder_paths.h"
 #include "windows/browse/frm_browse.h"
+#include "windows/choose/frm_choose.h"
 #include "windows/program_windows.h"
 
 void frmBrowse::PictureSelectOK_Click() {
@@ -12,7 +13,7 @@ void frmBrowse::PictureSelectOK_Click() {
 
   Hide();
   p_.windows.OpenPaneIndex = -1;
-  w_.Choose.Hide();
+  w_.Choose().Hide();
   w_.Main.RestoreAfterPane();
 
   if (const QString failure = ActionProgramStartA(p_, target); !failure.isEmpty()) {

@@ -1,6 +1,8 @@
 #include "windows/choose/action_set_choose.h"
+#include "windows/browse/frm_browse.h"
 
 #include "core/messages/message_trap.h"
+#include "windows/choose/frm_choose.h"
 #include "windows/pane_placement.h"
 #include "windows/program_windows.h"
 
@@ -16,9 +18,9 @@ void ActionSetChoose(Program &p, ProgramWindows &windows, int Index) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionSetChoose"), [&] {
     if (Index < PaneLaunchList || Index > PanePreferences)
       throw std::out_of_range("no such pane of the pane window");
-    frmChoose &choose = windows.Choose;
+    frmChoose &choose = windows.Choose();
     p.windows.MainTopBeforePane = -1;
-    windows.Browse.Hide();
+    windows.Browse().Hide();
 
     if (Index == PanePreferences)
       choose.PreferencesPrepare();

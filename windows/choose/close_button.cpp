@@ -1,6 +1,7 @@
 #include "windows/choose/close_button.h"
 
 #include "core/program.h"
+#include "windows/choose/frm_choose.h"
 #include "windows/program_windows.h"
 
 void ClosePaneByBar(Program &p, ProgramWindows &windows) {
@@ -9,7 +10,7 @@ void ClosePaneByBar(Program &p, ProgramWindows &windows) {
 }
 
 void ClosePaneItself(Program &p, ProgramWindows &windows) {
-  windows.Choose.Hide();
+  windows.Choose().Hide();
   p.windows.OpenPaneIndex = -1;
   windows.Main.RestoreAfterPane();
 }

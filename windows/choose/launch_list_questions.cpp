@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "windows/choose/launch_list_page.h"
 #include "windows/program_windows.h"
+#include "windows/quick/frm_quick.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void LaunchListPage::RemoveAllOfGroup(int g) {
 }
 
 void LaunchListPage::DisableQuickChoice(int g) {
-  tk::Image &button = w_.Quick.ImageQuickChoice[g];
+  tk::Image &button = w_.Quick().ImageQuickChoice[g];
   button.setEnabled(false);
   button.setPicture(frmBut::ImageMStar(p_.theme.ThemeIndex));
 }

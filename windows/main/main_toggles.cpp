@@ -1,11 +1,14 @@
 #include "core/program.h"
+#include "windows/browse/frm_browse.h"
+#include "windows/choose/frm_choose.h"
 #include "windows/main/frm_main.h"
 #include "windows/program_windows.h"
+#include "windows/quick/frm_quick.h"
 #include "windows/work_area.h"
 
 void frmMain::PictureShowQuick_Click() {
   WindowState &w = p_.windows;
-  frmQuick &quick = w_.Quick;
+  frmQuick &quick = w_.Quick();
   w.QuickShown = w.QuickShown != 0 ? 0 : -1;
   if (w.QuickShown != 0) {
     // Placed by the bar where it stands now, before closing a pane may move the bar back.
@@ -55,8 +58,8 @@ void frmMain::PictureHelp_Click() {
   if (w.HelpShown != 0) {
     if (w.OpenPaneIndex != -1) {
       w.OpenPaneIndex = -1;
-      w_.Browse.Hide();
-      w_.Choose.Hide();
+      w_.Browse().Hide();
+      w_.Choose().Hide();
       RestoreAfterPane();
     }
     w_.Help.Show();

@@ -124,11 +124,13 @@ TEST_P(FirstRun, RunsEveryStepInOrder) {
       run.ui.calls.mid(0, 6),
       (QStringList{"ShowAgreement", "LoadWindows starting", "ThemeApplyOnMain(0) starting",
                    "ThemeApplyOnBrowse(0)", "ThemeApplyOnChoose(0)", "ThemeApplyOnQuick(0)"}));
-  EXPECT_EQ(run.ui.calls.mid(6, 2), (QStringList{"ShowMain", "SetTimerOnTopEnabled(true)"}));
+  // The bar shows while start-up still runs: the windows loaded behind it load as start-up.
+  EXPECT_EQ(run.ui.calls.mid(6, 2),
+            (QStringList{"ShowMain starting", "SetTimerOnTopEnabled(true)"}));
   EXPECT_EQ(p.theme.ColorLightGrey, palette::LightGrey); // the base colours came first
   EXPECT_EQ(Keys(run.messages), (QStringList{"MessageGetUserName", "MessageFisrtStart"}));
   // The welcome comes once the bar shows and start-up is over.
-  EXPECT_TRUE(whenWelcomed.contains("ShowMain"));
+  EXPECT_TRUE(whenWelcomed.contains("ShowMain starting"));
   EXPECT_EQ(startingUpWhenWelcomed, 0);
 
   const StartupState &s = p.start;

@@ -5,6 +5,7 @@
 
 #include "tests/support/fake_folder_reader.h"
 #include "tests/windows/main/main_bar_fixture.h"
+#include "windows/browse/frm_browse.h"
 
 class BrowsePaneTest : public MainBarTest {
 protected:
@@ -42,5 +43,5 @@ protected:
   void ChooseType(int type) { browse.OptionBrowse[type].setValue(true); }
 
   FakeFolderReader folders{fake.fs};
-  frmBrowse &browse = w.Browse;
+  frmBrowse &browse = w.Browse();
 };

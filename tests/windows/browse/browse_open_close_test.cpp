@@ -4,6 +4,8 @@
 #include "assets/frm_but.h"
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/browse/browse_fixture.h"
+#include "windows/browse/frm_browse.h"
+#include "windows/choose/frm_choose.h"
 
 #include <QWidget>
 
@@ -34,7 +36,7 @@ TEST_F(OpenPane, OpensTheChosenFileAsItIsNamedAfterClosingThePanes) {
   EXPECT_EQ(fake.launcher.calls,
             std::vector<platform::fake::Call>({{"ShellOpen", "C:\\Docs\\a;b $(x).txt"}}));
   EXPECT_FALSE(browse.Visible());
-  EXPECT_FALSE(w.Choose.Visible());
+  EXPECT_FALSE(w.Choose().Visible());
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
   EXPECT_EQ(bar.Top(), 3000);
   EXPECT_EQ(p.windows.MainTopBeforePane, -1);

@@ -1,6 +1,7 @@
 // The Add Item pane's rules: which attributes, extensions and drives an item may have.
 
 #include "tests/windows/browse/browse_fixture.h"
+#include "windows/browse/frm_browse.h"
 
 namespace {
 

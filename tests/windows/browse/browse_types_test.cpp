@@ -3,6 +3,7 @@
 
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/browse/browse_fixture.h"
+#include "windows/browse/frm_browse.h"
 
 namespace {
 

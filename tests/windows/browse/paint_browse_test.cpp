@@ -3,6 +3,7 @@
 #include "assets/frm_back.h"
 #include "assets/frm_but.h"
 #include "tests/windows/browse/browse_fixture.h"
+#include "windows/browse/frm_browse.h"
 #include "windows/window_painting.h"
 
 namespace {

@@ -15,5 +15,5 @@ protected:
   // Chooses a row of a code list as a user's pick would.
   static void Choose(tk::ComboBox &list, int row) { list.setListIndex(row); }
 
-  frmChoose &c = w.Choose;
+  frmChoose &c = w.Choose();
 };

@@ -3,6 +3,7 @@
 
 #include "core/build_settings.h"
 #include "tests/windows/choose/code_command_fixture.h"
+#include "windows/choose/frm_choose.h"
 
 #include <QHash>
 #include <QSet>

@@ -8,6 +8,7 @@
 #include "core/lists/launch_list_remove.h"
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
+#include "windows/choose/frm_choose.h"
 
 class LaunchListTest : public MainBarTest {
 protected:
@@ -54,5 +55,5 @@ protected:
     return p.theme.PicMidUp.at(static_cast<std::size_t>(colour));
   }
 
-  frmChoose &c = w.Choose;
+  frmChoose &c = w.Choose();
 };

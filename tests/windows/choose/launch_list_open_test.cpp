@@ -3,6 +3,7 @@
 
 #include "core/messages/messages.h"
 #include "tests/windows/choose/launch_list_fixture.h"
+#include "windows/choose/frm_choose.h"
 
 #include <ostream>
 

@@ -4,6 +4,7 @@
 
 #include "tests/windows/choose/launch_list_fixture.h"
 #include "windows/choose/action_set_choose.h"
+#include "windows/choose/frm_choose.h"
 
 #include <ostream>
 

@@ -4,6 +4,8 @@
 // list and its storage pair, and the totals.
 
 #include "tests/windows/choose/launch_list_fixture.h"
+#include "windows/choose/frm_choose.h"
+#include "windows/quick/frm_quick.h"
 
 #include <ostream>
 #include <string>
@@ -261,9 +263,9 @@ TEST_F(Questions, AnEmptiedGroupShowsZeroAndEmptyLinesAndItsQuickLauncherButtonT
   EXPECT_FALSE(c.LabelListItemNum[GroupProgram].Visible());
   EXPECT_EQ(c.LabelListOpen[GroupProgram].Caption(), "");
   EXPECT_TRUE(c.PictureGroupList[GroupProgram].Visible());
-  EXPECT_FALSE(w.Quick.ImageQuickChoice[GroupProgram].Enabled());
-  EXPECT_EQ(w.Quick.ImageQuickChoice[GroupProgram].Picture(), frmBut::ImageMStar(0));
-  EXPECT_TRUE(w.Quick.ImageQuickChoice[GroupFile].Enabled());
+  EXPECT_FALSE(w.Quick().ImageQuickChoice[GroupProgram].Enabled());
+  EXPECT_EQ(w.Quick().ImageQuickChoice[GroupProgram].Picture(), frmBut::ImageMStar(0));
+  EXPECT_TRUE(w.Quick().ImageQuickChoice[GroupFile].Enabled());
 
   // Choosing another group then disables the emptied group's button.
   Press("group:0");

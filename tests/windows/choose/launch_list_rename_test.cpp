@@ -2,6 +2,7 @@
 // refusals, and the rename reaching the storage pair.
 
 #include "tests/windows/choose/launch_list_fixture.h"
+#include "windows/choose/frm_choose.h"
 
 #include <ostream>
 

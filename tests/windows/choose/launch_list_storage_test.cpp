@@ -3,6 +3,7 @@
 // case, else the fixed-drive pair; Email and Web URL entries have no storage pair.
 
 #include "tests/windows/choose/launch_list_fixture.h"
+#include "windows/choose/frm_choose.h"
 
 #include <ostream>
 

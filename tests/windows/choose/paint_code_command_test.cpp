@@ -5,6 +5,7 @@
 #include "assets/frm_but.h"
 #include "tests/windows/choose/code_command_fixture.h"
 #include "tests/windows/choose/painting_cases.h"
+#include "windows/choose/frm_choose.h"
 
 #include <initializer_list>
 

@@ -4,6 +4,7 @@
 #include "assets/frm_back.h"
 #include "tests/windows/choose/launch_list_fixture.h"
 #include "tests/windows/choose/painting_cases.h"
+#include "windows/choose/frm_choose.h"
 
 #include <QStringList>
 

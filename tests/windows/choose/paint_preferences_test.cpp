@@ -2,6 +2,7 @@
 // window colour in any theme, and Save's face by its Enabled state.
 
 #include "tests/windows/choose/preferences_fixture.h"
+#include "windows/choose/frm_choose.h"
 
 #include <ostream>
 

@@ -2,6 +2,7 @@
 // pane as its own button on the bar would, and the window stays loaded with its lists.
 
 #include "tests/windows/choose/launch_list_fixture.h"
+#include "windows/choose/frm_choose.h"
 
 #include <QWidget>
 

@@ -7,6 +7,7 @@
 #include "core/data/option_bits.h"
 #include "core/data/registry.h"
 #include "tests/windows/choose/launch_list_fixture.h"
+#include "windows/choose/frm_choose.h"
 
 // Where the program file stands.
 inline const QString ProgramExe = QStringLiteral("C:\\Apps\\Pexolar\\Pexolar.exe");

@@ -4,6 +4,7 @@
 #include "assets/frm_back.h"
 #include "core/data/settings.h"
 #include "tests/windows/choose/preferences_fixture.h"
+#include "windows/choose/frm_choose.h"
 
 #include <ostream>
 

@@ -2,6 +2,7 @@
 // brings the run-at-start entry in line with Start With Windows.
 
 #include "tests/windows/choose/preferences_fixture.h"
+#include "windows/choose/frm_choose.h"
 
 #include <optional>
 #include <ostream>

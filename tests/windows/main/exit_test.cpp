@@ -8,6 +8,7 @@
 #include "core/theme/theme_model.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/message_recorder.h"
+#include "windows/choose/frm_choose.h"
 #include "windows/program_ui.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(ExitSequence, StoresThePositionAndTheListsAndReadsThemBackNextRun) {
   EXPECT_EQ(second.ui.Windows().Main.Top(), 4000);
   EXPECT_EQ(second.p.lists.ListItem[GroupFile].Count(), 1);
   EXPECT_EQ(second.p.lists.ListItem[GroupWebURL].Count(), 1);
-  EXPECT_EQ(second.ui.Windows().Choose.ComboListItemName[GroupWebURL].List(0), "news");
+  EXPECT_EQ(second.ui.Windows().Choose().ComboListItemName[GroupWebURL].List(0), "news");
 }
 
 TEST_F(ExitSequence, ARunThatChangedNothingRewritesNothing) {

@@ -52,15 +52,15 @@ protected:
     SetWorkArea(edges.left, edges.top, edges.right, edges.bottom);
   }
 
-  // Loads the windows as start-up does, with StartingUp raised, and shows the bar at its stored
-  // position (twips).
+  // Loads and shows the windows as start-up does, with StartingUp raised: the bar at its stored
+  // position (twips), the other windows behind it.
   void Start(int left = 1200, int top = 1200) {
     p.settings.MainLeftSaved = left;
     p.settings.MainTopSaved = top;
     p.start.StartingUp = -1;
     ui.LoadWindows();
-    p.start.StartingUp = 0;
     ui.ShowMain();
+    p.start.StartingUp = 0;
   }
 
   void AddItem(int g, const QString &name, const QString &path) {

@@ -3,6 +3,9 @@
 
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
+#include "windows/browse/frm_browse.h"
+#include "windows/choose/frm_choose.h"
+#include "windows/quick/frm_quick.h"
 
 #include <vector>
 
@@ -23,16 +26,16 @@ protected:
 
   // Which pane shows: the pane window's index by its panels, or the Add Item / Open window's.
   int PaneShown() {
-    const bool browse = w.Browse.Visible();
-    const bool choose = w.Choose.Visible();
+    const bool browse = w.Browse().Visible();
+    const bool choose = w.Choose().Visible();
     if (browse && choose)
       return -2;
     if (browse)
-      return w.Browse.Caption() == "Add Item" ? 0 : 1;
+      return w.Browse().Caption() == "Add Item" ? 0 : 1;
     if (choose) {
-      if (w.Choose.PictureList.Visible())
+      if (w.Choose().PictureList.Visible())
         return 2;
-      return w.Choose.PictureCode.Visible() ? 3 : 4;
+      return w.Choose().PictureCode.Visible() ? 3 : 4;
     }
     return -1;
   }
@@ -95,7 +98,7 @@ TEST_P(Dispatch, ActsOnTheRequestAndResetsIt) {
   EXPECT_EQ(p.windows.OpenPaneIndex, c.openAfter);
   EXPECT_EQ(PaneShown(), c.openAfter);
   EXPECT_EQ(p.windows.QuickShown, c.quickShown);
-  EXPECT_EQ(w.Quick.Visible(), c.quickShown != 0);
+  EXPECT_EQ(w.Quick().Visible(), c.quickShown != 0);
   EXPECT_EQ(p.windows.PendingMenuRequest, -1);
 }
 
@@ -121,8 +124,8 @@ TEST_F(MainBarTest, LaunchListWithEveryListEmptyOpensNothingAndSaysNothing) {
   bar.PictureMenu_Click(2);
 
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
-  EXPECT_FALSE(w.Browse.Visible());
-  EXPECT_FALSE(w.Choose.Visible());
+  EXPECT_FALSE(w.Browse().Visible());
+  EXPECT_FALSE(w.Choose().Visible());
   EXPECT_EQ(bar.Top(), 9000);
   EXPECT_EQ(p.windows.MainTopBeforePane, -1);
   EXPECT_TRUE(messages.shown.empty());
@@ -137,21 +140,21 @@ TEST_F(MainBarTest, LaunchListOpensWhenAnyListHasAnItem) {
   Start();
   bar.PictureMenu_Click(2);
   EXPECT_EQ(p.windows.OpenPaneIndex, 2);
-  EXPECT_TRUE(w.Choose.Visible());
+  EXPECT_TRUE(w.Choose().Visible());
 }
 
 TEST_F(PaneToggle, TheTwoPanesOfTheAddItemWindowDifferInTitleAndPanel) {
   bar.PictureMenu_Click(0);
-  EXPECT_EQ(w.Browse.Caption(), "Add Item");
-  EXPECT_EQ(w.Browse.PictureBrowse.Height(), 8412);
-  EXPECT_TRUE(w.Browse.FrameAddToList.Visible());
-  EXPECT_EQ(w.Browse.Height(), 8652);
+  EXPECT_EQ(w.Browse().Caption(), "Add Item");
+  EXPECT_EQ(w.Browse().PictureBrowse.Height(), 8412);
+  EXPECT_TRUE(w.Browse().FrameAddToList.Visible());
+  EXPECT_EQ(w.Browse().Height(), 8652);
 
   bar.PictureMenu_Click(1);
-  EXPECT_EQ(w.Browse.Caption(), "Open");
-  EXPECT_EQ(w.Browse.PictureBrowse.Height(), 5760);
-  EXPECT_FALSE(w.Browse.FrameAddToList.Visible());
-  EXPECT_EQ(w.Browse.Height(), 8652);
+  EXPECT_EQ(w.Browse().Caption(), "Open");
+  EXPECT_EQ(w.Browse().PictureBrowse.Height(), 5760);
+  EXPECT_FALSE(w.Browse().FrameAddToList.Visible());
+  EXPECT_EQ(w.Browse().Height(), 8652);
 }
 
 TEST_F(PaneToggle, OpeningAPaneLeavesTheFocusInTheCommandBox) {
@@ -180,7 +183,7 @@ TEST_P(Placement, BelowElseAboveElseUnderTheBarMovedToTheTop) {
   Start(3000, c.barTop);
   for (const int pane : {0, 2}) {
     bar.PictureMenu_Click(pane);
-    const tk::Form &window = pane == 0 ? static_cast<tk::Form &>(w.Browse) : w.Choose;
+    const tk::Form &window = pane == 0 ? static_cast<tk::Form &>(w.Browse()) : w.Choose();
     EXPECT_EQ(window.Top(), c.paneTop) << pane;
     EXPECT_EQ(window.Left(), 3600) << pane;
     EXPECT_EQ(bar.Top(), c.barTopWhileOpen) << pane;
@@ -215,7 +218,7 @@ TEST_F(PaneToggle, SwitchingPanesPlacesTheNewOneFromTheBarsOwnTop) {
   bar.PictureMenu_Click(3);
   EXPECT_EQ(bar.Top(), 0);
   EXPECT_EQ(p.windows.MainTopBeforePane, 5000);
-  EXPECT_EQ(w.Choose.Top(), 468);
+  EXPECT_EQ(w.Choose().Top(), 468);
   bar.PictureMenu_Click(3);
   EXPECT_EQ(bar.Top(), 5000);
 }
@@ -223,14 +226,14 @@ TEST_F(PaneToggle, SwitchingPanesPlacesTheNewOneFromTheBarsOwnTop) {
 TEST_F(PaneToggle, APaneNearTheRightEdgeStillOpens600TwipsRightOfTheBar) {
   bar.setLeft(1900 * 12 - 6360);
   bar.PictureMenu_Click(4);
-  EXPECT_EQ(w.Choose.Left(), 1900 * 12 - 6360 + 600);
+  EXPECT_EQ(w.Choose().Left(), 1900 * 12 - 6360 + 600);
 }
 
 TEST_F(PaneToggle, EscapeInTheCommandBoxClosesTheOpenPane) {
   bar.PictureMenu_Click(4);
   tk::test::Type(bar.TextMain, "\x1b");
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
-  EXPECT_FALSE(w.Choose.Visible());
+  EXPECT_FALSE(w.Choose().Visible());
   EXPECT_TRUE(bar.TextMain.Text().isEmpty());
 }
 

@@ -2,6 +2,10 @@
 
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
+#include "windows/browse/frm_browse.h"
+#include "windows/choose/frm_choose.h"
+#include "windows/help/frm_help.h"
+#include "windows/quick/frm_quick.h"
 
 namespace {
 
@@ -21,9 +25,9 @@ TEST_P(QuickPlacement, TouchesTheBarBelowElseAboveAndKeepsInsideOnTheRight) {
   AddItem(GroupFile, "notes", "C:\\notes.txt");
   Start(c.barLeft, c.barTop);
   bar.PictureShowQuick_Click();
-  EXPECT_TRUE(w.Quick.Visible());
-  EXPECT_EQ(w.Quick.Left(), c.quickLeft);
-  EXPECT_EQ(w.Quick.Top(), c.quickTop);
+  EXPECT_TRUE(w.Quick().Visible());
+  EXPECT_EQ(w.Quick().Left(), c.quickLeft);
+  EXPECT_EQ(w.Quick().Top(), c.quickTop);
   EXPECT_EQ(p.windows.QuickTop, c.quickTop);
 }
 
@@ -47,8 +51,8 @@ TEST_F(MainBarTest, QuickLauncherUsesItsRememberedPositionUnchanged) {
   p.windows.QuickTop = 50;
   p.windows.QuickLeft = 60;
   bar.PictureShowQuick_Click();
-  EXPECT_EQ(w.Quick.Top(), 50);
-  EXPECT_EQ(w.Quick.Left(), 60);
+  EXPECT_EQ(w.Quick().Top(), 50);
+  EXPECT_EQ(w.Quick().Left(), 60);
 }
 
 TEST_F(MainBarTest, QuickLauncherIsPlacedByTheBarAPaneMovedThenThePaneCloses) {
@@ -57,9 +61,9 @@ TEST_F(MainBarTest, QuickLauncherIsPlacedByTheBarAPaneMovedThenThePaneCloses) {
   bar.PictureMenu_Click(0); // fits neither below nor above: the bar goes to the top
   ASSERT_EQ(bar.Top(), 0);
   bar.PictureShowQuick_Click();
-  EXPECT_EQ(w.Quick.Top(), 348);
+  EXPECT_EQ(w.Quick().Top(), 348);
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
-  EXPECT_FALSE(w.Browse.Visible());
+  EXPECT_FALSE(w.Browse().Visible());
   EXPECT_EQ(bar.Top(), 5000);
 }
 
@@ -73,7 +77,7 @@ TEST_F(MainBarTest, QuickLauncherToggleHidesItAgainAndShowsItsState) {
   EXPECT_EQ(bar.PictureShowQuick.Picture(), p.theme.PicToggleOn);
   bar.PictureShowQuick_Click();
   EXPECT_EQ(p.windows.QuickShown, 0);
-  EXPECT_FALSE(w.Quick.Visible());
+  EXPECT_FALSE(w.Quick().Visible());
   EXPECT_EQ(bar.PictureShowQuick.Picture(), p.theme.PicToggleOff);
   bar.PictureShowQuick_MouseUp();
   EXPECT_EQ(bar.PictureShowQuick.Picture(), p.theme.PicToggleOff);
@@ -84,7 +88,7 @@ TEST_F(MainBarTest, QuickLauncherToggleIsDisabledWhileNoListHasItems) {
   EXPECT_FALSE(bar.PictureShowQuick.Enabled());
   tk::test::Click(bar.PictureShowQuick);
   EXPECT_EQ(p.windows.QuickShown, 0);
-  EXPECT_FALSE(w.Quick.Visible());
+  EXPECT_FALSE(w.Quick().Visible());
 }
 
 constexpr int NoGroupShown = 9; // stands for "no group was asked for"
@@ -142,7 +146,7 @@ TEST_F(MainBarTest, HelpToggleClosesTheOpenPaneOpensAndUnloadsTheHelpWindow) {
   bar.PictureMenu_Click(3); // moves the bar to the top
   bar.PictureHelp_Click();
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
-  EXPECT_FALSE(w.Choose.Visible());
+  EXPECT_FALSE(w.Choose().Visible());
   EXPECT_EQ(bar.Top(), 5000);
   EXPECT_TRUE(bar.TimerOnTop.Enabled());
   EXPECT_EQ(p.windows.HelpShown, -1);

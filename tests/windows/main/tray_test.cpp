@@ -1,6 +1,9 @@
 // Hiding the bar in the notification area and its return.
 
 #include "tests/windows/main/main_bar_fixture.h"
+#include "windows/choose/frm_choose.h"
+#include "windows/help/frm_help.h"
+#include "windows/quick/frm_quick.h"
 
 namespace {
 
@@ -25,11 +28,11 @@ TEST_F(Tray, HidingClosesThePaneStopsAlwaysOnTopAndLeavesTheOtherWindows) {
   EXPECT_FALSE(bar.Visible());
   EXPECT_TRUE(bar.TrayIconData.Shown());
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
-  EXPECT_FALSE(w.Choose.Visible());
+  EXPECT_FALSE(w.Choose().Visible());
   EXPECT_FALSE(bar.TimerOnTop.Enabled());
   EXPECT_FALSE(tk::IsTopmost(bar.hWnd()));
   EXPECT_TRUE(bar.TimerWatchOnTop.Enabled());
-  EXPECT_TRUE(w.Quick.Visible());
+  EXPECT_TRUE(w.Quick().Visible());
   ASSERT_NE(w.Help.Window(), nullptr);
   EXPECT_TRUE(w.Help.Window()->Visible());
 }
@@ -43,7 +46,7 @@ TEST_F(Tray, WithoutANotificationAreaTheBarStaysAsItIs) {
   EXPECT_TRUE(bar.Visible());
   EXPECT_FALSE(bar.TrayIconData.Shown());
   EXPECT_EQ(p.windows.OpenPaneIndex, 4);
-  EXPECT_TRUE(w.Choose.Visible());
+  EXPECT_TRUE(w.Choose().Visible());
   EXPECT_FALSE(bar.TimerWatchOnTop.Enabled());
 }
 

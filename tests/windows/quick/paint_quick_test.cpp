@@ -4,6 +4,7 @@
 #include "assets/frm_hid.h"
 #include "core/theme/theme_model.h"
 #include "tests/windows/quick/quick_fixture.h"
+#include "windows/quick/frm_quick.h"
 #include "windows/window_painting.h"
 
 namespace {

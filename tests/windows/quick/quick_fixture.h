@@ -5,6 +5,7 @@
 #include "assets/frm_but.h"
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
+#include "windows/quick/frm_quick.h"
 
 class QuickTest : public MainBarTest {
 protected:
@@ -29,7 +30,7 @@ protected:
       AddItem(g, ItemName(n), ItemPath(g, n));
   }
 
-  frmQuick &quick = w.Quick;
+  frmQuick &quick = w.Quick();
 
   // Starts with the bar at its position and shows the QuickLauncher by the bar's toggle.
   void ShowQuick(int barLeft = 1200, int barTop = 1200) {

@@ -3,6 +3,7 @@
 
 #include "core/lists/launch_list_rename.h"
 #include "tests/windows/quick/quick_fixture.h"
+#include "windows/quick/frm_quick.h"
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 // the item buttons that open their items.
 
 #include "tests/windows/quick/quick_fixture.h"
+#include "windows/quick/frm_quick.h"
 
 #include <string>
 

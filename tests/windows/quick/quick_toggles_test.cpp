@@ -2,6 +2,7 @@
 // remembered position, the pressed and released faces, and its hiding.
 
 #include "tests/windows/quick/quick_fixture.h"
+#include "windows/quick/frm_quick.h"
 
 #include <QWidget>
 

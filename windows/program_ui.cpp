@@ -48,7 +48,7 @@ void ProgramUi::ShowMain() {
   }
 }
 
-// The bar is mapped by now. The other windows and the launch lists they read are ready before
+// The bar is shown by now. The other windows and the launch lists they read are ready before
 // control returns to the event loop, so a command typed as the bar appears completes against
 // the whole lists; the windows load in the order start-up always had, then take the theme.
 void ProgramUi::LoadPanes() {

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -66,13 +65,11 @@ class FileSystem {
 public:
   virtual ~FileSystem() = default;
   virtual bool FileExists(const QString &path) = 0;
-  // FileExists for many paths at once, for a reader that checks every line of a long list: the
-  // same answers, with each folder on the way looked at once for all of them.
-  virtual std::vector<bool> FilesExist(const QStringList &paths) = 0;
   virtual bool FolderExists(const QString &path) = 0;
   // A run of many checks of FileExists and FolderExists in a row (the read of a long list) begins
-  // and ends: in between, the answers may come from what a folder already told of its entries
-  // during the run. Runs may nest.
+  // and ends: in between, each folder on the way is looked at once for all of them, and the
+  // answers, the same as alone, may come from what a folder already told of its entries during
+  // the run. Runs may nest.
   virtual void BeginCheckingMany() {}
   virtual void EndCheckingMany() {}
   virtual void CreateFolder(const QString &path) = 0;       // throws Failure

@@ -126,14 +126,6 @@ bool FakeFileSystem::FileExists(const QString &path) {
   return HasFile(path);
 }
 
-std::vector<bool> FakeFileSystem::FilesExist(const QStringList &paths) {
-  std::vector<bool> exist;
-  for (const QString &path : paths) {
-    exist.push_back(FileExists(path));
-  }
-  return exist;
-}
-
 bool FakeFileSystem::FolderExists(const QString &path) {
   Record(QStringLiteral("FolderExists"), path);
   return HasFolder(path);

@@ -26,7 +26,6 @@ public:
   bool HasFolder(const QString &path) const;
 
   bool FileExists(const QString &path) override;
-  std::vector<bool> FilesExist(const QStringList &paths) override;
   bool FolderExists(const QString &path) override;
   void CreateFolder(const QString &path) override;
   void DeleteFile(const QString &path) override;

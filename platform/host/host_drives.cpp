@@ -154,11 +154,6 @@ std::optional<HostEntry> HostDrives::Locate(const QString &windowsPath) const {
   return entry;
 }
 
-std::optional<QString> HostDrives::PlainHostPath(const QString &windowsPath) const {
-  Refresh();
-  return PlainPathOnHost(known_, windowsPath);
-}
-
 std::optional<QString> HostDrives::ToHost(const QString &windowsPath) const {
   const std::optional<HostEntry> entry = Locate(windowsPath);
   return entry ? std::optional<QString>(entry->path) : std::nullopt;

@@ -37,8 +37,6 @@ public:
   // ToHost, with the stamp of the host path: the file system asks whether a path is there on
   // every launch-list item at start-up, and one look at the disk is then enough.
   std::optional<HostEntry> Locate(const QString &windowsPath) const;
-  // PlainPathOnHost through the table: no look at the disk.
-  std::optional<QString> PlainHostPath(const QString &windowsPath) const;
 
   // The table as it stands now: the file's drives first, then the volumes. The drives file and
   // the mount table are read again only when they changed; whether a drive's folder is there is

@@ -1,6 +1,5 @@
 #include "platform/host/host_file_system.h"
 
-#include "platform/host/folder_listings.h"
 #include "platform/windows_path.h"
 
 #include <QDir>
@@ -73,37 +72,17 @@ QString HostFileSystem::HostPath(const QString &path) const {
   return *host;
 }
 
-ListedFolders::Kind HostFileSystem::ListedKindOf(const QString &path) {
-  if (!listed_) {
-    return ListedFolders::Kind::Unknown;
-  }
-  const std::optional<QString> host = drives_.PlainHostPath(path);
-  return host ? listed_->KindOf(*host) : ListedFolders::Kind::Unknown;
-}
-
 bool HostFileSystem::FileExists(const QString &path) {
-  const ListedFolders::Kind listed = ListedKindOf(path);
-  if (listed != ListedFolders::Kind::Unknown) {
-    return listed == ListedFolders::Kind::File;
+  if (listed_) {
+    return listed_->KindOf(path) == ListedFolders::Kind::File;
   }
   const std::optional<HostEntry> entry = drives_.Locate(path);
   return entry && entry->stamp.exists && !entry->stamp.folder;
 }
 
-std::vector<bool> HostFileSystem::FilesExist(const QStringList &paths) {
-  FolderListings listings(drives_.Table());
-  std::vector<bool> exist;
-  exist.reserve(static_cast<std::size_t>(paths.size()));
-  for (const QString &path : paths) {
-    exist.push_back(listings.FileExists(path));
-  }
-  return exist;
-}
-
 bool HostFileSystem::FolderExists(const QString &path) {
-  const ListedFolders::Kind listed = ListedKindOf(path);
-  if (listed != ListedFolders::Kind::Unknown) {
-    return listed == ListedFolders::Kind::Folder;
+  if (listed_) {
+    return listed_->KindOf(path) == ListedFolders::Kind::Folder;
   }
   const std::optional<HostEntry> entry = drives_.Locate(path);
   return entry && entry->stamp.folder;
@@ -111,7 +90,7 @@ bool HostFileSystem::FolderExists(const QString &path) {
 
 void HostFileSystem::BeginCheckingMany() {
   if (checkingMany_++ == 0) {
-    listed_.emplace();
+    listed_.emplace(drives_.Table());
   }
 }
 

@@ -12,7 +12,6 @@ public:
   explicit HostFileSystem(const HostDrives &drives);
 
   bool FileExists(const QString &path) override;
-  std::vector<bool> FilesExist(const QStringList &paths) override;
   bool FolderExists(const QString &path) override;
   void BeginCheckingMany() override;
   void EndCheckingMany() override;
@@ -27,8 +26,6 @@ public:
 
 private:
   QString HostPath(const QString &path) const; // throws Failure when it cannot be translated
-  // What the folders listed during a run of many checks tell of the path.
-  ListedFolders::Kind ListedKindOf(const QString &path);
 
   const HostDrives &drives_;
   int checkingMany_ = 0;

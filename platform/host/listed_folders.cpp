@@ -1,6 +1,10 @@
 #include "platform/host/listed_folders.h"
 
+#include "platform/host/path_translation.h"
+#include "platform/windows_path.h"
+
 #include <QFile>
+#include <QVarLengthArray>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,16 +13,49 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
+#include <optional>
 
 namespace platform::host {
 
 namespace {
 
-// The kind an entry's type tells without a look at the entry; a symbolic link is Unknown, as the
-// check follows it.
-ListedFolders::Kind KindOfType(unsigned char type) {
-  switch (type) {
+// The pieces of a path below its drive between its backslashes, when nothing in it needs resolving
+// ("/", "." or ".."); false otherwise. One pass, and no allocation for a path of usual depth.
+bool PlainElements(QStringView rest, QVarLengthArray<QStringView, 16> &elements) {
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= rest.size(); ++i) {
+    if (i < rest.size()) {
+      if (rest[i] == QLatin1Char('/')) {
+        return false;
+      }
+      if (rest[i] != QLatin1Char('\\')) {
+        continue;
+      }
+    }
+    const QStringView element = rest.sliced(start, i - start);
+    start = i + 1;
+    if (element == QLatin1String(".") || element == QLatin1String("..")) {
+      return false;
+    }
+    if (!element.isEmpty()) {
+      elements.push_back(element);
+    }
+  }
+  return true;
+}
+
+// What a look at the path from the folder open as at tells; links are followed.
+ListedFolders::Kind KindAt(int at, const char *path) {
+  struct stat info {};
+  if (::fstatat(at, path, &info, 0) != 0) {
+    return ListedFolders::Kind::Missing;
+  }
+  return S_ISDIR(info.st_mode) ? ListedFolders::Kind::Folder : ListedFolders::Kind::File;
+}
+
+// The kind of a listed entry, from its type when that tells it without a look at the entry.
+ListedFolders::Kind KindOfEntry(DIR *folder, const dirent &entry) {
+  switch (entry.d_type) {
   case DT_DIR:
     return ListedFolders::Kind::Folder;
   case DT_REG:
@@ -27,120 +64,170 @@ ListedFolders::Kind KindOfType(unsigned char type) {
   case DT_CHR:
   case DT_BLK:
     return ListedFolders::Kind::File;
-  default:
-    return ListedFolders::Kind::Unknown;
+  default: // a link, or a file system that does not tell
+    return KindAt(::dirfd(folder), entry.d_name);
   }
 }
 
-// The name as the paths asked about spell it; null when no path could name the entry exactly.
-QString NameOf(const char *bytes) {
+// The name of an entry as the paths asked about spell it, and whether that spelling reaches the
+// entry: a name that is no valid text on the disk comes back spelled otherwise.
+std::pair<QString, bool> NameOf(const char *bytes) {
   const auto size = static_cast<qsizetype>(std::strlen(bytes));
   if (std::all_of(bytes, bytes + size,
                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return QString::fromLatin1(bytes, size);
+    return {QString::fromLatin1(bytes, size), true};
   }
-  const QString name = QFile::decodeName(QByteArray::fromRawData(bytes, size));
-  return QFile::encodeName(name) == QByteArrayView(bytes, size) ? name : QString();
-}
-
-// The folder part and the last name of a path; an empty name when it has none.
-std::pair<QStringView, QStringView> Split(QStringView path) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  if (slash < 0) {
-    return {};
-  }
-  return {slash == 0 ? path.first(1) : path.first(slash), path.sliced(slash + 1)};
+  QString name = QFile::decodeName(QByteArray::fromRawData(bytes, size));
+  const bool reaches = QFile::encodeName(name) == QByteArrayView(bytes, size);
+  return {std::move(name), reaches};
 }
 
 } // namespace
 
-ListedFolders::~ListedFolders() {
-  for (auto &[path, folder] : folders_) {
-    if (folder.fd >= 0) {
-      ::close(folder.fd);
+ListedFolders::Folder::~Folder() {
+  if (fd >= 0) {
+    ::close(fd);
+  }
+}
+
+ListedFolders::ListedFolders(std::vector<DriveFolder> drives) : drives_(std::move(drives)) {
+  driveFolders_.reserve(drives_.size());
+  for (const DriveFolder &drive : drives_) {
+    driveFolders_.emplace_back(drive.hostFolder, Entry(Kind::Folder));
+  }
+}
+
+ListedFolders::Kind ListedFolders::KindOf(const QString &windowsPath) {
+  const DriveFolder *drive = ReadyDriveOf(drives_, windowsPath);
+  if (!drive) {
+    return Kind::Missing;
+  }
+  Named &driveFolder = driveFolders_[static_cast<std::size_t>(drive - drives_.data())];
+  const QStringView rest = QStringView(windowsPath).sliced(2);
+  QVarLengthArray<QStringView, 16> elements;
+  if (PlainElements(rest, elements)) {
+    return KindIn(driveFolder, elements);
+  }
+  const std::optional<QStringList> resolved = ElementsBelowDrive(rest.toString());
+  return resolved ? KindIn(driveFolder, *resolved) : Kind::Missing;
+}
+
+template <typename Elements>
+ListedFolders::Kind ListedFolders::KindIn(Named &driveFolder, const Elements &elements) {
+  Folder *holder = nullptr; // the folder whose listing holds the entry reached
+  Named *reached = &driveFolder;
+  for (qsizetype i = 0; i < elements.size(); ++i) {
+    Entry &entry = reached->second;
+    if (entry.kind != Kind::Folder) {
+      return Kind::Missing;
+    }
+    if (!entry.listing) {
+      if (!entry.askedBefore) {
+        entry.askedBefore = true;
+        const Kind looked = Look(holder, *reached, elements, i);
+        if (looked != Kind::Missing) {
+          return looked;
+        }
+      }
+      entry.listing = List(holder, reached->first);
+    }
+    holder = entry.listing.get();
+    reached = Find(*holder, elements[i]);
+    if (!reached) {
+      return Kind::Missing;
     }
   }
+  return reached->second.kind;
 }
 
-ListedFolders::Folder &ListedFolders::FolderAt(QStringView hostFolder) {
-  const auto found = folders_.find(hostFolder);
-  return found != folders_.end() ? found->second
-                                 : folders_.emplace(hostFolder.toString(), Folder()).first->second;
-}
-
-ListedFolders::Kind ListedFolders::KindOf(QStringView hostPath) {
-  const auto [folderPath, name] = Split(hostPath);
-  if (name.isEmpty()) {
-    return Kind::Unknown;
-  }
-  const auto found = folders_.find(folderPath);
-  if (found != folders_.end()) {
-    Folder &folder = found->second;
-    if (!folder.listed) {
-      folder.entries = List(found->first);
-      folder.listed = true;
-    }
-    const auto entry = folder.entries.find(name);
-    return entry == folder.entries.end() ? Kind::Unknown : entry->second;
-  }
-  // A folder asked about for the first time is only noted: most are never asked about again. Two
-  // that share a note cost one needless listing, nothing else.
-  if (!askedOnce_.insert(qHash(folderPath)).second) {
-    folders_.emplace(folderPath.toString(), Folder());
-    return KindOf(hostPath);
-  }
-  // A look from the folder above, when that is open.
-  const auto [abovePath, subfolder] = Split(folderPath);
-  if (subfolder.isEmpty()) {
-    return Kind::Unknown;
-  }
-  Folder &above = FolderAt(abovePath);
-  if (++above.askedBelow < 2) {
-    return Kind::Unknown;
-  }
-  return LookBelow(above, folders_.find(abovePath)->first,
-                   hostPath.sliced(abovePath.size() + (abovePath.size() == 1 ? 0 : 1)));
-}
-
-ListedFolders::Kind ListedFolders::LookBelow(Folder &folder, const QString &hostFolder,
-                                             QStringView below) {
+int ListedFolders::FdOf(Folder &folder) {
   if (folder.fd < 0) {
-    folder.fd = ::open(QFile::encodeName(hostFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder.fd < 0) {
-      return Kind::Unknown;
-    }
+    folder.fd = ::open(folder.hostPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   }
-  struct stat info {};
-  if (::fstatat(folder.fd, QFile::encodeName(below.toString()).constData(), &info, 0) != 0) {
-    return Kind::Unknown;
-  }
-  return S_ISDIR(info.st_mode) ? Kind::Folder : Kind::File;
+  return folder.fd;
 }
 
-ListedFolders::Entries ListedFolders::List(const QString &hostFolder) {
-  Entries entries;
-  const QByteArray path = QFile::encodeName(hostFolder);
+template <typename Elements>
+ListedFolders::Kind ListedFolders::Look(Folder *holder, const Named &entry,
+                                        const Elements &elements, qsizetype first) {
+  looked_.resize(0);
+  looked_.append(entry.first);
+  for (qsizetype i = first; i < elements.size(); ++i) {
+    looked_.append(QLatin1Char('/')).append(elements[i]);
+  }
+  // A drive's folder is named by its whole host path.
+  return KindAt(holder ? FdOf(*holder) : AT_FDCWD, QFile::encodeName(looked_).constData());
+}
+
+ListedFolders::Named *ListedFolders::Find(Folder &folder, QStringView element) {
+  const auto exact = folder.entries.find(element);
+  if (exact != folder.entries.end() && exact->second.kind != Kind::Missing) {
+    return &*exact;
+  }
+  if (!folder.listed) {
+    // Locate takes a name as written where it sees no entries to match it against.
+    if (exact != folder.entries.end()) {
+      return &*exact;
+    }
+    const Kind kind = KindAt(FdOf(folder), QFile::encodeName(element.toString()).constData());
+    return &*folder.entries.emplace(element.toString(), Entry(kind)).first;
+  }
+  if (!folder.foldedMade) {
+    // Among names equal but for case the first in name order stands for them, as Locate takes it.
+    for (Named &named : folder.entries) {
+      const auto [at, added] = folder.folded.try_emplace(named.first.toCaseFolded(), &named);
+      if (!added && named.first < at->second->first) {
+        at->second = &named;
+      }
+    }
+    folder.foldedMade = true;
+  }
+  // Plain ASCII, the common case, is folded in place; anything else by the full case fold.
+  folded_.resize(element.size());
+  bool ascii = true;
+  for (qsizetype i = 0; i < element.size() && ascii; ++i) {
+    const char16_t c = element[i].unicode();
+    ascii = c < 0x80;
+    folded_[i] = QChar(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+  }
+  if (!ascii) {
+    folded_ = element.toString().toCaseFolded();
+  }
+  const auto folded = folder.folded.find(QStringView(folded_));
+  return folded == folder.folded.end() ? nullptr : folded->second;
+}
+
+std::unique_ptr<ListedFolders::Folder> ListedFolders::List(const Folder *holder,
+                                                           const QString &name) {
+  auto folder = std::make_unique<Folder>();
+  const QByteArray encoded = QFile::encodeName(name);
+  folder->hostPath = holder ? holder->hostPath + encoded : encoded;
+  if (!folder->hostPath.endsWith('/')) {
+    folder->hostPath += '/';
+  }
   // A folder that may be read but not passed through lists names no path can reach.
-  if (::access(path.constData(), X_OK) != 0) {
-    return entries;
+  if (::access(folder->hostPath.constData(), X_OK) != 0) {
+    return folder;
   }
-  DIR *folder = ::opendir(path.constData());
-  if (folder == nullptr) {
-    return entries;
+  DIR *listing = ::opendir(folder->hostPath.constData());
+  if (listing == nullptr) {
+    return folder;
   }
-  while (const dirent *entry = ::readdir(folder)) {
-    const Kind kind = KindOfType(entry->d_type);
-    if (kind == Kind::Unknown || std::strcmp(entry->d_name, ".") == 0 ||
-        std::strcmp(entry->d_name, "..") == 0) {
+  folder->listed = true;
+  while (const dirent *entry = ::readdir(listing)) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) {
       continue;
     }
-    QString name = NameOf(entry->d_name);
-    if (!name.isEmpty()) {
-      entries.emplace(std::move(name), kind);
+    auto [entryName, reaches] = NameOf(entry->d_name);
+    const Kind kind = reaches ? KindOfEntry(listing, *entry) : Kind::Missing;
+    // Two names the paths spell alike stand for the one they reach.
+    const auto [at, added] = folder->entries.try_emplace(std::move(entryName), Entry(kind));
+    if (!added && at->second.kind == Kind::Missing) {
+      at->second.kind = kind;
     }
   }
-  ::closedir(folder);
-  return entries;
+  ::closedir(listing);
+  return folder;
 }
 
 } // namespace platform::host

@@ -1,62 +1,93 @@
 #pragma once
-// What the folders tell of their entries during a run of many existence checks (a list read): a
-// folder asked about a second time is listed once, and later names in it are answered from that
-// listing, as the folder stood when it was listed. A folder whose subfolders are asked about
-// again and again is opened once, and a path in one of them is looked at from there, without
-// walking the whole path again.
+// What the folders tell of their entries during a run of many existence checks (the read of a
+// long list): the answers are those of HostDrives::Locate, each element of a path matched as
+// written, else ignoring case (the first such entry in name order), but the disk is looked at
+// once per folder rather than once per path. A folder is listed the second time a path goes
+// through it, and later paths through it are answered from that listing, as the folder stood when
+// it was listed; the first time, one look at the rest of the path from the folder above answers
+// when the path is there as written, so a folder asked about once, one of many subfolders, costs
+// no listing.
 
+#include "platform/host/drives_file.h"
+
+#include <QByteArray>
 #include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace platform::host {
 
 class ListedFolders {
 public:
   enum class Kind {
-    Unknown, // not told: the caller looks at the disk as it would alone
-    File,    // there, and not a folder
+    Missing,
+    File, // anything but a folder
     Folder,
   };
 
-  ListedFolders() = default;
-  ~ListedFolders();
+  explicit ListedFolders(std::vector<DriveFolder> drives);
   ListedFolders(const ListedFolders &) = delete;
   ListedFolders &operator=(const ListedFolders &) = delete;
 
-  // What the folders tell of the path. Only a name that is there as it is written is told; one
-  // that is not is Unknown, as it may be there in another case.
-  Kind KindOf(QStringView hostPath);
+  // What is at the Windows path; links are followed.
+  Kind KindOf(const QString &windowsPath);
 
 private:
+  struct Folder;
+  struct Entry {
+    explicit Entry(Kind of) : kind(of) {}
+    // Missing for an entry listed that no path reaches: a link that leads nowhere, a name the
+    // paths cannot spell. It still counts in the search ignoring case, as it does for Locate.
+    Kind kind;
+    bool askedBefore = false; // a path went through it before it was listed
+    std::unique_ptr<Folder> listing;
+  };
+  // Looked up by views into the paths asked for, so no name is copied to be looked up.
   struct ViewHash {
     using is_transparent = void;
-    std::size_t operator()(QStringView text) const { return qHash(text); }
+    std::size_t operator()(QStringView name) const { return qHash(name); }
   };
   struct ViewEqual {
     using is_transparent = void;
     bool operator()(QStringView a, QStringView b) const { return a == b; }
   };
-  using Entries = std::unordered_map<QString, Kind, ViewHash, ViewEqual>;
+  // By name as on the disk; an entry stays where it is while the map grows.
+  using Entries = std::unordered_map<QString, Entry, ViewHash, ViewEqual>;
+  using Named = Entries::value_type;
   struct Folder {
-    int askedBelow = 0; // names asked about in its subfolders, each asked about once
+    ~Folder();
+    QByteArray hostPath; // ends in "/"
+    // False when the folder could not be listed: its entries are then the names asked about,
+    // each as written, from a look at the disk.
     bool listed = false;
     Entries entries;
-    int fd = -1; // open once its subfolders were asked about twice
+    // By name case-folded, made at the first name not found as written: a list whose paths are
+    // written as on the disk never needs it.
+    std::unordered_map<QString, Named *, ViewHash, ViewEqual> folded;
+    bool foldedMade = false;
+    int fd = -1; // open from the first look at the disk from it
   };
 
-  Folder &FolderAt(QStringView hostFolder);
-  // The kind of the entry at the path below the folder, from a look at the disk.
-  static Kind LookBelow(Folder &folder, const QString &hostFolder, QStringView below);
-  // The entries of a folder whose names and kinds its listing tells; none when it cannot be
-  // listed or its entries could not be reached by their paths.
-  static Entries List(const QString &hostFolder);
+  template <typename Elements> Kind KindIn(Named &driveFolder, const Elements &elements);
+  // The entry of the folder an element stands for; null when there is none.
+  Named *Find(Folder &folder, QStringView element);
+  // The kind of what is at the path made of the entry and the elements from the first on, as
+  // written, from one look at the disk; Missing when it is not there so.
+  template <typename Elements>
+  Kind Look(Folder *holder, const Named &entry, const Elements &elements, qsizetype first);
+  // The folder of the entry that holder lists by name (a drive's folder: by its host path).
+  static std::unique_ptr<Folder> List(const Folder *holder, const QString &name);
+  static int FdOf(Folder &folder);
 
-  std::unordered_map<QString, Folder, ViewHash, ViewEqual> folders_; // asked about again
-  std::unordered_set<std::size_t> askedOnce_; // the folders asked about, by their hash
+  std::vector<DriveFolder> drives_;
+  // By drive, as entries with no folder to hold them: each named by its host folder.
+  std::vector<Named> driveFolders_;
+  QString folded_; // the element being looked up, case-folded
+  QString looked_; // the path being looked at
 };
 
 } // namespace platform::host

@@ -70,7 +70,8 @@ std::optional<QString> PlainHostPath(const QString &hostFolder, QStringView rest
   return host;
 }
 
-// The drive a Windows path names, when it is in the table and ready.
+} // namespace
+
 const DriveFolder *ReadyDriveOf(const std::vector<DriveFolder> &drives,
                                 const QString &windowsPath) {
   if (windowsPath.size() < 2 || windowsPath[1] != QLatin1Char(':')) {
@@ -82,15 +83,6 @@ const DriveFolder *ReadyDriveOf(const std::vector<DriveFolder> &drives,
   // The folder of a volume that went away may still be there, empty, on the disk below it:
   // nothing may be read from or written into it in the drive's name.
   return drive == drives.end() || !drive->ready ? nullptr : &*drive;
-}
-
-} // namespace
-
-std::optional<QString> PlainPathOnHost(const std::vector<DriveFolder> &drives,
-                                       const QString &windowsPath) {
-  const DriveFolder *drive = ReadyDriveOf(drives, windowsPath);
-  return drive ? PlainHostPath(drive->hostFolder, QStringView(windowsPath).sliced(2))
-               : std::nullopt;
 }
 
 std::optional<QString> HostToWindows(const std::vector<DriveFolder> &drives,

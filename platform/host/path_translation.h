@@ -25,11 +25,8 @@ struct HostEntry {
   FileStamp stamp;
 };
 
-// The host path of a plain path on a ready drive, as WindowsToHost gives it when the disk has it
-// with the case it is written in, made without a look at the disk: elements separated by "\",
-// none empty, "." or "..", and no "/". nullopt for any other path.
-std::optional<QString> PlainPathOnHost(const std::vector<DriveFolder> &drives,
-                                       const QString &windowsPath);
+// The drive a Windows path names, when it is in the table and ready; null otherwise.
+const DriveFolder *ReadyDriveOf(const std::vector<DriveFolder> &drives, const QString &windowsPath);
 
 // WindowsToHost, with the stamp of the path it gives.
 std::optional<HostEntry> LocateOnHost(const std::vector<DriveFolder> &drives,

@@ -97,8 +97,8 @@ TYPED_TEST(FileSystemContract, FileExistsOnlyForFilesAndFolderExistsOnlyForFolde
   }
 }
 
-// The check of many paths at once answers each as the check of one path does.
-TYPED_TEST(FileSystemContract, FilesExistAnswersAsFileExistsDoesForEachPath) {
+// A run of many checks answers each path as the check of that path alone does.
+TYPED_TEST(FileSystemContract, ExistenceAnswersInsideARunOfManyChecksEqualThoseOutsideIt) {
   this->files.PutFolder(QStringLiteral("C:\\Data\\Sub"));
   this->files.PutFile(QStringLiteral("C:\\Data\\Sub\\Deep.txt"), "x");
   this->files.PutFolder(QStringLiteral("C:\\Data\\Folder.txt"));
@@ -118,12 +118,17 @@ TYPED_TEST(FileSystemContract, FilesExistAnswersAsFileExistsDoesForEachPath) {
                              "List.txt",
                              "",
                              "C:\\"};
-  std::vector<bool> one;
-  for (const QString &path : paths) {
-    one.push_back(this->fs().FileExists(path));
-  }
-  EXPECT_EQ(this->fs().FilesExist(paths), one);
-  EXPECT_EQ(std::count(one.begin(), one.end(), true), 6);
+  const auto answers = [&] {
+    std::vector<std::pair<bool, bool>> fileAndFolder;
+    for (const QString &path : paths) {
+      fileAndFolder.emplace_back(this->fs().FileExists(path), this->fs().FolderExists(path));
+    }
+    return fileAndFolder;
+  };
+  const std::vector<std::pair<bool, bool>> alone = answers();
+  const platform::CheckingMany run(this->fs());
+  EXPECT_EQ(answers(), alone);
+  EXPECT_EQ(std::count_if(alone.begin(), alone.end(), [](const auto &a) { return a.first; }), 6);
 }
 
 TYPED_TEST(FileSystemContract, CreateFolderMakesOneNewLevel) {

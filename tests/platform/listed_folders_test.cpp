@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,9 +19,9 @@ class ManyChecks : public testing::Test {
 protected:
   void SetUp() override {
     temp.DrivesFile(QStringLiteral("c: fixed %1/c\n"));
-    for (const char *file :
-         {"c/Docs/a.txt", "c/Docs/b.txt", "c/Docs/Mixed.TXT", "c/Docs/Ä.txt", "c/Progs/t1/t1.exe",
-          "c/Progs/t2/t2.exe", "c/Progs/t3/t3.exe", "c/Progs/t5"}) {
+    for (const char *file : {"c/Docs/a.txt", "c/Docs/b.txt", "c/Docs/Mixed.TXT", "c/Docs/Ä.txt",
+                             "c/Docs/Case.txt", "c/Docs/Other.txt", "c/Progs/t1/t1.exe",
+                             "c/Progs/t2/t2.exe", "c/Progs/t3/t3.exe", "c/Progs/t5"}) {
       temp.Write(QString::fromUtf8(file), "x");
     }
     temp.MakeFolder(QStringLiteral("c/Docs/sub"));
@@ -31,6 +32,15 @@ protected:
     ASSERT_EQ(::symlink("a.txt", host("c/Docs/to-file").constData()), 0);
     ASSERT_EQ(::symlink("sub", host("c/Docs/to-folder").constData()), 0);
     ASSERT_EQ(::symlink("nowhere", host("c/Docs/dangling").constData()), 0);
+    // Links that lead nowhere, named as files beside them but for case: the first in name order
+    // stands for all those names, a link before Case.txt and Other.txt before a link.
+    ASSERT_EQ(::symlink("nowhere", host("c/Docs/CASE.TXT").constData()), 0);
+    ASSERT_EQ(::symlink("nowhere", host("c/Docs/other.TXT").constData()), 0);
+    // A name that is no valid text: no path spells it.
+    const int invalid =
+        ::open(host("c/Docs").append("/\xff.txt").constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(invalid, 0);
+    ::close(invalid);
     ASSERT_EQ(::mkfifo(host("c/Docs/pipe").constData(), 0600), 0);
   }
 
@@ -69,13 +79,18 @@ TEST_F(ManyChecks, AnswersAsTheChecksOneAtATime) {
                              "C:\\Progs\\t5",
                              "Q:\\Docs\\a.txt",
                              "C:\\",
-                             "C:\\Docs"};
+                             "C:\\Docs",
+                             "C:\\Docs\\Case.txt",
+                             "C:\\Docs\\case.txt",
+                             "C:\\Docs\\CASE.TXT",
+                             "C:\\Docs\\other.TXT",
+                             "C:\\Docs\\\xef\xbf\xbd.txt"};
   std::vector<std::pair<bool, bool>> alone;
   for (const QString &path : paths) {
     alone.emplace_back(fs.FileExists(path), fs.FolderExists(path));
   }
   ASSERT_TRUE(alone[0].first && alone[2].first && alone[9].second && alone[11].first &&
-              alone[12].second && alone[14].first && alone[18].first)
+              alone[12].second && alone[14].first && alone[18].first && alone[30].first)
       << "the files were not made as meant";
 
   {

@@ -14,10 +14,14 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace platform::host {
 
 namespace {
+
+// Far more than the subfolders a list's paths go through again and again.
+constexpr std::size_t kNoteSlots = 4096;
 
 // The pieces of a path below its drive between its backslashes, when nothing in it needs resolving
 // ("/", "." or ".."); false otherwise. One pass, and no allocation for a path of usual depth.
@@ -42,6 +46,21 @@ bool PlainElements(QStringView rest, QVarLengthArray<QStringView, 16> &elements)
     }
   }
   return true;
+}
+
+// Appends the name as the disk spells it; plain ASCII, the common case, with no copy made.
+void AppendEncoded(QByteArray &to, QStringView name) {
+  const qsizetype at = to.size();
+  to.resize(at + name.size());
+  char *out = to.data() + at;
+  for (const QChar c : name) {
+    if (c.unicode() >= 0x80) {
+      to.truncate(at);
+      to.append(QFile::encodeName(name.toString()));
+      return;
+    }
+    *out++ = static_cast<char>(c.unicode());
+  }
 }
 
 // What a look at the path from the folder open as at tells; links are followed.
@@ -90,7 +109,8 @@ ListedFolders::Folder::~Folder() {
   }
 }
 
-ListedFolders::ListedFolders(std::vector<DriveFolder> drives) : drives_(std::move(drives)) {
+ListedFolders::ListedFolders(std::vector<DriveFolder> drives)
+    : drives_(std::move(drives)), notes_(kNoteSlots) {
   driveFolders_.reserve(drives_.size());
   for (const DriveFolder &drive : drives_) {
     driveFolders_.emplace_back(drive.hostFolder, Entry(Kind::Folder));
@@ -122,8 +142,7 @@ ListedFolders::Kind ListedFolders::KindIn(Named &driveFolder, const Elements &el
       return Kind::Missing;
     }
     if (!entry.listing) {
-      if (!entry.askedBefore) {
-        entry.askedBefore = true;
+      if (!WorthListing(*reached, elements, i)) {
         const Kind looked = Look(holder, *reached, elements, i);
         if (looked != Kind::Missing) {
           return looked;
@@ -140,6 +159,15 @@ ListedFolders::Kind ListedFolders::KindIn(Named &driveFolder, const Elements &el
   return reached->second.kind;
 }
 
+template <typename Elements>
+bool ListedFolders::WorthListing(Named &entry, const Elements &elements, qsizetype next) {
+  if (next + 1 == elements.size()) {
+    return std::exchange(entry.second.askedAbout, true);
+  }
+  const std::size_t note = qHash(elements[next], reinterpret_cast<std::size_t>(&entry)) | 1;
+  return std::exchange(notes_[note % notes_.size()], note) == note;
+}
+
 int ListedFolders::FdOf(Folder &folder) {
   if (folder.fd < 0) {
     folder.fd = ::open(folder.hostPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -151,12 +179,13 @@ template <typename Elements>
 ListedFolders::Kind ListedFolders::Look(Folder *holder, const Named &entry,
                                         const Elements &elements, qsizetype first) {
   looked_.resize(0);
-  looked_.append(entry.first);
+  AppendEncoded(looked_, entry.first);
   for (qsizetype i = first; i < elements.size(); ++i) {
-    looked_.append(QLatin1Char('/')).append(elements[i]);
+    looked_.append('/');
+    AppendEncoded(looked_, elements[i]);
   }
   // A drive's folder is named by its whole host path.
-  return KindAt(holder ? FdOf(*holder) : AT_FDCWD, QFile::encodeName(looked_).constData());
+  return KindAt(holder ? FdOf(*holder) : AT_FDCWD, looked_.constData());
 }
 
 ListedFolders::Named *ListedFolders::Find(Folder &folder, QStringView element) {
@@ -169,7 +198,9 @@ ListedFolders::Named *ListedFolders::Find(Folder &folder, QStringView element) {
     if (exact != folder.entries.end()) {
       return &*exact;
     }
-    const Kind kind = KindAt(FdOf(folder), QFile::encodeName(element.toString()).constData());
+    looked_.resize(0);
+    AppendEncoded(looked_, element);
+    const Kind kind = KindAt(FdOf(folder), looked_.constData());
     return &*folder.entries.emplace(element.toString(), Entry(kind)).first;
   }
   if (!folder.foldedMade) {

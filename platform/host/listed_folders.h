@@ -1,12 +1,10 @@
 #pragma once
 // What the folders tell of their entries during a run of many existence checks (the read of a
 // long list): the answers are those of HostDrives::Locate, each element of a path matched as
-// written, else ignoring case (the first such entry in name order), but the disk is looked at
-// once per folder rather than once per path. A folder is listed the second time a path goes
-// through it, and later paths through it are answered from that listing, as the folder stood when
-// it was listed; the first time, one look at the rest of the path from the folder above answers
-// when the path is there as written, so a folder asked about once, one of many subfolders, costs
-// no listing.
+// written, else ignoring case (the first such entry in name order), for far fewer looks at the
+// disk. A path is looked at in one go, as written, from the deepest folder listed on its way; a
+// folder is listed once its listing spares looks, and later paths through it are answered from
+// that listing, as the folder stood when it was listed.
 
 #include "platform/host/drives_file.h"
 
@@ -43,7 +41,7 @@ private:
     // Missing for an entry listed that no path reaches: a link that leads nowhere, a name the
     // paths cannot spell. It still counts in the search ignoring case, as it does for Locate.
     Kind kind;
-    bool askedBefore = false; // a path went through it before it was listed
+    bool askedAbout = false; // a path asked about one of its entries, before it was listed
     std::unique_ptr<Folder> listing;
   };
   // Looked up by views into the paths asked for, so no name is copied to be looked up.
@@ -73,6 +71,14 @@ private:
   };
 
   template <typename Elements> Kind KindIn(Named &driveFolder, const Elements &elements);
+  // Whether the folder of the entry is worth listing for the path, whose element next is one of
+  // its entries: when the path asks about that entry and an earlier path asked about one of its
+  // entries too, or when the path goes on below that entry and an earlier path did so too. A
+  // folder whose subfolders are each gone through once (one program in each) is not listed: its
+  // listing would spare no look at the disk. A path that is not there as written lists the
+  // folders on its way all the same, to match it ignoring case.
+  template <typename Elements>
+  bool WorthListing(Named &entry, const Elements &elements, qsizetype next);
   // The entry of the folder an element stands for; null when there is none.
   Named *Find(Folder &folder, QStringView element);
   // The kind of what is at the path made of the entry and the elements from the first on, as
@@ -86,8 +92,12 @@ private:
   std::vector<DriveFolder> drives_;
   // By drive, as entries with no folder to hold them: each named by its host folder.
   std::vector<Named> driveFolders_;
-  QString folded_; // the element being looked up, case-folded
-  QString looked_; // the path being looked at
+  // The subfolders paths went through, by hash with the entry they were reached from, in a fixed
+  // number of slots. One pushed out of its slot costs a listing made later, two that share a
+  // hash a listing made early, nothing else.
+  std::vector<std::size_t> notes_;
+  QString folded_;    // the element being looked up, case-folded
+  QByteArray looked_; // the path being looked at, as the disk spells it
 };
 
 } // namespace platform::host

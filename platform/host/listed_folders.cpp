@@ -168,11 +168,19 @@ bool ListedFolders::WorthListing(Named &entry, const Elements &elements, qsizety
   return std::exchange(notes_[note % notes_.size()], note) == note;
 }
 
-int ListedFolders::FdOf(Folder &folder) {
-  if (folder.fd < 0) {
-    folder.fd = ::open(folder.hostPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+ListedFolders::Kind ListedFolders::LookBelow(Folder *folder) {
+  if (folder == nullptr) {
+    return KindAt(AT_FDCWD, looked_.constData());
   }
-  return folder.fd;
+  if (folder->fd < 0 && held_ < FoldersHeldOpen) {
+    folder->fd = ::open(folder->hostPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    held_ += folder->fd >= 0 ? 1 : 0;
+  }
+  if (folder->fd < 0) {
+    looked_.prepend(folder->hostPath);
+    return KindAt(AT_FDCWD, looked_.constData());
+  }
+  return KindAt(folder->fd, looked_.constData());
 }
 
 template <typename Elements>
@@ -185,7 +193,7 @@ ListedFolders::Kind ListedFolders::Look(Folder *holder, const Named &entry,
     AppendEncoded(looked_, elements[i]);
   }
   // A drive's folder is named by its whole host path.
-  return KindAt(holder ? FdOf(*holder) : AT_FDCWD, looked_.constData());
+  return LookBelow(holder);
 }
 
 ListedFolders::Named *ListedFolders::Find(Folder &folder, QStringView element) {
@@ -200,7 +208,7 @@ ListedFolders::Named *ListedFolders::Find(Folder &folder, QStringView element) {
     }
     looked_.resize(0);
     AppendEncoded(looked_, element);
-    const Kind kind = KindAt(FdOf(folder), looked_.constData());
+    const Kind kind = LookBelow(&folder);
     return &*folder.entries.emplace(element.toString(), Entry(kind)).first;
   }
   if (!folder.foldedMade) {

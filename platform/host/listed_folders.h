@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     File, // anything but a folder
     Folder,
   };
+
+  // A run keeps at most this many folders open to look from; a look from any other names the whole
+  // path, so the read of a long list never leaves the program short of descriptors.
+  static constexpr std::size_t FoldersHeldOpen = 64;
 
   explicit ListedFolders(std::vector<DriveFolder> drives);
   ListedFolders(const ListedFolders &) = delete;
@@ -67,7 +72,7 @@ private:
     // written as on the disk never needs it.
     std::unordered_map<QString, Named *, ViewHash, ViewEqual> folded;
     bool foldedMade = false;
-    int fd = -1; // open from the first look at the disk from it
+    int fd = -1; // open from the first look at the disk from it, while few are held
   };
 
   template <typename Elements> Kind KindIn(Named &driveFolder, const Elements &elements);
@@ -85,9 +90,10 @@ private:
   // written, from one look at the disk; Missing when it is not there so.
   template <typename Elements>
   Kind Look(Folder *holder, const Named &entry, const Elements &elements, qsizetype first);
+  // The kind of what is at looked_, a path below the folder (a whole host path for none).
+  Kind LookBelow(Folder *folder);
   // The folder of the entry that holder lists by name (a drive's folder: by its host path).
   static std::unique_ptr<Folder> List(const Folder *holder, const QString &name);
-  static int FdOf(Folder &folder);
 
   std::vector<DriveFolder> drives_;
   // By drive, as entries with no folder to hold them: each named by its host folder.
@@ -96,8 +102,9 @@ private:
   // number of slots. One pushed out of its slot costs a listing made later, two that share a
   // hash a listing made early, nothing else.
   std::vector<std::size_t> notes_;
-  QString folded_;    // the element being looked up, case-folded
-  QByteArray looked_; // the path being looked at, as the disk spells it
+  std::size_t held_ = 0; // folders open to look from
+  QString folded_;       // the element being looked up, case-folded
+  QByteArray looked_;    // the path being looked at, as the disk spells it
 };
 
 } // namespace platform::host

@@ -3,13 +3,16 @@
 
 #include "platform/host/host_drives.h"
 #include "platform/host/host_file_system.h"
+#include "platform/host/listed_folders.h"
 #include "temp_drives.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,6 +112,47 @@ TEST_F(ManyChecks, AnswersAsTheChecksOneAtATime) {
   // What the run learnt is gone with it.
   EXPECT_FALSE(fs.FileExists(QStringLiteral("C:\\Docs\\b.txt")));
   EXPECT_FALSE(fs.FileExists(QStringLiteral("C:\\Progs\\t2\\t2.exe")));
+}
+
+// The read of a long list looks from many folders. Few of them are held open, so the program can
+// still open its files while the run lasts; a look from the others names the whole path.
+TEST(ManyChecksOfALongList, HoldsFewFoldersOpenAndAnswersFromTheRest) {
+  TempDrives temp;
+  temp.DrivesFile(QStringLiteral("c: fixed %1/c\n"));
+  constexpr int Folders = 300;
+  const auto program = [](int folder, const char *file) {
+    return QStringLiteral("Many/F%1/Bin/%2").arg(folder).arg(QLatin1String(file));
+  };
+  for (int folder = 0; folder < Folders; ++folder) {
+    temp.Write(QStringLiteral("c/") + program(folder, "there.exe"), "x");
+  }
+  platform::host::HostDrives drives{temp.sources};
+  platform::host::HostFileSystem fs{drives};
+  const auto windowsPath = [&](int folder, const char *file) {
+    return QStringLiteral("C:\\") + program(folder, file).replace(QLatin1Char('/'), '\\');
+  };
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  const auto open = static_cast<rlim_t>(
+      QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+  rlimit tight = saved;
+  tight.rlim_cur = open + platform::host::ListedFolders::FoldersHeldOpen + 16;
+  ASSERT_LE(tight.rlim_cur, saved.rlim_max);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+  {
+    const platform::CheckingMany run(fs);
+    // A missing program first: each folder on the way is listed or looked from before the
+    // program beside it is asked about.
+    for (int folder = 0; folder < Folders; ++folder) {
+      EXPECT_FALSE(fs.FileExists(windowsPath(folder, "gone.exe")));
+      EXPECT_TRUE(fs.FileExists(windowsPath(folder, "there.exe")))
+          << windowsPath(folder, "there.exe").toStdString();
+    }
+    QFile list(temp.Host(QStringLiteral("c/") + program(0, "there.exe")));
+    EXPECT_TRUE(list.open(QIODevice::ReadOnly)) << "the run holds every descriptor";
+  }
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
 }
 
 } // namespace

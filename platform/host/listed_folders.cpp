@@ -4,7 +4,6 @@
 #include "platform/windows_path.h"
 
 #include <QFile>
-#include <QVarLengthArray>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -22,31 +21,6 @@ namespace {
 
 // Far more than the subfolders a list's paths go through again and again.
 constexpr std::size_t kNoteSlots = 4096;
-
-// The pieces of a path below its drive between its backslashes, when nothing in it needs resolving
-// ("/", "." or ".."); false otherwise. One pass, and no allocation for a path of usual depth.
-bool PlainElements(QStringView rest, QVarLengthArray<QStringView, 16> &elements) {
-  qsizetype start = 0;
-  for (qsizetype i = 0; i <= rest.size(); ++i) {
-    if (i < rest.size()) {
-      if (rest[i] == QLatin1Char('/')) {
-        return false;
-      }
-      if (rest[i] != QLatin1Char('\\')) {
-        continue;
-      }
-    }
-    const QStringView element = rest.sliced(start, i - start);
-    start = i + 1;
-    if (element == QLatin1String(".") || element == QLatin1String("..")) {
-      return false;
-    }
-    if (!element.isEmpty()) {
-      elements.push_back(element);
-    }
-  }
-  return true;
-}
 
 // Appends the name as the disk spells it; plain ASCII, the common case, with no copy made.
 void AppendEncoded(QByteArray &to, QStringView name) {

@@ -36,28 +36,12 @@ QString MatchEntry(const QString &folder, const QString &element) {
   return element;
 }
 
-// The host path of a plain path below a drive, made in one piece: elements separated by "\"
-// (the first may follow one), none of them empty, "." or "..", and no "/". nullopt for any other
-// path, which is taken apart element by element.
+// The host path of a plain path below a drive, made in one piece; nullopt for any other path,
+// which is taken apart element by element.
 std::optional<QString> PlainHostPath(const QString &hostFolder, QStringView rest) {
-  if (rest.startsWith(u'\\')) {
-    rest = rest.sliced(1);
-  }
-  if (rest.isEmpty()) {
+  QVarLengthArray<QStringView, 16> elements;
+  if (!PlainElements(rest, elements) || elements.isEmpty()) {
     return std::nullopt;
-  }
-  qsizetype elementStart = 0;
-  for (qsizetype i = 0; i <= rest.size(); ++i) {
-    if (i < rest.size() && rest[i] == u'/') {
-      return std::nullopt;
-    }
-    if (i == rest.size() || rest[i] == u'\\') {
-      const QStringView element = rest.sliced(elementStart, i - elementStart);
-      if (element.isEmpty() || element == u"." || element == u"..") {
-        return std::nullopt;
-      }
-      elementStart = i + 1;
-    }
   }
   QStringView folder(hostFolder);
   if (folder.endsWith(u'/')) {
@@ -65,12 +49,37 @@ std::optional<QString> PlainHostPath(const QString &hostFolder, QStringView rest
   }
   QString host;
   host.reserve(folder.size() + 1 + rest.size());
-  host.append(folder).append(u'/').append(rest);
-  std::replace(host.begin() + folder.size(), host.end(), QChar(u'\\'), QChar(u'/'));
+  host.append(folder);
+  for (const QStringView element : elements) {
+    host.append(u'/').append(element);
+  }
   return host;
 }
 
 } // namespace
+
+bool PlainElements(QStringView rest, QVarLengthArray<QStringView, 16> &elements) {
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= rest.size(); ++i) {
+    if (i < rest.size()) {
+      if (rest[i] == QLatin1Char('/')) {
+        return false;
+      }
+      if (rest[i] != QLatin1Char('\\')) {
+        continue;
+      }
+    }
+    const QStringView element = rest.sliced(start, i - start);
+    start = i + 1;
+    if (element == QLatin1String(".") || element == QLatin1String("..")) {
+      return false;
+    }
+    if (!element.isEmpty()) {
+      elements.push_back(element);
+    }
+  }
+  return true;
+}
 
 const DriveFolder *ReadyDriveOf(const std::vector<DriveFolder> &drives,
                                 const QString &windowsPath) {

@@ -4,6 +4,9 @@
 #include "platform/host/drives_file.h"
 #include "platform/host/file_stamp.h"
 
+#include <QStringView>
+#include <QVarLengthArray>
+
 namespace platform::host {
 
 // The ready drive whose host folder is the longest prefix of the path wins; "/" becomes "\".
@@ -27,6 +30,11 @@ struct HostEntry {
 
 // The drive a Windows path names, when it is in the table and ready; null otherwise.
 const DriveFolder *ReadyDriveOf(const std::vector<DriveFolder> &drives, const QString &windowsPath);
+
+// The elements of the path below a drive (what follows "C:"), between its backslashes, empty ones
+// skipped, when nothing in it needs resolving ("/", "." or ".."); false otherwise. One pass, and
+// no allocation for a path of usual depth.
+bool PlainElements(QStringView rest, QVarLengthArray<QStringView, 16> &elements);
 
 // WindowsToHost, with the stamp of the path it gives.
 std::optional<HostEntry> LocateOnHost(const std::vector<DriveFolder> &drives,

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 // The command box wired to its handlers as the main bar wires it.
@@ -43,11 +45,14 @@ void BM_CompleteOneKeystroke(benchmark::State &state) {
   const QString before = QStringLiteral("p-") + name.chopped(1);
   const QString key = name.right(1);
   for (auto _ : state) {
-    state.PauseTiming();
     TextMainSetByCode(box.p, before);
     box.TextMain.setSelStart(static_cast<int>(before.size())); // a new text puts the caret first
-    state.ResumeTiming();
+    // Timed by hand: pausing the benchmark's own timer asks the kernel for the process's processor
+    // time each time, which costs more than a keystroke's share of the budget on a virtual machine.
+    const auto start = std::chrono::steady_clock::now();
     tk::test::Type(box.TextMain, key);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   const bool completes = state.range(0) != 4;
   if (completes != (box.p.completion.MatchedListIndex >= 0))
@@ -55,6 +60,9 @@ void BM_CompleteOneKeystroke(benchmark::State &state) {
   state.SetLabel(name.toStdString());
   state.counters[bench::kBudget] = 20;
 }
-BENCHMARK(BM_CompleteOneKeystroke)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompleteOneKeystroke)
+    ->DenseRange(0, 4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

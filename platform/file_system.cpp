@@ -2,6 +2,28 @@
 
 namespace platform {
 
+namespace {
+
+std::vector<bool> EachAlone(FileSystem &fs, bool (FileSystem::*exists)(const QString &),
+                            const QStringList &paths) {
+  std::vector<bool> answers;
+  answers.reserve(static_cast<std::size_t>(paths.size()));
+  for (const QString &path : paths) {
+    answers.push_back((fs.*exists)(path));
+  }
+  return answers;
+}
+
+} // namespace
+
+std::vector<bool> FileSystem::FilesExist(const QStringList &paths) {
+  return EachAlone(*this, &FileSystem::FileExists, paths);
+}
+
+std::vector<bool> FileSystem::FoldersExist(const QStringList &paths) {
+  return EachAlone(*this, &FileSystem::FolderExists, paths);
+}
+
 QString FileSystem::GetExtensionName(const QString &path) {
   // Windows takes "/" as a separator as well as "\".
   const auto lastSeparator =

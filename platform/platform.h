@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -66,12 +67,11 @@ public:
   virtual ~FileSystem() = default;
   virtual bool FileExists(const QString &path) = 0;
   virtual bool FolderExists(const QString &path) = 0;
-  // A run of many checks of FileExists and FolderExists in a row (the read of a long list) begins
-  // and ends: in between, each folder on the way is looked at once for all of them, and the
-  // answers, the same as alone, may come from what a folder already told of its entries during
-  // the run. Runs may nest.
-  virtual void BeginCheckingMany() {}
-  virtual void EndCheckingMany() {}
+  // What FileExists, or FolderExists, answers for each of many paths, in their order (the read of
+  // a long list). Each folder on the way may be looked at once for all of them, and a long list
+  // looked through by several threads side by side; the answers are the same as alone.
+  virtual std::vector<bool> FilesExist(const QStringList &paths);
+  virtual std::vector<bool> FoldersExist(const QStringList &paths);
   virtual void CreateFolder(const QString &path) = 0;       // throws Failure
   virtual void DeleteFile(const QString &path) = 0;         // throws Failure
   virtual int GetFileAttributes(const QString &path) = 0;   // throws Failure
@@ -87,18 +87,6 @@ public:
   // Pure string functions of the object.
   static QString GetExtensionName(const QString &path);
   static QString GetDriveName(const QString &path);
-};
-
-// A run of many existence checks for as long as it lives.
-class CheckingMany {
-public:
-  explicit CheckingMany(FileSystem &fs) : fs_(fs) { fs_.BeginCheckingMany(); }
-  ~CheckingMany() { fs_.EndCheckingMany(); }
-  CheckingMany(const CheckingMany &) = delete;
-  CheckingMany &operator=(const CheckingMany &) = delete;
-
-private:
-  FileSystem &fs_;
 };
 
 struct Shortcut {

@@ -48,15 +48,8 @@ int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCoun
         exePaths << exePath;
       }
     }
-    // Checked as one run: a list of many lines costs no look at the disk per line.
-    std::vector<bool> present;
-    present.reserve(static_cast<std::size_t>(exePaths.size()));
-    {
-      const platform::CheckingMany checks(p.platform.fs);
-      for (const QString &exePath : exePaths) {
-        present.push_back(p.platform.fs.FileExists(exePath));
-      }
-    }
+    // Checked all at once: a list of many lines costs no look at the disk per line.
+    const std::vector<bool> present = p.platform.fs.FilesExist(exePaths);
     f.GuruLinesKept.reserve(
         read.lines.size() - present.size() +
         static_cast<std::size_t>(std::count(present.begin(), present.end(), false)));

@@ -8,12 +8,18 @@
 #include "core/messages/message_trap.h"
 #include "core/program.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
-// Reads the file's records and hands each to take, in file order, until take says to stop. A
-// damaged file (a broken record, fewer records than asked for, a failed read) gives what could be
-// read and is then reported; writtenFrom is the pair the file is written from, whose state after
-// the read tells at exit whether the user changed the list.
+using Records = std::vector<ListFileRecord>;
+
+// Reads the file's records and hands them to take, in file order; take answers how many it took,
+// fewer than all when a record ended the list. A damaged file (a broken record, fewer records than
+// asked for, a failed read) gives what could be read and is then reported; writtenFrom is the
+// pair the file is written from, whose state after the read tells at exit whether the user
+// changed the list.
 template <class Take>
 void ReadListFile(Program &p, const QString &file, int last, const ListPair &writtenFrom,
                   Take &&take) {
@@ -26,13 +32,7 @@ void ReadListFile(Program &p, const QString &file, int last, const ListPair &wri
     MarkListFileDamaged(p, file, writtenFrom);
     throw;
   }
-  bool ended = false;
-  for (const ListFileRecord &record : records.readable) {
-    if (!take(record)) {
-      ended = true;
-      break;
-    }
-  }
+  const bool ended = take(std::as_const(records.readable)) < records.readable.size();
   // A list ended early by a record it cannot take keeps that record and those after it in its
   // file too; the end is the file's own marker, not damage to report.
   if (records.broken || records.shortOfCount || ended) {
@@ -47,37 +47,49 @@ void ReadListFile(Program &p, const QString &file, int last, const ListPair &wri
 
 void ActionLaunchListGet(Program &p, int g, int last) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListGet"), [&] {
-    const platform::CheckingMany checks(p.platform.fs);
     ListPair &merged = p.lists.ListItem[static_cast<std::size_t>(g)];
     ListPair &written =
         g < StoredGroupCount ? p.lists.HDDItem[static_cast<std::size_t>(g)] : merged;
-    ReadListFile(p, ListFileOf(p, g), last, written, [&](const ListFileRecord &r) {
-      if (!ListTargetExists(p, g, r.path))
-        return true;
-      merged.Insert(r.name, r.path);
-      if (g < StoredGroupCount)
-        p.lists.HDDItem[static_cast<std::size_t>(g)].Insert(r.name, r.path);
-      return true;
+    ReadListFile(p, ListFileOf(p, g), last, written, [&](const Records &records) {
+      QStringList paths;
+      paths.reserve(static_cast<qsizetype>(records.size()));
+      for (const ListFileRecord &r : records)
+        paths << r.path;
+      const std::vector<bool> there = ListTargetsExist(p, g, paths);
+      for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!there[i])
+          continue;
+        merged.Insert(records[i].name, records[i].path);
+        if (g < StoredGroupCount)
+          p.lists.HDDItem[static_cast<std::size_t>(g)].Insert(records[i].name, records[i].path);
+      }
+      return records.size();
     });
   });
 }
 
 void ActionLaunchListGetUSB(Program &p, int g, int last) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListGetUSB"), [&] {
-    const platform::CheckingMany checks(p.platform.fs);
     ListPair &usb = p.lists.USBItem.at(static_cast<std::size_t>(g));
-    ReadListFile(p, ListUSBFileOf(p, g), last, usb, [&](const ListFileRecord &r) {
+    ReadListFile(p, ListUSBFileOf(p, g), last, usb, [&](const Records &records) {
       // An empty name or path ends the list.
-      if (r.name.isEmpty() || r.path.isEmpty())
-        return false;
-      QString path = r.path;
-      if (path.startsWith(QLatin1Char('#')))
-        path = p.start.ProgramDriveLetter + path.mid(1);
-      if (!ListTargetExists(p, g, path))
-        return true;
-      usb.Insert(r.name, path);
-      p.lists.ListItem[static_cast<std::size_t>(g)].Insert(r.name, path);
-      return true;
+      const auto end = std::find_if(records.begin(), records.end(), [](const ListFileRecord &r) {
+        return r.name.isEmpty() || r.path.isEmpty();
+      });
+      QStringList paths;
+      paths.reserve(static_cast<qsizetype>(end - records.begin()));
+      for (auto r = records.begin(); r != end; ++r)
+        paths << (r->path.startsWith(QLatin1Char('#')) ? p.start.ProgramDriveLetter + r->path.mid(1)
+                                                       : r->path);
+      const std::vector<bool> there = ListTargetsExist(p, g, paths);
+      for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (!there[static_cast<std::size_t>(i)])
+          continue;
+        const QString &name = records[static_cast<std::size_t>(i)].name;
+        usb.Insert(name, paths[i]);
+        p.lists.ListItem[static_cast<std::size_t>(g)].Insert(name, paths[i]);
+      }
+      return static_cast<std::size_t>(end - records.begin());
     });
   });
 }

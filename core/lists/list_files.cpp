@@ -44,14 +44,14 @@ int &LastIndexUSBOf(Program &p, int g) {
   return *counts[g];
 }
 
-bool ListTargetExists(Program &p, int g, const QString &path) {
+std::vector<bool> ListTargetsExist(Program &p, int g, const QStringList &paths) {
   switch (g) {
   case GroupFolder:
-    return p.platform.fs.FolderExists(path);
+    return p.platform.fs.FoldersExist(paths);
   case GroupFile:
   case GroupProgram:
-    return p.platform.fs.FileExists(path);
+    return p.platform.fs.FilesExist(paths);
   default:
-    return true;
+    return std::vector<bool>(static_cast<std::size_t>(paths.size()), true);
   }
 }

@@ -3,6 +3,9 @@
 // settings files. Groups outside the range throw std::out_of_range.
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 struct Program;
 
@@ -14,6 +17,6 @@ const QString &ListUSBFileOf(const Program &p, int g);
 int &LastIndexOf(Program &p, int g);
 int &LastIndexUSBOf(Program &p, int g);
 
-// Whether an item's target is there: the folder for Folder items, the file for File and Program
-// items; Email and Web URL items have no target to test.
-bool ListTargetExists(Program &p, int g, const QString &path);
+// Whether each item's target is there, in order: the folder for Folder items, the file for File
+// and Program items; Email and Web URL items have no target to test.
+std::vector<bool> ListTargetsExist(Program &p, int g, const QStringList &paths);

@@ -1,5 +1,6 @@
 #include "platform/host/host_file_system.h"
 
+#include "platform/host/side_by_side_checks.h"
 #include "platform/windows_path.h"
 
 #include <QDir>
@@ -73,31 +74,21 @@ QString HostFileSystem::HostPath(const QString &path) const {
 }
 
 bool HostFileSystem::FileExists(const QString &path) {
-  if (listed_) {
-    return listed_->KindOf(path) == ListedFolders::Kind::File;
-  }
   const std::optional<HostEntry> entry = drives_.Locate(path);
   return entry && entry->stamp.exists && !entry->stamp.folder;
 }
 
 bool HostFileSystem::FolderExists(const QString &path) {
-  if (listed_) {
-    return listed_->KindOf(path) == ListedFolders::Kind::Folder;
-  }
   const std::optional<HostEntry> entry = drives_.Locate(path);
   return entry && entry->stamp.folder;
 }
 
-void HostFileSystem::BeginCheckingMany() {
-  if (checkingMany_++ == 0) {
-    listed_.emplace(drives_.Table());
-  }
+std::vector<bool> HostFileSystem::FilesExist(const QStringList &paths) {
+  return KindsAre(drives_.Table(), paths, ListedFolders::Kind::File);
 }
 
-void HostFileSystem::EndCheckingMany() {
-  if (checkingMany_ > 0 && --checkingMany_ == 0) {
-    listed_.reset();
-  }
+std::vector<bool> HostFileSystem::FoldersExist(const QStringList &paths) {
+  return KindsAre(drives_.Table(), paths, ListedFolders::Kind::Folder);
 }
 
 void HostFileSystem::CreateFolder(const QString &path) {

@@ -2,7 +2,6 @@
 // The file-system object on the host: Windows paths go through the drive table.
 
 #include "platform/host/host_drives.h"
-#include "platform/host/listed_folders.h"
 #include "platform/platform.h"
 
 namespace platform::host {
@@ -13,8 +12,8 @@ public:
 
   bool FileExists(const QString &path) override;
   bool FolderExists(const QString &path) override;
-  void BeginCheckingMany() override;
-  void EndCheckingMany() override;
+  std::vector<bool> FilesExist(const QStringList &paths) override;
+  std::vector<bool> FoldersExist(const QStringList &paths) override;
   void CreateFolder(const QString &path) override;
   void DeleteFile(const QString &path) override;
   int GetFileAttributes(const QString &path) override;
@@ -28,8 +27,6 @@ private:
   QString HostPath(const QString &path) const; // throws Failure when it cannot be translated
 
   const HostDrives &drives_;
-  int checkingMany_ = 0;
-  std::optional<ListedFolders> listed_; // while a run of many checks lasts
 };
 
 } // namespace platform::host

@@ -83,8 +83,8 @@ ListedFolders::Folder::~Folder() {
   }
 }
 
-ListedFolders::ListedFolders(std::vector<DriveFolder> drives)
-    : drives_(std::move(drives)), notes_(kNoteSlots) {
+ListedFolders::ListedFolders(std::vector<DriveFolder> drives, std::size_t heldOpen)
+    : drives_(std::move(drives)), notes_(kNoteSlots), heldOpen_(heldOpen) {
   driveFolders_.reserve(drives_.size());
   for (const DriveFolder &drive : drives_) {
     driveFolders_.emplace_back(drive.hostFolder, Entry(Kind::Folder));
@@ -146,7 +146,7 @@ ListedFolders::Kind ListedFolders::LookBelow(Folder *folder) {
   if (folder == nullptr) {
     return KindAt(AT_FDCWD, looked_.constData());
   }
-  if (folder->fd < 0 && held_ < FoldersHeldOpen) {
+  if (folder->fd < 0 && held_ < heldOpen_) {
     folder->fd = ::open(folder->hostPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     held_ += folder->fd >= 0 ? 1 : 0;
   }

@@ -28,11 +28,12 @@ public:
     Folder,
   };
 
-  // A run keeps at most this many folders open to look from; a look from any other names the whole
-  // path, so the read of a long list never leaves the program short of descriptors.
+  // The runs of one read keep at most this many folders open to look from, between them; a look
+  // from any other names the whole path, so the read of a long list never leaves the program short
+  // of descriptors.
   static constexpr std::size_t FoldersHeldOpen = 64;
 
-  explicit ListedFolders(std::vector<DriveFolder> drives);
+  ListedFolders(std::vector<DriveFolder> drives, std::size_t heldOpen);
   ListedFolders(const ListedFolders &) = delete;
   ListedFolders &operator=(const ListedFolders &) = delete;
 
@@ -102,6 +103,7 @@ private:
   // number of slots. One pushed out of its slot costs a listing made later, two that share a
   // hash a listing made early, nothing else.
   std::vector<std::size_t> notes_;
+  std::size_t heldOpen_; // at most this many
   std::size_t held_ = 0; // folders open to look from
   QString folded_;       // the element being looked up, case-folded
   QByteArray looked_;    // the path being looked at, as the disk spells it

@@ -1,5 +1,6 @@
 // The file-system object's contract, held by the host object and by the test fake alike.
 
+#include "long_check_list.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/host/host_drives.h"
 #include "platform/host/host_file_system.h"
@@ -97,8 +98,8 @@ TYPED_TEST(FileSystemContract, FileExistsOnlyForFilesAndFolderExistsOnlyForFolde
   }
 }
 
-// A run of many checks answers each path as the check of that path alone does.
-TYPED_TEST(FileSystemContract, ExistenceAnswersInsideARunOfManyChecksEqualThoseOutsideIt) {
+// Many checks at once answer each path as the check of that path alone does.
+TYPED_TEST(FileSystemContract, ExistenceAnswersOfManyChecksAtOnceEqualThoseOfEachAlone) {
   this->files.PutFolder(QStringLiteral("C:\\Data\\Sub"));
   this->files.PutFile(QStringLiteral("C:\\Data\\Sub\\Deep.txt"), "x");
   this->files.PutFolder(QStringLiteral("C:\\Data\\Folder.txt"));
@@ -126,8 +127,9 @@ TYPED_TEST(FileSystemContract, ExistenceAnswersInsideARunOfManyChecksEqualThoseO
     return fileAndFolder;
   };
   const std::vector<std::pair<bool, bool>> alone = answers();
-  const platform::CheckingMany run(this->fs());
-  EXPECT_EQ(answers(), alone);
+  const LongCheckList many(paths, alone);
+  EXPECT_EQ(this->fs().FilesExist(many.paths), many.files);
+  EXPECT_EQ(this->fs().FoldersExist(many.paths), many.folders);
   EXPECT_EQ(std::count_if(alone.begin(), alone.end(), [](const auto &a) { return a.first; }), 6);
 }
 

@@ -1,6 +1,7 @@
-// A run of many existence checks answers as the checks one at a time do, whatever it learnt from
-// the folders it listed or opened on the way.
+// Many existence checks at once answer as the checks one at a time do, whatever a run learnt from
+// the folders it listed or opened on the way, and however the checks were shared among threads.
 
+#include "long_check_list.h"
 #include "platform/host/host_drives.h"
 #include "platform/host/host_file_system.h"
 #include "platform/host/listed_folders.h"
@@ -10,6 +11,9 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -97,21 +101,35 @@ TEST_F(ManyChecks, AnswersAsTheChecksOneAtATime) {
       << "the files were not made as meant";
 
   {
-    const platform::CheckingMany run(fs);
+    platform::host::ListedFolders run(drives.Table(),
+                                      platform::host::ListedFolders::FoldersHeldOpen);
+    const auto kind = [](std::pair<bool, bool> fileAndFolder) {
+      using Kind = platform::host::ListedFolders::Kind;
+      return fileAndFolder.first ? Kind::File : fileAndFolder.second ? Kind::Folder : Kind::Missing;
+    };
     // Asked again and again, so every folder on the way is listed or opened.
     for (int round = 0; round < 3; ++round) {
       for (qsizetype i = 0; i < paths.size(); ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        EXPECT_EQ(fs.FileExists(paths[i]), alone[at].first) << paths[i].toStdString();
-        EXPECT_EQ(fs.FolderExists(paths[i]), alone[at].second) << paths[i].toStdString();
+        EXPECT_EQ(run.KindOf(paths[i]), kind(alone[static_cast<std::size_t>(i)]))
+            << paths[i].toStdString();
       }
     }
-    ASSERT_TRUE(QFile::remove(temp.Host(QStringLiteral("c/Docs/b.txt"))));
-    ASSERT_TRUE(QFile::remove(temp.Host(QStringLiteral("c/Progs/t2/t2.exe"))));
   }
-  // What the run learnt is gone with it.
-  EXPECT_FALSE(fs.FileExists(QStringLiteral("C:\\Docs\\b.txt")));
-  EXPECT_FALSE(fs.FileExists(QStringLiteral("C:\\Progs\\t2\\t2.exe")));
+  // Asked all at once, in a list long enough to be shared among threads.
+  const LongCheckList many(paths, alone);
+  EXPECT_EQ(fs.FilesExist(many.paths), many.files);
+  EXPECT_EQ(fs.FoldersExist(many.paths), many.folders);
+  // Nothing learnt outlives the checks.
+  ASSERT_TRUE(QFile::remove(temp.Host(QStringLiteral("c/Docs/b.txt"))));
+  ASSERT_TRUE(QFile::remove(temp.Host(QStringLiteral("c/Progs/t2/t2.exe"))));
+  std::vector<bool> now = many.files;
+  for (qsizetype i = 0; i < many.paths.size(); ++i) {
+    if (many.paths[i] == QStringLiteral("C:\\Docs\\b.txt") ||
+        many.paths[i] == QStringLiteral("C:\\Progs\\t2\\t2.exe")) {
+      now[static_cast<std::size_t>(i)] = false;
+    }
+  }
+  EXPECT_EQ(fs.FilesExist(many.paths), now);
 }
 
 // The read of a long list looks from many folders. Few of them are held open, so the program can
@@ -140,18 +158,26 @@ TEST(ManyChecksOfALongList, HoldsFewFoldersOpenAndAnswersFromTheRest) {
   tight.rlim_cur = open + platform::host::ListedFolders::FoldersHeldOpen + 16;
   ASSERT_LE(tight.rlim_cur, saved.rlim_max);
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-  {
-    const platform::CheckingMany run(fs);
-    // A missing program first: each folder on the way is listed or looked from before the
-    // program beside it is asked about.
-    for (int folder = 0; folder < Folders; ++folder) {
-      EXPECT_FALSE(fs.FileExists(windowsPath(folder, "gone.exe")));
-      EXPECT_TRUE(fs.FileExists(windowsPath(folder, "there.exe")))
-          << windowsPath(folder, "there.exe").toStdString();
-    }
-    QFile list(temp.Host(QStringLiteral("c/") + program(0, "there.exe")));
-    EXPECT_TRUE(list.open(QIODevice::ReadOnly)) << "the run holds every descriptor";
+  // A missing program first: each folder on the way is listed or looked from before the program
+  // beside it is asked about.
+  QStringList paths;
+  std::vector<bool> there;
+  for (int folder = 0; folder < Folders; ++folder) {
+    paths << windowsPath(folder, "gone.exe") << windowsPath(folder, "there.exe");
+    there.insert(there.end(), {false, true});
   }
+  // A file opened again and again while the checks are under way.
+  std::atomic<bool> done = false, starved = false;
+  std::thread opener([&] {
+    while (!done) {
+      QFile list(temp.Host(QStringLiteral("c/") + program(0, "there.exe")));
+      starved = starved || !list.open(QIODevice::ReadOnly);
+    }
+  });
+  EXPECT_EQ(fs.FilesExist(paths), there);
+  done = true;
+  opener.join();
+  EXPECT_FALSE(starved) << "the checks held every descriptor";
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
 }
 

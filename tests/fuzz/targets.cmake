@@ -9,4 +9,5 @@ set(PEXOLAR_FUZZ_READERS
     core/data/settings_fields.cpp
     core/family/family_records.cpp
     core/lists/list_file_records.cpp
+    platform/file_system.cpp
     platform/host/drives_file.cpp)

@@ -9,7 +9,6 @@
 #include "core/program.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -32,7 +31,7 @@ void ReadListFile(Program &p, const QString &file, int last, const ListPair &wri
     MarkListFileDamaged(p, file, writtenFrom);
     throw;
   }
-  const bool ended = take(std::as_const(records.readable)) < records.readable.size();
+  const bool ended = take(records.readable) < records.readable.size();
   // A list ended early by a record it cannot take keeps that record and those after it in its
   // file too; the end is the file's own marker, not damage to report.
   if (records.broken || records.shortOfCount || ended) {

@@ -14,7 +14,7 @@ inline constexpr char kBudget[] = "budget";
 inline bool PrintBesideBudget(const std::string &what, double figure, const std::string &unit,
                               double budget) {
   const bool within = figure <= budget;
-  std::printf("%-56s %9.2f %-3s  budget %7.2f %-3s  %s\n", what.c_str(), figure, unit.c_str(),
+  std::printf("%-62s %9.2f %-3s  budget %7.2f %-3s  %s\n", what.c_str(), figure, unit.c_str(),
               budget, unit.c_str(), within ? "ok" : "OVER");
   std::fflush(stdout);
   return within;
@@ -22,7 +22,7 @@ inline bool PrintBesideBudget(const std::string &what, double figure, const std:
 
 // A figure printed for reference, without a budget of its own.
 inline void PrintFigure(const std::string &what, double figure, const std::string &unit) {
-  std::printf("%-56s %9.2f %-3s\n", what.c_str(), figure, unit.c_str());
+  std::printf("%-62s %9.2f %-3s\n", what.c_str(), figure, unit.c_str());
   std::fflush(stdout);
 }
 

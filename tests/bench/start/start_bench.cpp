@@ -1,7 +1,9 @@
 // Start-up against a bare window, side by side on one Xvfb display: from the exec to the main bar
 // mapped, for a registered copy with empty lists and with five lists of 2,000 items, and the peak
-// memory once the bar shows. Each round starts the three programs in turn (the order rotating),
-// so the machine's load weighs on all of them alike; the figures are medians over the rounds.
+// memory once the bar shows. The bare window showing one line of text is measured beside them, as
+// the floor of any program drawing text. Each round starts the four programs in turn (the order
+// rotating), so the machine's load weighs on all of them alike; the figures are medians over the
+// rounds.
 //
 // Budgets: the start at most 1.10 times the bare window's, 1.30 times with the five lists; the
 // peak memory at most 1.20 times the bare window's.
@@ -24,6 +26,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -108,22 +112,69 @@ int main(int argc, char **argv) {
   const QString title = QStringLiteral("Pexolar");
   const QStringList bareEnvironment = plain.Environment(screen.Display());
   struct Contender {
+    const char *name;
     QString exe;
     QStringList environment;
     const RegisteredCopy *copy;
   };
-  const std::array<Contender, 3> contenders = {
-      Contender{QStringLiteral(PEXOLAR_BARE_WINDOW), bareEnvironment, nullptr},
-      Contender{plain.Exe(), plain.Environment(screen.Display()), &plain},
-      Contender{withLists.Exe(), withLists.Environment(screen.Display()), &withLists}};
-  std::array<Series, 3> series;
-  std::vector<double> startRatio, listsRatio, memoryRatio;
+  enum { Bare, Text, Plain, WithLists, Contenders };
+  const std::array<Contender, Contenders> contenders = {
+      Contender{"bare window", QStringLiteral(PEXOLAR_BARE_WINDOW), bareEnvironment, nullptr},
+      Contender{"bare window with a line of text", QStringLiteral(PEXOLAR_TEXT_WINDOW),
+                bareEnvironment, nullptr},
+      Contender{"Pexolar", plain.Exe(), plain.Environment(screen.Display()), &plain},
+      Contender{"Pexolar, five lists of 2,000", withLists.Exe(),
+                withLists.Environment(screen.Display()), &withLists}};
+  // Each figure of one program against another's in the same round; without a budget, printed
+  // for reference.
+  struct Ratio {
+    const char *what;
+    int over, under;
+    double bench::StartFigures::*figure;
+    std::optional<double> budget;
+    std::vector<double> rounds;
+  };
+  std::array<Ratio, 7> ratios = {{
+      {"start, line of text / bare window (the floor)",
+       Text,
+       Bare,
+       &bench::StartFigures::mappedMs,
+       std::nullopt,
+       {}},
+      {"peak memory, line of text / bare window (the floor)",
+       Text,
+       Bare,
+       &bench::StartFigures::peakMiB,
+       std::nullopt,
+       {}},
+      {"start, Pexolar / line of text",
+       Plain,
+       Text,
+       &bench::StartFigures::mappedMs,
+       std::nullopt,
+       {}},
+      {"peak memory, Pexolar / line of text",
+       Plain,
+       Text,
+       &bench::StartFigures::peakMiB,
+       std::nullopt,
+       {}},
+      {"start, Pexolar / bare window", Plain, Bare, &bench::StartFigures::mappedMs, 1.10, {}},
+      {"start with five lists of 2,000 / bare window",
+       WithLists,
+       Bare,
+       &bench::StartFigures::mappedMs,
+       1.30,
+       {}},
+      {"peak memory, Pexolar / bare window", Plain, Bare, &bench::StartFigures::peakMiB, 1.20, {}},
+  }};
+  std::array<Series, Contenders> series;
 
   // The first round only warms the disk cache and the display.
   for (int round = -1; round < rounds; ++round) {
-    std::array<bench::StartFigures, 3> figures;
-    for (int turn = 0; turn < 3; ++turn) {
-      const int which = (turn + std::max(round, 0)) % 3;
+    std::array<bench::StartFigures, Contenders> figures;
+    for (int turn = 0; turn < Contenders; ++turn) {
+      const int which = (turn + std::max(round, 0)) % Contenders;
       const Contender &c = contenders[static_cast<std::size_t>(which)];
       const std::optional<bench::StartFigures> measured =
           clock.Measure(c.exe, c.environment, title);
@@ -139,34 +190,35 @@ int main(int argc, char **argv) {
     if (round < 0) {
       continue;
     }
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < Contenders; ++i) {
       series[i].ms.push_back(figures[i].mappedMs);
       series[i].cpu.push_back(figures[i].cpuMs);
       series[i].mib.push_back(figures[i].peakMiB);
     }
-    startRatio.push_back(figures[1].mappedMs / figures[0].mappedMs);
-    listsRatio.push_back(figures[2].mappedMs / figures[0].mappedMs);
-    memoryRatio.push_back(figures[1].peakMiB / figures[0].peakMiB);
+    for (Ratio &r : ratios) {
+      r.rounds.push_back(figures[static_cast<std::size_t>(r.over)].*r.figure /
+                         figures[static_cast<std::size_t>(r.under)].*r.figure);
+    }
   }
 
   std::printf("medians of %d rounds\n", rounds);
-  bench::PrintFigure("start to bar mapped: bare window", Median(series[0].ms), "ms");
-  bench::PrintFigure("start to bar mapped: Pexolar", Median(series[1].ms), "ms");
-  bench::PrintFigure("start to bar mapped: Pexolar, five lists of 2,000", Median(series[2].ms),
-                     "ms");
-  bench::PrintFigure("processor time to bar mapped: bare window", Median(series[0].cpu), "ms");
-  bench::PrintFigure("processor time to bar mapped: Pexolar", Median(series[1].cpu), "ms");
-  bench::PrintFigure("processor time to bar mapped: Pexolar, five lists of 2,000",
-                     Median(series[2].cpu), "ms");
-  bench::PrintFigure("peak memory at the bar: bare window", Median(series[0].mib), "MiB");
-  bench::PrintFigure("peak memory at the bar: Pexolar", Median(series[1].mib), "MiB");
-  bench::PrintFigure("peak memory at the bar: Pexolar, five lists of 2,000", Median(series[2].mib),
-                     "MiB");
-  bool within =
-      bench::PrintBesideBudget("start, Pexolar / bare window", Median(startRatio), "x", 1.10);
-  within &= bench::PrintBesideBudget("start with five lists of 2,000 / bare window",
-                                     Median(listsRatio), "x", 1.30);
-  within &= bench::PrintBesideBudget("peak memory, Pexolar / bare window", Median(memoryRatio), "x",
-                                     1.20);
+  const auto printEach = [&](const char *what, std::vector<double> Series::*values,
+                             const char *unit) {
+    for (std::size_t i = 0; i < Contenders; ++i) {
+      bench::PrintFigure(std::string(what) + ": " + contenders[i].name, Median(series[i].*values),
+                         unit);
+    }
+  };
+  printEach("start to bar mapped", &Series::ms, "ms");
+  printEach("processor time to bar mapped", &Series::cpu, "ms");
+  printEach("peak memory at the bar", &Series::mib, "MiB");
+  bool within = true;
+  for (const Ratio &r : ratios) {
+    if (r.budget) {
+      within &= bench::PrintBesideBudget(r.what, Median(r.rounds), "x", *r.budget);
+    } else {
+      bench::PrintFigure(r.what, Median(r.rounds), "x");
+    }
+  }
   return within ? 0 : 1;
 }

@@ -127,57 +127,32 @@ int main(int argc, char **argv) {
                 withLists.Environment(screen.Display()), &withLists}};
   // Each figure of one program against another's in the same round; without a budget, printed
   // for reference.
+  using Figures = bench::StartFigures;
   struct Ratio {
     const char *what;
     int over, under;
-    double bench::StartFigures::*figure;
-    std::optional<double> budget;
-    std::vector<double> rounds;
+    double Figures::*figure;
+    std::optional<double> budget = std::nullopt;
   };
-  std::array<Ratio, 7> ratios = {{
-      {"start, line of text / bare window (the floor)",
-       Text,
-       Bare,
-       &bench::StartFigures::mappedMs,
-       std::nullopt,
-       {}},
-      {"peak memory, line of text / bare window (the floor)",
-       Text,
-       Bare,
-       &bench::StartFigures::peakMiB,
-       std::nullopt,
-       {}},
-      {"start, Pexolar / line of text",
-       Plain,
-       Text,
-       &bench::StartFigures::mappedMs,
-       std::nullopt,
-       {}},
-      {"peak memory, Pexolar / line of text",
-       Plain,
-       Text,
-       &bench::StartFigures::peakMiB,
-       std::nullopt,
-       {}},
-      {"start, Pexolar / bare window", Plain, Bare, &bench::StartFigures::mappedMs, 1.10, {}},
-      {"start with five lists of 2,000 / bare window",
-       WithLists,
-       Bare,
-       &bench::StartFigures::mappedMs,
-       1.30,
-       {}},
-      {"peak memory, Pexolar / bare window", Plain, Bare, &bench::StartFigures::peakMiB, 1.20, {}},
+  const std::array<Ratio, 7> ratios = {{
+      {"start, line of text / bare window (the floor)", Text, Bare, &Figures::mappedMs},
+      {"peak memory, line of text / bare window (the floor)", Text, Bare, &Figures::peakMiB},
+      {"start, Pexolar / line of text", Plain, Text, &Figures::mappedMs},
+      {"peak memory, Pexolar / line of text", Plain, Text, &Figures::peakMiB},
+      {"start, Pexolar / bare window", Plain, Bare, &Figures::mappedMs, 1.10},
+      {"start with five lists of 2,000 / bare window", WithLists, Bare, &Figures::mappedMs, 1.30},
+      {"peak memory, Pexolar / bare window", Plain, Bare, &Figures::peakMiB, 1.20},
   }};
+  std::array<std::vector<double>, ratios.size()> ratioRounds;
   std::array<Series, Contenders> series;
 
   // The first round only warms the disk cache and the display.
   for (int round = -1; round < rounds; ++round) {
-    std::array<bench::StartFigures, Contenders> figures;
+    std::array<Figures, Contenders> figures;
     for (int turn = 0; turn < Contenders; ++turn) {
       const int which = (turn + std::max(round, 0)) % Contenders;
       const Contender &c = contenders[static_cast<std::size_t>(which)];
-      const std::optional<bench::StartFigures> measured =
-          clock.Measure(c.exe, c.environment, title);
+      const std::optional<Figures> measured = clock.Measure(c.exe, c.environment, title);
       if (c.copy != nullptr) {
         c.copy->ClearRuntime();
       }
@@ -195,9 +170,10 @@ int main(int argc, char **argv) {
       series[i].cpu.push_back(figures[i].cpuMs);
       series[i].mib.push_back(figures[i].peakMiB);
     }
-    for (Ratio &r : ratios) {
-      r.rounds.push_back(figures[static_cast<std::size_t>(r.over)].*r.figure /
-                         figures[static_cast<std::size_t>(r.under)].*r.figure);
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+      const Ratio &r = ratios[i];
+      ratioRounds[i].push_back(figures[static_cast<std::size_t>(r.over)].*r.figure /
+                               figures[static_cast<std::size_t>(r.under)].*r.figure);
     }
   }
 
@@ -213,11 +189,12 @@ int main(int argc, char **argv) {
   printEach("processor time to bar mapped", &Series::cpu, "ms");
   printEach("peak memory at the bar", &Series::mib, "MiB");
   bool within = true;
-  for (const Ratio &r : ratios) {
+  for (std::size_t i = 0; i < ratios.size(); ++i) {
+    const Ratio &r = ratios[i];
     if (r.budget) {
-      within &= bench::PrintBesideBudget(r.what, Median(r.rounds), "x", *r.budget);
+      within &= bench::PrintBesideBudget(r.what, Median(ratioRounds[i]), "x", *r.budget);
     } else {
-      bench::PrintFigure(r.what, Median(r.rounds), "x");
+      bench::PrintFigure(r.what, Median(ratioRounds[i]), "x");
     }
   }
   return within ? 0 : 1;

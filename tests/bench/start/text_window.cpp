@@ -1,6 +1,7 @@
 // The floor of the start-up benchmark: the bare window with one line edit showing a command, the
-// least a launcher bar draws. It pays Qt's first font match, face load and text layout before its
-// map, as any Qt window showing text does; the program cannot start faster than this.
+// least a launcher bar draws. Before its map it pays what any Qt window showing text in its first
+// frame pays: the first font match, face load and text layout, and the connection to the session
+// bus that Qt's accessibility bridge makes at the first change of a line edit's text.
 
 #include <QApplication>
 #include <QLineEdit>

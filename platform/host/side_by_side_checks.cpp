@@ -56,12 +56,14 @@ std::vector<bool> KindsAre(const std::vector<DriveFolder> &drives, const QString
   std::vector<std::future<std::vector<bool>>> others;
   for (std::size_t run = 1; run < runs; ++run) {
     const qsizetype from = boundary(run), to = boundary(run + 1);
+    const auto start = [&](std::launch policy) {
+      return std::async(policy, RunOf, std::cref(drives), std::cref(paths), from, to, wanted,
+                        heldOpen);
+    };
     try {
-      others.push_back(std::async(std::launch::async, RunOf, std::cref(drives), std::cref(paths),
-                                  from, to, wanted, heldOpen));
+      others.push_back(start(std::launch::async));
     } catch (const std::system_error &) {
-      others.push_back(std::async(std::launch::deferred, RunOf, std::cref(drives), std::cref(paths),
-                                  from, to, wanted, heldOpen));
+      others.push_back(start(std::launch::deferred));
     }
   }
   std::vector<bool> answers = RunOf(drives, paths, 0, boundary(1), wanted, heldOpen);

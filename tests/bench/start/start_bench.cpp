@@ -110,7 +110,8 @@ int main(int argc, char **argv) {
   }
 
   const QString title = QStringLiteral("Pexolar");
-  const QStringList bareEnvironment = plain.Environment(screen.Display());
+  // The yardsticks start in the plain copy's world.
+  const QStringList plainEnvironment = plain.Environment(screen.Display());
   struct Contender {
     const char *name;
     QString exe;
@@ -119,10 +120,10 @@ int main(int argc, char **argv) {
   };
   enum { Bare, Text, Plain, WithLists, Contenders };
   const std::array<Contender, Contenders> contenders = {
-      Contender{"bare window", QStringLiteral(PEXOLAR_BARE_WINDOW), bareEnvironment, nullptr},
+      Contender{"bare window", QStringLiteral(PEXOLAR_BARE_WINDOW), plainEnvironment, nullptr},
       Contender{"bare window with a line of text", QStringLiteral(PEXOLAR_TEXT_WINDOW),
-                bareEnvironment, nullptr},
-      Contender{"Pexolar", plain.Exe(), plain.Environment(screen.Display()), &plain},
+                plainEnvironment, nullptr},
+      Contender{"Pexolar", plain.Exe(), plainEnvironment, &plain},
       Contender{"Pexolar, five lists of 2,000", withLists.Exe(),
                 withLists.Environment(screen.Display()), &withLists}};
   // Each figure of one program against another's in the same round; without a budget, printed

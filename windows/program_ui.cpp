@@ -12,8 +12,6 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-#include <utility>
-
 ProgramUi::ProgramUi(Program &p) : p_(p), windows_(p), sessionWatch_(std::make_unique<QObject>()) {
   // Closing the bar from the window manager unloads it; the end of the desktop session does the
   // same, and the bar's unload runs the exit sequence once.
@@ -36,32 +34,9 @@ void ProgramUi::EndRequested() {
 
 ProgramUi::~ProgramUi() = default;
 
-void ProgramUi::LoadWindows() {
-  windows_.Main.Load();
-  panesDue_ = true;
-}
+void ProgramUi::LoadWindows() { windows_.Main.Load(); }
 
-void ProgramUi::ShowMain() {
-  windows_.Main.Show();
-  if (panesDue_) {
-    LoadPanes();
-  }
-}
-
-// The bar is shown by now. The other windows and the launch lists they read are ready before
-// control returns to the event loop, so a command typed as the bar appears completes against
-// the whole lists; the windows load in the order start-up always had, then take the theme.
-void ProgramUi::LoadPanes() {
-  panesDue_ = false;
-  windows_.Browse().Load();
-  windows_.Choose().Load();
-  windows_.Quick().Load();
-  if (const std::optional<int> t = std::exchange(paneTheme_, std::nullopt)) {
-    ThemeApplyOnBrowse(*t);
-    ThemeApplyOnChoose(*t);
-    ThemeApplyOnQuick(*t);
-  }
-}
+void ProgramUi::ShowMain() { windows_.Main.Show(); }
 
 void ProgramUi::BringMainForward() {
   frmMain &bar = windows_.Main;
@@ -86,26 +61,20 @@ void ProgramUi::ThemeApplyOnMessage(int t) {
 
 void ProgramUi::ThemeApplyOnMain(int t) { ::ThemeApplyOnMain(p_, windows_.Main, t); }
 
-bool ProgramUi::PaneThemeWaits(int t) {
-  if (panesDue_) {
-    paneTheme_ = t;
-  }
-  return panesDue_;
-}
-
+// A window not made yet takes the theme of the moment when it is made.
 void ProgramUi::ThemeApplyOnBrowse(int t) {
-  if (!PaneThemeWaits(t))
-    ::ThemeApplyOnBrowse(p_, windows_.Browse(), t);
+  if (frmBrowse *browse = windows_.MadeBrowse())
+    ::ThemeApplyOnBrowse(p_, *browse, t);
 }
 
 void ProgramUi::ThemeApplyOnChoose(int t) {
-  if (!PaneThemeWaits(t))
-    ::ThemeApplyOnChoose(p_, windows_.Choose(), t);
+  if (frmChoose *choose = windows_.MadeChoose())
+    ::ThemeApplyOnChoose(p_, *choose, t);
 }
 
 void ProgramUi::ThemeApplyOnQuick(int t) {
-  if (!PaneThemeWaits(t))
-    ::ThemeApplyOnQuick(p_, windows_.Quick(), t);
+  if (frmQuick *quick = windows_.MadeQuick())
+    ::ThemeApplyOnQuick(p_, *quick, t);
 }
 
 void ProgramUi::ThemeApplyOnHelp(int t) {
@@ -113,14 +82,28 @@ void ProgramUi::ThemeApplyOnHelp(int t) {
     ::ThemeApplyOnHelp(p_, *help, t);
 }
 
-void ProgramUi::SetTextAddName(const QString &text) { windows_.Browse().TextAddName.setText(text); }
+// A window not made yet starts from the lists and empty boxes when it is made.
+void ProgramUi::SetTextAddName(const QString &text) {
+  if (frmBrowse *browse = windows_.MadeBrowse())
+    browse->TextAddName.setText(text);
+}
 
-void ProgramUi::SetTextAddPath(const QString &text) { windows_.Browse().TextAddPath.setText(text); }
+void ProgramUi::SetTextAddPath(const QString &text) {
+  if (frmBrowse *browse = windows_.MadeBrowse())
+    browse->TextAddPath.setText(text);
+}
 
 void ProgramUi::EnableQuickChoice(int g, const tk::Picture &face) {
-  tk::Image &button = windows_.Quick().ImageQuickChoice[g];
+  frmQuick *quick = windows_.MadeQuick();
+  if (quick == nullptr)
+    return;
+  tk::Image &button = quick->ImageQuickChoice[g];
   button.setEnabled(true);
   button.setPicture(face);
+}
+
+void ProgramUi::SetQuickButtonEnabled(bool enabled) {
+  windows_.Main.PictureShowQuick.setEnabled(enabled);
 }
 
 bool ProgramUi::MainVisible() { return windows_.Main.Visible(); }
@@ -138,7 +121,8 @@ void ProgramUi::SetTextWebName(const QString &text) { windows_.Main.TextWebName.
 void ProgramUi::FocusTextWebName() { windows_.Main.TextWebName.SetFocus(); }
 
 void ProgramUi::SetListItemNameIndex(int g, int index) {
-  windows_.Choose().ComboListItemName[g].setListIndex(index);
+  if (frmChoose *choose = windows_.MadeChoose())
+    choose->ComboListItemName[g].setListIndex(index);
 }
 
 QString ProgramUi::TextMainText() {

@@ -2,8 +2,8 @@
 
 #include "core/messages/messages.h"
 #include "core/program.h"
-#include "windows/browse/change_by_code.h"
 #include "windows/browse/frm_browse.h"
+#include "windows/change_by_code.h"
 #include "windows/choose/frm_choose.h"
 #include "windows/pane_placement.h"
 #include "windows/program_windows.h"
@@ -17,7 +17,8 @@ void PrepareAndShow(Program &p, ProgramWindows &windows, int Index) {
     throw std::out_of_range("no such pane of the Add Item / Open window");
   frmBrowse &browse = windows.Browse();
   p.windows.MainTopBeforePane = -1;
-  windows.Choose().Hide();
+  if (frmChoose *choose = windows.MadeChoose())
+    choose->Hide();
 
   browse.OptionBrowse[Index].setValue(true);
   browse.ShowFolderOrNearest(p.windows.BrowseCurrentFolder);
@@ -56,7 +57,8 @@ void ActionSetBrowse(Program &p, ProgramWindows &windows, int Index) {
     throw;
   } catch (...) {
     // No pane shows, so the bar has none open: its timer and place follow from that.
-    windows.Browse().Hide();
+    if (frmBrowse *browse = windows.MadeBrowse())
+      browse->Hide();
     p.windows.OpenPaneIndex = -1;
     windows.Main.RestoreAfterPane();
     p.message.MessageKey = QStringLiteral("Pexolar:Bug:ActionSetBrowse");

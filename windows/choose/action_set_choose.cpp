@@ -20,7 +20,8 @@ void ActionSetChoose(Program &p, ProgramWindows &windows, int Index) {
       throw std::out_of_range("no such pane of the pane window");
     frmChoose &choose = windows.Choose();
     p.windows.MainTopBeforePane = -1;
-    windows.Browse().Hide();
+    if (frmBrowse *browse = windows.MadeBrowse())
+      browse->Hide();
 
     if (Index == PanePreferences)
       choose.PreferencesPrepare();

@@ -106,23 +106,14 @@ frmQuick::frmQuick(Program &p, ProgramWindows &windows)
     });
 }
 
+// Start-up took up the default group and the bar's QuickLauncher button; the group buttons start
+// from the lists as they stand, as the lists' changes have kept them since.
 void frmQuick::Form_Load() {
-  WindowState &w = p_.windows;
   setWidth(QuickFullWidth);
   setHeight(QuickFullHeight);
-  w.PendingQuickGroup = -1;
-  // A default group outside the five groups is no group: it never reaches the group buttons.
-  const int group = p_.settings.OptionQuickDefaultItem;
-  w.QuickGroup = group >= 0 && group < GroupCount ? group : QuickGroupNone;
-  p_.completion.OptionQuickDefaultItemWork = p_.settings.OptionQuickDefaultItem;
-
-  bool anyItems = false;
   ImageQuickChoice.ForEach([&](int g, tk::Image &button) {
-    const bool hasItems = p_.lists.ListItem.at(static_cast<std::size_t>(g)).Count() > 0;
-    button.setEnabled(hasItems);
-    anyItems = anyItems || hasItems;
+    button.setEnabled(p_.lists.ListItem.at(static_cast<std::size_t>(g)).Count() > 0);
   });
-  w_.Main.PictureShowQuick.setEnabled(anyItems);
 
   // The item buttons stay empty until the first group choice fills them.
   ImageQuick.ForEach([](int, tk::Image &item) {

@@ -1,8 +1,12 @@
 #include "assets/palette.h"
+#include "core/commands/command_box.h"
 #include "core/data/registry.h"
 #include "core/program.h"
 #include "core/startup/startup.h"
 #include "tests/core/startup/startup_fixture.h"
+#include "tests/support/toolkit_driver.h"
+#include "toolkit/form.h"
+#include "toolkit/text_box.h"
 
 #include <functional>
 #include <optional>
@@ -26,6 +30,10 @@ public:
   }
   void ShowMain() override {
     FakeUi::ShowMain();
+    MarkStartingUp();
+  }
+  void SetQuickButtonEnabled(bool enabled) override {
+    FakeUi::SetQuickButtonEnabled(enabled);
     MarkStartingUp();
   }
 
@@ -124,9 +132,11 @@ TEST_P(FirstRun, RunsEveryStepInOrder) {
       run.ui.calls.mid(0, 6),
       (QStringList{"ShowAgreement", "LoadWindows starting", "ThemeApplyOnMain(0) starting",
                    "ThemeApplyOnBrowse(0)", "ThemeApplyOnChoose(0)", "ThemeApplyOnQuick(0)"}));
-  // The bar shows while start-up still runs: the windows loaded behind it load as start-up.
-  EXPECT_EQ(run.ui.calls.mid(6, 2),
-            (QStringList{"ShowMain starting", "SetTimerOnTopEnabled(true)"}));
+  // The bar shows while start-up still runs: what the other windows' loading did runs behind it,
+  // as start-up, and enables the bar's QuickLauncher button by the lists.
+  EXPECT_EQ(run.ui.calls.mid(6, 3),
+            (QStringList{"ShowMain starting", "SetQuickButtonEnabled(false) starting",
+                         "SetTimerOnTopEnabled(true)"}));
   EXPECT_EQ(p.theme.ColorLightGrey, palette::LightGrey); // the base colours came first
   EXPECT_EQ(Keys(run.messages), (QStringList{"MessageGetUserName", "MessageFisrtStart"}));
   // The welcome comes once the bar shows and start-up is over.
@@ -337,6 +347,43 @@ TEST_P(LaterStart, ReadsTheSettingsAndRefreshesTheRunAtStartValueOnlyWhenMoved) 
   if (!c.regs.empty()) {
     EXPECT_EQ(fake.shell.registry.at(RunAtStartValueName), QString(c.movedTo) + "\\Pexolar.exe");
   }
+}
+
+// The other windows are made when they first show; what their loading read and settled is done
+// behind the shown bar, before start-up returns to let a key reach the bar.
+TEST_F(StartupMain, BehindTheShownBarTheListsAreReadAndTheRememberedFolderSettled) {
+  PlaceProgram("C:\\Pexolar");
+  const SettingsState &first = FirstStart().p.settings;
+  fake.fs.PutFile("C:\\Tools\\Notepad.exe", "program");
+  fake.fs.PutFolder("C:\\Apps");
+  fake.fs.PutFile(first.ListProgPath, "\"Notepad\",\"C:\\Tools\\Notepad.exe\"\r\n");
+  fake.fs.PutFile(first.SetFilePath,
+                  "10\r\n57\r\n0\r\n0\r\n\"C:\\Apps\\Gone\"\r\n-1\r\n-1\r\n0\r\n8"
+                  "\r\n1\r\n0\r\n");
+
+  ProgramStart &run = NextStart();
+  Main(run.p);
+
+  const QStringList &calls = run.ui.calls;
+  EXPECT_EQ(calls.mid(calls.indexOf("ShowMain starting"), 2),
+            (QStringList{"ShowMain starting", "SetQuickButtonEnabled(true) starting"}));
+  const Program &p = run.p;
+  EXPECT_EQ(p.lists.ListItem[GroupProgram].Count(), 1);
+  EXPECT_EQ(p.settings.BrowseLastFolder, "C:\\Apps") << "saved at exit, the pane opened or not";
+  EXPECT_EQ(p.windows.BrowseCurrentFolder, "C:\\Apps");
+  EXPECT_EQ(p.windows.QuickGroup, GroupFolder);
+  EXPECT_EQ(p.windows.PendingQuickGroup, -1);
+  EXPECT_EQ(p.completion.OptionQuickDefaultItemWork, GroupFolder);
+
+  // The first key after start-up finds the list read.
+  tk::Form bar;
+  tk::TextBox command(bar, 0, 0, 1812, 372);
+  command.Change = [&] { TextMain_Change(run.p); };
+  run.ui.textMain = &command;
+  run.ui.onTextMainChange = [&](const QString &text) { command.setText(text); };
+  bar.Show();
+  tk::test::Type(command, "p-no");
+  EXPECT_EQ(command.Text(), "p-Notepad");
 }
 
 const std::vector<QString> Refresh{"RegRead", "RegDelete", "RegWrite"};

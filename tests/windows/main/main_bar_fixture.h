@@ -4,6 +4,7 @@
 // them. Messages the program shows fail the test unless it answers them (messages.Answer).
 
 #include "core/program.h"
+#include "core/startup/startup_steps.h"
 #include "core/theme/theme_model.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/message_recorder.h"
@@ -52,14 +53,16 @@ protected:
     SetWorkArea(edges.left, edges.top, edges.right, edges.bottom);
   }
 
-  // Loads and shows the windows as start-up does, with StartingUp raised: the bar at its stored
-  // position (twips), the other windows behind it.
+  // Loads and shows the bar as start-up does, with StartingUp raised: the bar at its stored
+  // position (twips), then what the other windows' loading read and settled. Those windows are
+  // made the first time they show.
   void Start(int left = 1200, int top = 1200) {
     p.settings.MainLeftSaved = left;
     p.settings.MainTopSaved = top;
     p.start.StartingUp = -1;
     ui.LoadWindows();
     ui.ShowMain();
+    AtStartWindowData(p);
     p.start.StartingUp = 0;
   }
 

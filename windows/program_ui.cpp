@@ -36,7 +36,11 @@ ProgramUi::~ProgramUi() = default;
 
 void ProgramUi::LoadWindows() { windows_.Main.Load(); }
 
-void ProgramUi::ShowMain() { windows_.Main.Show(); }
+// The bar maps while start-up does what is left; a key waits until that is done.
+void ProgramUi::ShowMain() {
+  windows_.Main.Show();
+  tk::SendWindowRequests();
+}
 
 void ProgramUi::BringMainForward() {
   frmMain &bar = windows_.Main;

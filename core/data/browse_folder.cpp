@@ -6,8 +6,13 @@
 #include "toolkit/file_lists.h"
 
 int ActDeclareDriveType(Program &p, const QString &path) {
+  // A path naming no drive is told without asking, as a start without a remembered folder asks:
+  // the failure would unwind through tables the program otherwise never reads.
+  const QString drive = platform::FileSystem::GetDriveName(path);
+  if (drive.isEmpty())
+    return platform::Unknown;
   try {
-    return p.platform.fs.GetDrive(platform::FileSystem::GetDriveName(path)).DriveType;
+    return p.platform.fs.GetDrive(drive).DriveType;
   } catch (const platform::Failure &) {
     return platform::Unknown;
   }

@@ -8,6 +8,8 @@
 #include <QResource>
 #include <QtDebug>
 
+#include <vector>
+
 namespace tk {
 
 namespace {
@@ -23,12 +25,17 @@ QByteArray ShippedFaceData(const QString &file) {
   return QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), face.size());
 }
 
-// Registers the shipped faces with the application once; false when they could not be read.
+// Registers the shipped faces with the application once; false when they could not be read. A
+// desktop that has the bold face draws with its own copy whether the shipped one is registered or
+// not, so the shipped bold is registered only where the desktop lacks it: registering a face reads
+// much of it.
 bool ShippedFacesLoaded() {
   static const bool loaded = [] {
+    std::vector<const char *> files{":/pexolar/fonts/DejaVuSansCondensed.ttf"};
+    if (!QFontDatabase::styles(ShippedFamily).contains(QStringLiteral("Bold")))
+      files.push_back(":/pexolar/fonts/DejaVuSansCondensed-Bold.ttf");
     bool all = true;
-    for (const char *file : {":/pexolar/fonts/DejaVuSansCondensed.ttf",
-                             ":/pexolar/fonts/DejaVuSansCondensed-Bold.ttf"}) {
+    for (const char *file : files) {
       if (QFontDatabase::addApplicationFontFromData(ShippedFaceData(QString::fromLatin1(file))) <
           0) {
         qWarning("The program's own font %s cannot be loaded.", file);

@@ -13,6 +13,11 @@ protected:
   std::pair<Pexolar *, Window> StartToBar();
   // Writes a data file into the fixed drive's data folder before the start.
   void WriteData(const QString &name, const QByteArray &content);
+  // Adds an address to the Web URL list as a user does: the bar's web button widens the bar, the
+  // address and the Launch Name go into the web pane's two boxes, and Enter adds them. The widened
+  // bar; nullopt, with the failure added, when the bar did not widen.
+  std::optional<Window> AddWebAddress(const Window &bar, const QString &address,
+                                      const QString &name);
 };
 
 } // namespace e2e

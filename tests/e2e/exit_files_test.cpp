@@ -2,7 +2,7 @@
 // the lists written at exit, with the folder the Add Item / Open pane remembers, whichever of the
 // windows the run opened. Each run starts a registered copy straight to its bar.
 
-#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 #include "tests/support/qt_printers.h"
 
@@ -25,11 +25,8 @@ const QString RemovableComputer = ProgramRoot::ComputerName() + QStringLiteral("
 
 // The bar's buttons, in twips inside PictureBackMain, which starts at 600.
 constexpr int BarButtonTop = 30, BarButtonSize = 235;
-constexpr int AddItemLeft = 600 + 2040, PreferencesLeft = 600 + 3480, WebLeft = 600 + 4200;
+constexpr int AddItemLeft = 600 + 2040, PreferencesLeft = 600 + 3480;
 constexpr int ShowQuickLeft = 600 + 4615, ShowQuickTop = 90, ShowQuickSize = 120;
-// The web pane's two boxes, in twips inside PictureBackWeb at 6360.
-constexpr int UrlLeft = 6360 + 600, UrlWidth = 2400, NameLeft = 6360 + 4440, NameWidth = 1092;
-constexpr int WebBoxHeight = 300;
 // The Preferences panel lies at 120 in the pane window: the QuickLauncher's default groups in
 // their frame at 120, 5040, the theme choices in theirs at 2640, 5040, Save at 4800, 8160.
 constexpr int QuickChoiceLeft = 120 + 120 + 240, QuickChoiceFirstTop = 120 + 5040 + 360;
@@ -62,8 +59,10 @@ struct ExitRun {
 
 void PrintTo(const ExitRun &run, std::ostream *out) { *out << run.name; }
 
-class ExitFiles : public E2eTest, public testing::WithParamInterface<ExitRun> {
+class ExitFiles : public BarTest, public testing::WithParamInterface<ExitRun> {
 public:
+  using BarTest::AddWebAddress;
+
   void ClickBar(const Window &bar, int left) {
     desktop().ClickControl(bar, left, BarButtonTop, BarButtonSize, BarButtonSize);
   }
@@ -88,24 +87,6 @@ public:
     Expect(run, QStringLiteral("Add Item"));
     ClickBar(bar, AddItemLeft);
     ExpectGone(run, QStringLiteral("Add Item"));
-  }
-
-  // Opens the web pane and adds the address under the name.
-  void AddWebAddress(const Window &bar, const QString &address, const QString &name) {
-    ClickBar(bar, WebLeft);
-    std::optional<Window> wide;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-          wide = desktop().Refresh(bar);
-          return wide && wide->geometry.width() > bar.geometry.width();
-        },
-        5000))
-        << "the web pane did not open";
-    desktop().ClickControl(*wide, UrlLeft, 0, UrlWidth, WebBoxHeight);
-    desktop().Type(*wide, address);
-    desktop().ClickControl(*wide, NameLeft, 0, NameWidth, WebBoxHeight);
-    desktop().Type(*wide, name);
-    desktop().Key(*wide, "Return");
   }
 
   // In Preferences: a theme (0-6), the QuickLauncher's default group (0-5), then Save.
@@ -169,7 +150,7 @@ const ExitRun Runs[] = {
      Registered(false, {{FixedComputer + "Set.Tolvane", SetFile(57, "", -1, -1, 0, 2, 0)},
                         {FixedComputer + "ListProg.Tolvane", CrLfRecords({ToolsProgram})}}),
      [](ExitFiles &t, Pexolar &, const Window &bar) {
-       t.AddWebAddress(bar, "https://example.org/docs", "Docs");
+       EXPECT_TRUE(t.AddWebAddress(bar, "https://example.org/docs", "Docs"));
      },
      {{Travelling + "ListWeb.Tolvane", CrLfRecords({R"("Docs","https://example.org/docs")"})},
       {Travelling + "COMData.Tolvane", CountsFile(-1, 0)}}},
@@ -193,7 +174,7 @@ const ExitRun Runs[] = {
                        {Travelling + "ListMail.Tolvane", CrLfRecords({MailRecord})}}),
      [](ExitFiles &t, Pexolar &run, const Window &bar) {
        t.ShowAndHideQuickLauncher(run, bar);
-       t.AddWebAddress(bar, "https://example.org/", "Home");
+       EXPECT_TRUE(t.AddWebAddress(bar, "https://example.org/", "Home"));
      },
      {{Travelling + "ListWeb.Tolvane", CrLfRecords({R"("Home","https://example.org/")"})},
       {Travelling + "COMData.Tolvane", CountsFile(0, 0)}}},

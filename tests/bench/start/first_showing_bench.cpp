@@ -10,14 +10,13 @@
 
 #include "tests/bench/budget.h"
 #include "tests/bench/start/registered_copy.h"
+#include "tests/bench/start/rounds.h"
 #include "tests/bench/start/start_clock.h"
-#include "tests/e2e/x_display.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,6 @@ namespace {
 
 constexpr int ListItems = 2000;
 constexpr int DefaultRounds = 9;
-constexpr int FewestRounds = 7;
 constexpr double BudgetMs = 30;
 
 // A button of the bar by its place in twips inside the bar, and the window it shows first.
@@ -41,26 +39,19 @@ const FirstShowing Windows[] = {
 };
 constexpr int TwipsPerPixel = 12;
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  const int rounds = argc > 1 ? std::max(FewestRounds, std::atoi(argv[1])) : DefaultRounds;
+  const int rounds = bench::RoundsAsked(argc, argv, DefaultRounds);
 
-  e2e::VirtualScreen screen;
+  bench::ClockedScreen screen;
   if (!screen.Ready()) {
-    std::fprintf(stderr, "no Xvfb display could be started\n");
     return 1;
   }
-  bench::StartClock clock(screen.Display());
+  bench::StartClock &clock = screen.Clock();
   const bench::RegisteredCopy copy(ListItems);
-  if (!clock.Ready() || !copy.Ok()) {
+  if (!copy.Ok()) {
     std::fprintf(stderr, "the program's world could not be made\n");
     return 1;
   }
@@ -92,7 +83,7 @@ int main(int argc, char **argv) {
   for (std::size_t i = 0; i < std::size(Windows); ++i) {
     within &= bench::PrintBesideBudget(std::string("first showing, click to mapped: ") +
                                            Windows[i].window,
-                                       Median(ms[i]), "ms", BudgetMs);
+                                       bench::Median(ms[i]), "ms", BudgetMs);
   }
   return within ? 0 : 1;
 }

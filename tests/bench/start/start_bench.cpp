@@ -12,15 +12,14 @@
 
 #include "tests/bench/budget.h"
 #include "tests/bench/start/registered_copy.h"
+#include "tests/bench/start/rounds.h"
 #include "tests/bench/start/start_clock.h"
-#include "tests/e2e/x_display.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,13 +28,6 @@ namespace {
 
 constexpr int ListItems = 2000;
 constexpr int DefaultRounds = 15;
-constexpr int FewestRounds = 7;
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 struct Series {
   std::vector<double> ms, cpu, mib;
@@ -45,17 +37,16 @@ struct Series {
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  const int rounds = argc > 1 ? std::max(FewestRounds, std::atoi(argv[1])) : DefaultRounds;
+  const int rounds = bench::RoundsAsked(argc, argv, DefaultRounds);
 
-  e2e::VirtualScreen screen;
+  bench::ClockedScreen screen;
   if (!screen.Ready()) {
-    std::fprintf(stderr, "no Xvfb display could be started\n");
     return 1;
   }
-  bench::StartClock clock(screen.Display());
+  bench::StartClock &clock = screen.Clock();
   const bench::RegisteredCopy plain(0);
   const bench::RegisteredCopy withLists(ListItems);
-  if (!clock.Ready() || !plain.Ok() || !withLists.Ok()) {
+  if (!plain.Ok() || !withLists.Ok()) {
     std::fprintf(stderr, "the programs' worlds could not be made\n");
     return 1;
   }
@@ -133,8 +124,8 @@ int main(int argc, char **argv) {
   const auto printEach = [&](const char *what, std::vector<double> Series::*values,
                              const char *unit) {
     for (std::size_t i = 0; i < Contenders; ++i) {
-      bench::PrintFigure(std::string(what) + ": " + contenders[i].name, Median(series[i].*values),
-                         unit);
+      bench::PrintFigure(std::string(what) + ": " + contenders[i].name,
+                         bench::Median(series[i].*values), unit);
     }
   };
   printEach("start to bar mapped", &Series::ms, "ms");
@@ -144,9 +135,9 @@ int main(int argc, char **argv) {
   for (std::size_t i = 0; i < ratios.size(); ++i) {
     const Ratio &r = ratios[i];
     if (r.budget) {
-      within &= bench::PrintBesideBudget(r.what, Median(ratioRounds[i]), "x", *r.budget);
+      within &= bench::PrintBesideBudget(r.what, bench::Median(ratioRounds[i]), "x", *r.budget);
     } else {
-      bench::PrintFigure(r.what, Median(ratioRounds[i]), "x");
+      bench::PrintFigure(r.what, bench::Median(ratioRounds[i]), "x");
     }
   }
   return within ? 0 : 1;

@@ -10,6 +10,7 @@
 #include <X11/extensions/XTest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,14 @@ std::optional<double> StartClock::MeasureClick(const QString &exe, const QString
   }
   KillAndReap(pid);
   return ms;
+}
+
+bool ClockedScreen::Ready() const {
+  if (!screen_.Ready() || !clock_.Ready()) {
+    std::fprintf(stderr, "no Xvfb display could be started and watched\n");
+    return false;
+  }
+  return true;
 }
 
 } // namespace bench

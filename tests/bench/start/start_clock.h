@@ -3,6 +3,8 @@
 // peak memory once that window shows; or, once it shows, from a click on it to the map of the
 // window the click opens.
 
+#include "tests/e2e/x_display.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -51,6 +53,21 @@ private:
   std::optional<unsigned long> WaitForMap(long pid, const QString &title, Clock::time_point since);
 
   _XDisplay *x_ = nullptr;
+};
+
+// A private Xvfb display with the clock on it, as each benchmark measures.
+class ClockedScreen {
+public:
+  ClockedScreen() : clock_(screen_.Display()) {}
+
+  // False, after saying why, when the display or the clock could not be made.
+  bool Ready() const;
+  QString Display() const { return screen_.Display(); }
+  StartClock &Clock() { return clock_; }
+
+private:
+  e2e::VirtualScreen screen_;
+  StartClock clock_;
 };
 
 } // namespace bench

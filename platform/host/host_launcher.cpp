@@ -1,5 +1,7 @@
 #include "platform/host/host_launcher.h"
 
+#include "platform/program_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,22 +21,6 @@ bool IsUrl(const QString &target) {
 bool IsWindowsPath(const QString &target) {
   return target.size() >= 2 && target[1] == QLatin1Char(':') && target[0].unicode() < 0x80 &&
          target[0].isLetter();
-}
-
-// A file the host can run itself. On removable volumes every file may carry the executable bit,
-// so the bit alone would start documents; the content must be a program or a script.
-bool IsProgramFile(const QFileInfo &info) {
-  if (!info.isFile() || !info.isExecutable()) {
-    return false;
-  }
-  QFile file(info.absoluteFilePath());
-  if (!file.open(QIODevice::ReadOnly)) {
-    return false;
-  }
-  const QByteArray start = file.read(4);
-  return start == "\x7f"
-                  "ELF" ||
-         start.startsWith("#!");
 }
 
 bool Start(const QString &program, const QStringList &arguments) {
@@ -99,7 +85,7 @@ int HostLauncher::OpenHostPath(const QString &hostPath) {
   if (!info.exists()) {
     return FileNotFound;
   }
-  if (IsProgramFile(info)) {
+  if (IsProgramFile(info.absoluteFilePath())) {
     return Start(info.absoluteFilePath(), {}) ? Opened : NoAssociation;
   }
   // An absolute path: xdg-open cannot take it for an option.

@@ -1,6 +1,7 @@
 #include "core/messages/message_texts.h"
 
 #include "core/build_settings.h"
+#include "core/startup/smallest_screen.h"
 
 #include <QStringList>
 
@@ -133,9 +134,11 @@ std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
 
 std::optional<QString> FatalMessageText(const QString &key) {
   if (key == "MessageSmallScreen") {
-    return QStringLiteral("Screen resolution must be at least 1200x800 for Pexolar to run "
+    return QStringLiteral("Screen resolution must be at least %1x%2 for Pexolar to run "
                           "correctly. Since your screen resolution doesn't meet the requirement, "
-                          "Pexolar will exit now.");
+                          "Pexolar will exit now.")
+        .arg(SmallestScreenWidthPixels)
+        .arg(SmallestScreenHeightPixels);
   }
   if (key == "MessageNeedSriptRuntime") {
     return Lines({"Your machine need Microsoft Scripting Runtime update to run this Program.", "",

@@ -25,7 +25,7 @@ struct KeyCase {
 std::vector<KeyCase> AllKeys() {
   return {
       {"MessageSmallScreen", true,
-       "Screen resolution must be at least 1200x800 for Pexolar to run correctly. Since your "
+       "Screen resolution must be at least 861x760 for Pexolar to run correctly. Since your "
        "screen resolution doesn't meet the requirement, Pexolar will exit now." +
            ExitLine},
       {"MessageNeedSriptRuntime", true,

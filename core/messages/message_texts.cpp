@@ -56,8 +56,8 @@ MessageTextEntry Plain(const QString &text) { return {text, {}, QStringLiteral("
 
 } // namespace
 
-std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
-                                                    const QString &existingItemName) {
+std::optional<MessageTextEntry>
+NonFatalMessageText(const QString &key, const QString &existingItemName, const QString &subject) {
   if (key == "MessageSystemItemNotAllowed") {
     return Plain(Lines({"System Folder or any File/Folder in it can not be opened or added to "
                         "Launch List.",
@@ -113,6 +113,23 @@ std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
   }
   if (key == "MessageShortcutDeleted") {
     return Plain("Shortcut of Pexolar has been deleted from your Desktop.");
+  }
+  if (key == "MessageShortcutNotFound") {
+    return Plain("There is no shortcut of Pexolar on your Desktop, so there is nothing to delete.");
+  }
+  if (key == "MessageFolderNotFound") {
+    return Plain(Lines({"Could not find the Folder, it doesn't exist on this computer. Path of the "
+                        "Folder is:",
+                        "", subject}));
+  }
+  if (key == "MessageSettingsProgramNotFound") {
+    return Plain(
+        Lines({QStringLiteral("Could not find the Settings Program of your Desktop, so the "
+                              "Control Panel item \"%1\" can't be opened.")
+                   .arg(subject),
+               "",
+               "Control Panel items open in the Settings Program of your Desktop. "
+               "Please install it to open them."}));
   }
   if (key == "MessageGetUserName") {
     return MessageTextEntry{

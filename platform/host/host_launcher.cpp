@@ -128,12 +128,12 @@ bool HostLauncher::OpenFolder(const QString &folder) {
   return StartOpener(QFileInfo(*host).absoluteFilePath());
 }
 
-bool HostLauncher::StartSettings() {
-  struct SettingsProgram {
+QString HostLauncher::SettingsProgram() {
+  struct Candidate {
     const char *desktop; // as XDG_CURRENT_DESKTOP names it
     const char *program;
   };
-  static constexpr SettingsProgram programs[] = {
+  static constexpr Candidate programs[] = {
       {"GNOME", "gnome-control-center"},   {"KDE", "systemsettings"},
       {"XFCE", "xfce4-settings-manager"},  {"MATE", "mate-control-center"},
       {"X-Cinnamon", "cinnamon-settings"}, {"LXQt", "lxqt-config"},
@@ -141,18 +141,20 @@ bool HostLauncher::StartSettings() {
   const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
   // The running desktop's own program first, then any that is installed.
   for (const bool ownDesktopOnly : {true, false}) {
-    for (const SettingsProgram &entry : programs) {
+    for (const Candidate &entry : programs) {
       if (ownDesktopOnly && !desktops.contains(QLatin1String(entry.desktop), Qt::CaseInsensitive)) {
         continue;
       }
       const QString found = QStandardPaths::findExecutable(QLatin1String(entry.program));
       if (!found.isEmpty()) {
-        return Start(found, {});
+        return found;
       }
     }
   }
-  return false;
+  return {};
 }
+
+bool HostLauncher::HasSettingsProgram() { return !SettingsProgram().isEmpty(); }
 
 bool HostLauncher::StartCommandLine(const QString &commandLine) {
   const QString line = commandLine.trimmed();
@@ -162,7 +164,7 @@ bool HostLauncher::StartCommandLine(const QString &commandLine) {
     return OpenFolder(blank < 0 ? QString() : line.mid(blank + 1));
   }
   if (IsProgram(first, windowsFolder_, QStringLiteral("rundll32.exe"))) {
-    return StartSettings();
+    return Start(SettingsProgram(), {});
   }
   QStringList words = SplitCommandLine(line);
   if (words.isEmpty()) {

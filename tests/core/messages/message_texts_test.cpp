@@ -20,6 +20,7 @@ struct KeyCase {
   bool okEnabled = true;
   bool cancelEnabled = false;
   bool nameBoxes = false;
+  QString subject = {}; // what the message names besides (MessageSubject)
 };
 
 std::vector<KeyCase> AllKeys() {
@@ -86,6 +87,22 @@ std::vector<KeyCase> AllKeys() {
       {"MessageShortcutCreated", false,
        "A shortcut of Pexolar has been created and placed on your Desktop."},
       {"MessageShortcutDeleted", false, "Shortcut of Pexolar has been deleted from your Desktop."},
+      {"MessageShortcutNotFound", false,
+       "There is no shortcut of Pexolar on your Desktop, so there is nothing to delete."},
+      {.key = "MessageFolderNotFound",
+       .fatal = false,
+       .text = Lines({"Could not find the Folder, it doesn't exist on this computer. Path of the "
+                      "Folder is:",
+                      "", "Z:\\home\\ada\\.local\\share\\fonts"}),
+       .subject = "Z:\\home\\ada\\.local\\share\\fonts"},
+      {.key = "MessageSettingsProgramNotFound",
+       .fatal = false,
+       .text = Lines({"Could not find the Settings Program of your Desktop, so the Control Panel "
+                      "item \"mouse\" can't be opened.",
+                      "",
+                      "Control Panel items open in the Settings Program of your Desktop. Please "
+                      "install it to open them."}),
+       .subject = "mouse"},
       {"MessageGetUserName", false,
        Lines({"Thank you for trying Pexolar.", "",
               "Just to become friends you can type your name above - completely optional! If you "
@@ -142,10 +159,11 @@ protected:
 
 TEST_F(MessageKeys, EveryKeyShowsItsTextCaptionTitleAndButtons) {
   for (const KeyCase &c : AllKeys()) {
-    SCOPED_TRACE(c.key.toStdString());
+    SCOPED_TRACE((c.key + " " + c.subject).toStdString());
     messages.shown.clear();
     p.message.MessageKey = c.key;
     p.message.ExistingItemName = "Old Editor";
+    p.message.MessageSubject = c.subject;
     messages.Answer(c.okEnabled ? MessageReply::OK : MessageReply::Cancel);
     if (c.fatal) {
       EXPECT_THROW(MessageEnd(p), platform::Ended);

@@ -33,8 +33,7 @@ QString WelcomeText() {
       "Small round button next to \"W\" button shows the \"QuickLauncher\" window just in case "
       "anybody want it.",
       "",
-      "\"M\"  Minimize application window In Tray. To bring it back just hover mouse pointer over "
-      "tray icon.",
+      "\"M\"  Minimize application window In Tray. To bring it back just click on tray icon.",
       "\"X\"  Exit button.",
       "",
       "You will type Command in the Text Box (in between left most round button and \"+\" button) "
@@ -93,13 +92,21 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
                         "name please."}));
   }
   if (key == "MessageFamilyProgram") {
-    return Plain(Lines({"This is Tolvane's Program.", "",
-                        "There is no need to add this program in the List. To run Tolvane's "
-                        "program that you already have, type \"k.\" as CommandCode and the "
-                        "program name (such as, \"Pexolar\") as LaunchName and press enter on "
-                        "your keyboard.",
-                        "", "Here is an example:", "",
-                        "To launch \"Pexolar\" type \"k.Pexolar\" and press \"Enter\" key."}));
+    // "k." runs the maker's other programs, never Pexolar itself, which is running already.
+    if (subject == QLatin1String("Pexolar")) {
+      return Plain(Lines({"This is Tolvane's Program.", "",
+                          "There is no need to add this program in the List. It is Pexolar "
+                          "itself, which is running now."}));
+    }
+    return Plain(Lines(
+        {"This is Tolvane's Program.", "",
+         QStringLiteral("There is no need to add this program in the List. To run "
+                        "Tolvane's program that you already have, type \"k.\" as "
+                        "CommandCode and the program name (such as, \"%1\") as "
+                        "LaunchName and press enter on your keyboard.")
+             .arg(subject),
+         "", "Here is an example:", "",
+         QStringLiteral("To launch \"%1\" type \"k.%1\" and press \"Enter\" key.").arg(subject)}));
   }
   if (key == "MessageDriveNotReady") {
     return Plain("The Drive you are trying to select is not ready.");

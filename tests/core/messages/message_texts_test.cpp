@@ -73,13 +73,23 @@ std::vector<KeyCase> AllKeys() {
        Lines({"The name you typed is listed name for another item in it's group.", "",
               "Two different items in the same group (Groups : Program, File, Folder, Web Page, "
               "Email Address) can't be listed with same name. Type a different name please."})},
-      {"MessageFamilyProgram", false,
-       Lines({"This is Tolvane's Program.", "",
-              "There is no need to add this program in the List. To run Tolvane's program that "
-              "you already have, type \"k.\" as CommandCode and the program name (such as, "
-              "\"Pexolar\") as LaunchName and press enter on your keyboard.",
-              "", "Here is an example:", "",
-              "To launch \"Pexolar\" type \"k.Pexolar\" and press \"Enter\" key."})},
+      // The example is the refused program, which "k." runs; Pexolar itself it never runs.
+      {.key = "MessageFamilyProgram",
+       .fatal = false,
+       .text = Lines({"This is Tolvane's Program.", "",
+                      "There is no need to add this program in the List. To run Tolvane's "
+                      "program that you already have, type \"k.\" as CommandCode and the "
+                      "program name (such as, \"Brindle\") as LaunchName and press enter on your "
+                      "keyboard.",
+                      "", "Here is an example:", "",
+                      "To launch \"Brindle\" type \"k.Brindle\" and press \"Enter\" key."}),
+       .subject = "Brindle"},
+      {.key = "MessageFamilyProgram",
+       .fatal = false,
+       .text = Lines({"This is Tolvane's Program.", "",
+                      "There is no need to add this program in the List. It is Pexolar itself, "
+                      "which is running now."}),
+       .subject = "Pexolar"},
       {"MessageDriveNotReady", false, "The Drive you are trying to select is not ready."},
       {"MessageExePathNotFound", false,
        "Could not find the Path of the selected Program, reason undetermined.\r\nIt can not be "
@@ -133,8 +143,8 @@ std::vector<KeyCase> AllKeys() {
               "Small round button next to \"W\" button shows the \"QuickLauncher\" window just in "
               "case anybody want it.",
               "",
-              "\"M\"  Minimize application window In Tray. To bring it back just hover mouse "
-              "pointer over tray icon.",
+              "\"M\"  Minimize application window In Tray. To bring it back just click on tray "
+              "icon.",
               "\"X\"  Exit button.",
               "",
               "You will type Command in the Text Box (in between left most round button and "

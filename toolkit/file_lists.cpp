@@ -286,8 +286,9 @@ void FileListBox::setPath(const QString &path) {
   Read();
 }
 
-void FileListBox::setPattern(const QString &pattern) {
+void FileListBox::setPattern(const QString &pattern, bool withPrograms) {
   pattern_ = pattern;
+  listsPrograms_ = withPrograms;
   ReplaceItems({});
   Read();
 }
@@ -312,7 +313,7 @@ void FileListBox::Read() {
   if (drives_ == nullptr || path_.isEmpty()) {
     return;
   }
-  ReplaceItems(ShownFiles(*reader_, path_, pattern_));
+  ReplaceItems(ShownFiles(*reader_, path_, pattern_, listsPrograms_));
 }
 
 } // namespace tk

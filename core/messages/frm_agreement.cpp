@@ -6,7 +6,9 @@
 
 namespace {
 
+constexpr int KeyEnter = 13;
 constexpr int KeyEscape = 27;
+constexpr int KeySpace = 32;
 
 constexpr tk::Color Blue = tk::RGB(0, 0, 255);
 constexpr tk::Color Green = tk::RGB(0, 128, 0);
@@ -73,9 +75,12 @@ frmAgreement::frmAgreement(Program &p)
   LabelNoUse.ForEach([](int, tk::Label &label) { label.setBackStyle(0); });
 
   CheckAccept.setBackColor(Grey);
+  ImageContinue.setBorderStyle(0);
+  ImageContinue.setBackColor(Grey);
   CheckAccept.Click = [this] { CheckAccept_Click(); };
   CheckAccept.KeyPress = [this](int &KeyAscii) { CheckAccept_KeyPress(KeyAscii); };
   ImageContinue.Click = [this] { ImageContinue_Click(); };
+  ImageContinue.KeyPress = [this](int &KeyAscii) { ImageContinue_KeyPress(KeyAscii); };
   ImageContinue.MouseDown = [this](int, int, int, int) { ImageContinue_MouseDown(); };
   ImageContinue.MouseUp = [this](int, int, int, int) { ImageContinue_MouseUp(); };
   ImageExit.Click = [this] { ImageExit_Click(); };
@@ -111,6 +116,17 @@ void frmAgreement::CheckAccept_KeyPress(int &KeyAscii) {
 void frmAgreement::ImageContinue_Click() {
   p_.family.AgreementAccepted = -1;
   Unload();
+}
+
+// A disabled Continue takes neither the focus nor keys, so only a ticked box gets here.
+void frmAgreement::ImageContinue_KeyPress(int &KeyAscii) {
+  if (KeyAscii == KeyEnter || KeyAscii == KeySpace) {
+    KeyAscii = 0;
+    ImageContinue_Click();
+  } else if (KeyAscii == KeyEscape) {
+    KeyAscii = 0;
+    ImageExit_Click();
+  }
 }
 
 void frmAgreement::ImageExit_Click() { Unload(); }

@@ -12,8 +12,8 @@ inline const QString ProgramFileName = QStringLiteral("Pexolar.exe");
 // silently. Otherwise the title stays as it was and start-up goes on.
 void AtStartPrevInstance(Program &p);
 
-// Ends the program with "MessageSmallScreen" on a screen smaller than 13000 x 9600 twips, else
-// reads the desktop work area once.
+// Ends the program with "MessageSmallScreen" on a screen smaller than the smallest one every
+// window fits on (smallest_screen.h), else reads the desktop work area once.
 void AtStartConfirmScreen(Program &p);
 
 // The program's folder, ending in "\"; sets AppExePath. Ends the program with

@@ -64,6 +64,8 @@ public:
   Pexolar &operator=(const Pexolar &) = delete;
 
   qint64 Pid() const { return pid_; }
+  // The display it runs on.
+  const Desktop &desktop() const { return desktop_; }
   bool Running();
   // The exit status once the program ended within the time; nullopt if it still runs or crashed.
   std::optional<int> WaitForExit(int timeoutMs = ExitTimeoutMs);

@@ -73,7 +73,7 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
 
   LabelAddSelectA.setCaption(QStringLiteral("Single click to select"));
   LabelAddSelectA.setBackStyle(0);
-  FileWork.setPattern(QStringLiteral("*.exe"));
+  FileWork.setPattern(QStringLiteral("*.exe"), true); // the type Program is chosen at design
 
   FrameSelect.setVisible(false);
   LabelOpen.setCaption(QStringLiteral("Open"));

@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{"SmallScreen",
                     [](FakePlatform &f) {
-                      f.system.screenTwips = {12999, 9600};
+                      f.system.screenTwips = {860 * 12, 760 * 12};
                     },
                     "MessageSmallScreen"},
         RefusedCase{"ProgramFileRenamed",

@@ -11,6 +11,7 @@ class Adding : public BrowsePaneTest {
 protected:
   Adding() {
     folders.PutFile("C:\\Apps\\Tool.exe");
+    folders.PutProgram("C:\\Apps\\hello");
     folders.PutFile("C:\\Apps\\notes.txt");
     folders.PutFolder("C:\\Apps\\Old");
     fake.drives.SetDrive(QLatin1Char('N'), platform::Network);
@@ -75,6 +76,8 @@ TEST_P(AddedGroup, EnterInTheNameBoxAddsToTheTypesGroupAndEmptiesTheBoxes) {
 INSTANTIATE_TEST_SUITE_P(
     AddItem, AddedGroup,
     ::testing::Values(GroupCase{AddTypeProgram, "C:\\Apps\\Tool.exe", GroupProgram},
+                      // a native program, which no extension names
+                      GroupCase{AddTypeProgram, "C:\\Apps\\hello", GroupProgram},
                       // a File that is a program is filed with the programs
                       GroupCase{AddTypeFile, "C:\\Apps\\Tool.exe", GroupProgram},
                       GroupCase{AddTypeFile, "C:\\Apps\\notes.txt", GroupFile},

@@ -89,6 +89,41 @@ TEST_F(BrowsePaneTest, TheOpenPaneSetsTheListsButLeavesThePathBoxAlone) {
   EXPECT_FALSE(browse.TextAddPath.Locked());
 }
 
+// A folder of native programs: one without an extension that this machine runs, a file it does
+// not run, and a Windows program the extension names.
+struct ListedCase {
+  const char *name;
+  int pane;
+  int type;
+  QStringList shown;
+};
+
+void PrintTo(const ListedCase &c, std::ostream *out) { *out << c.name; }
+
+class FilesListed : public BrowsePaneTest, public ::testing::WithParamInterface<ListedCase> {};
+
+TEST_P(FilesListed, ProgramsAreTheFilesTheMachineRunsAndThoseTheExtensionNames) {
+  const ListedCase &c = GetParam();
+  folders.PutProgram("C:\\Bin\\hello");
+  folders.PutFile("C:\\Bin\\readme", "text");
+  folders.PutFile("C:\\Bin\\Tool.exe");
+  Open(c.pane);
+  ChooseType(c.type);
+  BrowseTo("C:\\Bin");
+
+  QStringList shown;
+  for (int i = 0; i < browse.FileWork.ListCount(); ++i)
+    shown << browse.FileWork.List(i);
+  EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, FilesListed,
+    ::testing::Values(ListedCase{"Program", 0, AddTypeProgram, {"hello", "Tool.exe"}},
+                      ListedCase{"File", 0, AddTypeFile, {"hello", "readme", "Tool.exe"}},
+                      ListedCase{"OpenPane", 1, AddTypeFile, {"hello", "readme", "Tool.exe"}}),
+    [](const ::testing::TestParamInfo<ListedCase> &param) { return param.param.name; });
+
 TEST_F(BrowsePaneTest, TheAddButtonStartsDisabledLikeItsFace) {
   Open(0);
   EXPECT_FALSE(browse.PictureAddOK.Enabled());

@@ -130,6 +130,18 @@ TEST(HelpTopicTexts, AreLinesEndedByCrLfWithOneEmptyLineBetweenParagraphs) {
   EXPECT_THROW(HelpTopicText(-1), std::out_of_range);
 }
 
+// What uninstalling removes is what Pexolar writes on this desktop: its autostart entry and its
+// data folder, which lies under Pexolar's own folder unless it runs from a flash drive.
+TEST(HelpTopicTexts, UninstallingNamesWhatPexolarWritesHere) {
+  const QString install = HelpTopicText(1);
+  for (const char *named : {"autostart entry", "\"Tolvane\"", "~/.local/share/pexolar"}) {
+    EXPECT_TRUE(install.contains(QString::fromUtf8(named))) << named;
+  }
+  for (const char *windowsOnly : {"registry", "holds Windows"}) {
+    EXPECT_FALSE(install.contains(QString::fromUtf8(windowsOnly))) << windowsOnly;
+  }
+}
+
 // A list in a topic: the lines that start with its markers, in order, either on consecutive
 // lines or each its own paragraph.
 struct ListCase {

@@ -9,7 +9,8 @@ namespace {
 constexpr int KeyEscape = 27;
 
 constexpr tk::Color Blue = tk::RGB(0, 0, 255);
-constexpr tk::Color Green = tk::RGB(0, 128, 0);
+// Deep enough to read on the grey panel; 0, 128, 0 reads 2.8:1 there.
+constexpr tk::Color Green = tk::RGB(0, 100, 0);
 constexpr tk::Color Grey = tk::RGB(192, 192, 192);
 
 void MakeBold(tk::Label &label) {

@@ -86,13 +86,11 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
   FrameAddPath.setVisible(false);
   TextAddPath.setLocked(true);
   TextAddPath.setOLEDropMode(2); // the toolkit refuses a drop while the box is locked
-  TextAddPath.setBackColor(tk::SystemButtonText);
   LabelAddPath.setCaption(QStringLiteral("Do Not Type - Select Program"));
 
   FrameAddToList.setCaption(QStringLiteral("Type Launch Name Here :"));
   FrameAddToList.setVisible(false);
   TextAddName.setEnabled(false);
-  TextAddName.setBackColor(tk::SystemButtonText);
   // Nothing to add before a name is typed; enabled, it would try to add empty boxes.
   PictureAddOK.setEnabled(false);
 

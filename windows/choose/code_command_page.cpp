@@ -135,6 +135,8 @@ void CodeCommandPage::MakeCharacterRow(int row, tk::ComboBox &list, tk::TextBox 
   MakeText(LabelNoCode, 2 + 2 * row, 1680, top - 240, 3372, TextHeight,
            QStringLiteral("What It Identifies Or Do"));
   list.setPrompt(QStringLiteral("Select Char %1").arg(row + 1));
+  // Bold, so that a code character as slight as "." shows whole.
+  Bold(list, BoldPoints);
   meaning.setLocked(true);
 }
 

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr int FirstDarkTheme = 2;
+// Silver reads too faintly on steel: the group line is white there.
+constexpr int SteelTheme = 5;
 
 template <class Control, class Paint> void EachOf(tk::ControlArray<Control> &array, Paint paint) {
   array.ForEach([&](int, Control &control) { paint(control); });
@@ -30,9 +32,13 @@ void PaintLaunchListPage(Program &p, LaunchListPage &page, int t) {
     return [&picture](tk::Image &button) { button.setPicture(picture); };
   };
 
+  const auto box = [&](tk::Control &control) {
+    control.setBackColor(theme.ThemeColorBoxBack);
+    control.setForeColor(theme.ThemeColorBoxText);
+  };
   for (tk::ControlArray<tk::ComboBox> *lists : {&page.ComboListItemName, &page.ComboListItemPath})
-    EachOf(*lists, both);
-  EachOf(page.TextListRename, both);
+    EachOf(*lists, box);
+  EachOf(page.TextListRename, box);
 
   page.PictureHideList.setPicture(frmBut::ImageMX(t));
   EachOf(page.ImageShowList, face(neutral));
@@ -59,7 +65,8 @@ void PaintLaunchListPage(Program &p, LaunchListPage &page, int t) {
   EachOf(page.LabelListItemNum,
          [&](tk::Label &label) { label.setForeColor(theme.ThemeColorAccent); });
   text(page.LabelConfirmClearListA);
-  page.LabelConfirmClearListB.setForeColor(t >= FirstDarkTheme ? theme.ColorSilver
-                                                               : theme.ColorPlum);
+  page.LabelConfirmClearListB.setForeColor(t < FirstDarkTheme ? theme.ColorPlum
+                                           : t == SteelTheme  ? theme.ColorWhite
+                                                              : theme.ColorSilver);
   EachOf(page.LabelNoList, text);
 }

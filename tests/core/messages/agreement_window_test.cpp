@@ -97,7 +97,7 @@ TEST_F(AgreementWindow, LabelsShowTheirTextsInTheirColours) {
     const char *caption; // nullptr: a paragraph of the terms
     tk::Color color;     // 0: the window's text colour in its regular font
   };
-  constexpr tk::Color green = tk::RGB(0, 128, 0);
+  constexpr tk::Color green = tk::RGB(0, 100, 0); // deeper than 0, 128, 0 to read on the grey
   const Text texts[] = {
       {[](frmAgreement &w) -> tk::Label & { return w.LabelProgName; }, "Pexolar",
        tk::RGB(0, 0, 255)},

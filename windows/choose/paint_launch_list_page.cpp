@@ -1,3 +1,4 @@
+#include "assets/frm_back.h"
 #include "assets/frm_but.h"
 #include "core/program.h"
 #include "windows/choose/launch_list_page.h"
@@ -17,7 +18,7 @@ template <class Control, class Paint> void EachOf(tk::ControlArray<Control> &arr
 
 // Every button takes its normal face whatever its state; the page's own rules set faces by state
 // again when they next act. The lists and the rename boxes are this page's share of the window's
-// second pass.
+// second pass. The lower area's decoration is drawn for the theme like every other picture.
 void PaintLaunchListPage(Program &p, LaunchListPage &page, int t) {
   const ThemeState &theme = p.theme;
   const tk::Picture &neutral = theme.PicMidUp.at(ButtonNeutral);
@@ -50,6 +51,7 @@ void PaintLaunchListPage(Program &p, LaunchListPage &page, int t) {
     EachOf(*buttons, face(neutral));
   EachOf(page.ImageListClear, face(red));
   ground(page.PictureList);
+  page.ImagePicture.setPicture(frmBack::ImagePicture(t));
   both(page.FrameGroupMenu);
   page.LabelListCap.setForeColor(theme.ThemeColorAccent);
   text(page.LabelEmptyList);

@@ -36,7 +36,24 @@ public:
     }
   }
 
+  // A drop-down's arrow takes a narrow strip at the right, the field all the rest inside the edge:
+  // the desktop's wide arrow button would cut the entries the layout was made for.
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                       const QWidget *widget) const override {
+    const auto *box = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+    if (control != CC_ComboBox || box == nullptr || box->editable ||
+        (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+      return QProxyStyle::subControlRect(control, option, part, widget);
+    const QRect inside = option->rect.adjusted(Edge, Edge, -Edge, -Edge);
+    if (part == SC_ComboBoxArrow)
+      return {inside.right() - ArrowWidth + 1, inside.top(), ArrowWidth, inside.height()};
+    return inside.adjusted(0, 0, -ArrowWidth, 0);
+  }
+
 private:
+  static constexpr int Edge = 2;
+  static constexpr int ArrowWidth = 15;
+
   static QColor Ink(const QStyleOption &option) {
     return option.palette.color(QPalette::WindowText);
   }

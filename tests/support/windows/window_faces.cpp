@@ -105,6 +105,8 @@ void FaceStage::Start() {
   bar.TimerMouseOver.Fire();
 }
 
+std::ostream &operator<<(std::ostream &out, const WindowFace &face) { return out << face.name; }
+
 const std::vector<WindowFace> &WindowFaces() {
   static const std::vector<WindowFace> faces = {
       {"MainBar",

@@ -9,6 +9,7 @@
 #include "tests/support/windows/program_on_fakes.h"
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace tk {
@@ -35,3 +36,6 @@ struct WindowFace {
 };
 
 const std::vector<WindowFace> &WindowFaces();
+
+// A face by its name, in test messages.
+std::ostream &operator<<(std::ostream &out, const WindowFace &face);

@@ -152,15 +152,15 @@ TEST_F(AgreementWindow, ContinueIsEnabledExactlyWhileTheBoxIsTicked) {
     tk::Picture face;
   };
   const Step steps[] = {
-      {"at load", [](frmAgreement &) {}, false, frmBut::ImageBZ(4)},
+      {"at load", [](frmAgreement &) {}, false, frmBut::ImageMZ(0)},
       {"ticked by the mouse", [](frmAgreement &w) { tk::test::Click(w.CheckAccept); }, true,
-       frmBut::ImageBU(22)},
+       frmBut::ImageMU(2)},
       {"unticked by the mouse", [](frmAgreement &w) { tk::test::Click(w.CheckAccept); }, false,
-       frmBut::ImageBZ(4)},
+       frmBut::ImageMZ(0)},
       {"ticked by the space bar", [](frmAgreement &w) { tk::test::Type(w.CheckAccept, " "); }, true,
-       frmBut::ImageBU(22)},
+       frmBut::ImageMU(2)},
       {"unticked by the space bar", [](frmAgreement &w) { tk::test::Type(w.CheckAccept, " "); },
-       false, frmBut::ImageBZ(4)},
+       false, frmBut::ImageMZ(0)},
   };
   Show([&](frmAgreement &w) {
     for (const Step &step : steps) {
@@ -172,10 +172,31 @@ TEST_F(AgreementWindow, ContinueIsEnabledExactlyWhileTheBoxIsTicked) {
     // A click on the disabled button does nothing.
     tk::test::Click(w.ImageContinue);
     EXPECT_TRUE(w.Loaded());
-    EXPECT_EQ(w.ImageContinue.Picture(), frmBut::ImageBZ(4));
+    EXPECT_EQ(w.ImageContinue.Picture(), frmBut::ImageMZ(0));
     w.ImageExit_Click();
   });
   EXPECT_EQ(p.family.AgreementAccepted, 0);
+}
+
+// Every face of Continue lies on the window's grey: its corners show the ground beside it, not a
+// patch of another colour.
+TEST_F(AgreementWindow, ContinuesFacesLieOnTheWindowsGround) {
+  Show([&](frmAgreement &w) {
+    const QRect button = w.ImageContinue.widget()->geometry();
+    for (const bool ticked : {false, true}) {
+      SCOPED_TRACE(ticked ? "enabled" : "disabled");
+      if (w.ImageContinue.Enabled() != ticked)
+        tk::test::Click(w.CheckAccept);
+      const QImage shown = tk::test::Grab(w).convertToFormat(QImage::Format_RGB32);
+      const QColor ground = shown.pixelColor(button.topLeft() - QPoint(2, 0));
+      for (const QPoint corner : {button.topLeft(), button.topRight(), button.bottomLeft()}) {
+        const QColor seen = shown.pixelColor(corner);
+        EXPECT_LE(std::abs(seen.lightness() - ground.lightness()), 24)
+            << qPrintable(seen.name()) << " beside " << qPrintable(ground.name());
+      }
+    }
+    w.ImageExit_Click();
+  });
 }
 
 TEST_F(AgreementWindow, APressedButtonShowsThePressedFaceUntilReleased) {

@@ -23,9 +23,10 @@ struct Place {
   int left, top, width, height;
 };
 constexpr Place OptionFile{Panel + 1800 + 1140, Panel + 240 + 240, 852, 240};
-constexpr Place OptionWebURL{Panel + 1800 + 1140, Panel + 240 + 480, 1092, 240};
+constexpr Place OptionWebURL{Panel + 1800 + 1140, Panel + 240 + 468, 1092, 228};
 constexpr Place DirWork{Panel + 120, Panel + 1440, 2412, 3528};
 constexpr Place FileWork{Panel + 2640, Panel + 1440, 2412, 3528};
+constexpr Place TextAddPath{Panel + 120 + 120, Panel + 6840 + 240, 4692, 285};
 constexpr Place TextAddName{Panel + 120 + 240, Panel + 7680 + 240, 1812, 285};
 constexpr Place PictureSelectOK{Panel + 4200 + 504, Panel + 5160 + 240, 168, 168};
 // A list's first row, a few pixels below its top edge.
@@ -53,6 +54,10 @@ protected:
     set.write(FixedSetFile(2400, 3600, -1, folder));
     set.close();
     return StartToBar();
+  }
+
+  void ExpectReadable(const Window &window, const Place &at) {
+    E2eTest::ExpectReadable(window, at.left, at.top, at.width, at.height);
   }
 
   void Click(const Window &window, const Place &at) {
@@ -115,6 +120,22 @@ TEST_F(BrowsePane, AddsABrowsedFileWhichItsCommandThenOpens) {
   EXPECT_EQ(ListFile("ListFile.Tolvane"), CrLfRecords({R"("Report","C:\Data\docs\report.txt")"}));
   EXPECT_EQ(ListFile("Set.Tolvane")->split('\n').value(4), "\"C:\\Data\\docs\"\r")
       << "the pane remembers the folder it showed last";
+}
+
+// The first theme, the one a new user meets: the path picked into the locked box and the files of
+// the list that an address type disables read on their grounds.
+TEST_F(BrowsePane, ThePickedPathAndTheDisabledFileListReadInTheFirstTheme) {
+  PutFile("C:\\Data\\report.txt");
+  PutFile("C:\\Data\\tool.exe");
+  const auto [run, bar] = StartBrowsingIn("C:\\Data");
+  const Window pane = OpenPane(*run, bar, AddItemButtonLeft, "Add Item");
+
+  Click(pane, OptionFile);
+  ClickFirstRow(pane, FileWork); // report.txt, into the path box
+  ExpectReadable(pane, TextAddPath);
+  Click(pane, OptionWebURL); // the list, disabled, shows the programs: tool.exe
+  ExpectReadable(pane, Place{FileWork.left, FileWork.top, FileWork.width, 3 * FirstRowTop});
+  ExitByButton(*run);
 }
 
 TEST_F(BrowsePane, TheOpenPaneOpensExactlyTheChosenFile) {

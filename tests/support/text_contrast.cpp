@@ -109,7 +109,7 @@ private:
     option.initFrom(&widget);
     option.text = caption;
     const QStyle &style = *widget.style();
-    const QRgb ground = Ground(Area(widget, widget.rect()));
+    const QRgb ground = GroundIn(shown_, Area(widget, widget.rect()));
     Found(mark, QString(), Area(widget, style.subElementRect(indicator, &option, &widget)),
           CaptionContrast, ground);
     if (caption.isEmpty())
@@ -165,45 +165,17 @@ private:
     return area & shown_.rect();
   }
 
-  QRgb Ground(const QRect &area) const {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-      for (int x = area.left(); x <= area.right(); ++x)
-        ++counts[shown_.pixel(x, y)];
-    QRgb ground = 0;
-    int most = 0;
-    for (auto c = counts.cbegin(); c != counts.cend(); ++c) {
-      if (c.value() > most) {
-        most = c.value();
-        ground = c.key();
-      }
-    }
-    return ground;
-  }
-
   void Text(const char *kind, const QString &text, const QWidget &widget, const QRect &rect,
             double needed) {
     const QRect area = Area(widget, rect);
     if (!area.isEmpty())
-      Found(kind, text, area, needed, Ground(area));
+      Found(kind, text, area, needed, GroundIn(shown_, area));
   }
 
   void Found(const char *kind, const QString &text, const QRect &area, double needed, QRgb ground) {
-    if (area.isEmpty())
-      return;
-    QRgb ink = ground;
-    double farthest = 1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      for (int x = area.left(); x <= area.right(); ++x) {
-        const QRgb pixel = shown_.pixel(x, y);
-        const double contrast = ContrastRatio(ground, pixel);
-        if (contrast > farthest) {
-          farthest = contrast;
-          ink = pixel;
-        }
-      }
-    }
-    found.push_back({QString::fromLatin1(kind), text, ground, ink, needed});
+    if (!area.isEmpty())
+      found.push_back(
+          {QString::fromLatin1(kind), text, ground, InkIn(shown_, area, ground), needed});
   }
 
   const QWidget &window_;
@@ -216,6 +188,38 @@ double ContrastRatio(QRgb a, QRgb b) {
   const double la = Luminance(a);
   const double lb = Luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb GroundIn(const QImage &picture, const QRect &area) {
+  QHash<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      ++counts[picture.pixel(x, y)];
+  QRgb ground = 0;
+  int most = 0;
+  for (auto c = counts.cbegin(); c != counts.cend(); ++c) {
+    if (c.value() > most) {
+      most = c.value();
+      ground = c.key();
+    }
+  }
+  return ground;
+}
+
+QRgb InkIn(const QImage &picture, const QRect &area, QRgb ground) {
+  QRgb ink = ground;
+  double farthest = 1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      const double contrast = ContrastRatio(ground, pixel);
+      if (contrast > farthest) {
+        farthest = contrast;
+        ink = pixel;
+      }
+    }
+  }
+  return ink;
 }
 
 std::vector<ShownText> ShownTexts(const tk::Container &window, const QImage &shown) {

@@ -24,6 +24,10 @@ class Form;
 
 // The contrast ratio of two colours, 1 to 21, by their relative luminance.
 double ContrastRatio(QRgb a, QRgb b);
+// The ground of an area of a picture: the colour most of it shows.
+QRgb GroundIn(const QImage &picture, const QRect &area);
+// The ink drawn on that ground in the area: the pixel that stands out most from it.
+QRgb InkIn(const QImage &picture, const QRect &area, QRgb ground);
 
 struct ShownText {
   QString kind; // "label", "frame", "check box", "option button", "box", "list", "drop-down",

@@ -10,11 +10,10 @@
 namespace e2e {
 namespace {
 
-// The bar, in twips: its pane buttons and command box inside PictureBackMain, which starts at 600.
+// The bar, in twips: its pane buttons inside PictureBackMain, which starts at 600.
 constexpr int BackMainLeft = 600;
 constexpr int AddItemButtonLeft = BackMainLeft + 2040, OpenButtonLeft = BackMainLeft + 2400;
 constexpr int ButtonTop = 30, ButtonSize = 235;
-constexpr int TextMainLeft = BackMainLeft + 120, TextMainWidth = 1812, TextMainHeight = 372;
 
 // The pane, in twips from its window's corner: the panel PictureBrowse lies at 120, 120 and
 // places its controls inside its 2-pixel border.
@@ -110,10 +109,7 @@ TEST_F(BrowsePane, AddsABrowsedFileWhichItsCommandThenOpens) {
   desktop().Key(pane, "Return"); // closes the pane
   WaitForPaneToClose(*run);
 
-  desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
-  desktop().Key(bar, "ctrl+a");
-  desktop().Type(bar, "f-rep");
-  desktop().Key(bar, "Return");
+  EnterCommand(bar, "f-rep");
   ExpectOpened(*run, host);
   ExitByButton(*run);
 

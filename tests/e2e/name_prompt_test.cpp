@@ -7,8 +7,6 @@
 namespace e2e {
 namespace {
 
-// The command box TextMain in the bar, in twips (inside PictureBackMain at 600).
-constexpr int TextMainLeft = 600 + 120, TextMainWidth = 1812, TextMainHeight = 372;
 constexpr int Color5 = 4;
 // The nick name box, the third of the row whose first is at FirstNameLeft.
 constexpr int NickNameLeft = 3600;
@@ -21,10 +19,7 @@ TEST_F(NamePrompt, TheNameTypedReadsInColor5) {
   WriteData("Set.Tolvane", settings + QByteArray::number(Color5) + "\r\n");
   const auto [run, bar] = StartToBar();
 
-  desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
-  desktop().Key(bar, "ctrl+a");
-  desktop().Type(bar, "a.ChangeUserName");
-  desktop().Key(bar, "Return");
+  EnterCommand(bar, "a.ChangeUserName");
   const Window prompt = run->Message();
   using namespace layout;
   desktop().ClickControl(prompt, FirstNameLeft, FirstNameTop, NameWidth, NameHeight);

@@ -48,36 +48,34 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowInEveryTheme, TextContrast,
 // kind of control.
 TEST(ContrastWalk, MeasuresEveryKindOnWhatTheWindowShows) {
   constexpr tk::Color Navy = tk::RGB(30, 30, 160), White = tk::RGB(255, 255, 255);
+  const auto colour = [](tk::Control &control, tk::Color back, tk::Color fore) {
+    control.setBackColor(back);
+    control.setForeColor(fore);
+  };
   tk::Form form;
   form.Move(1200, 1200, 4800, 3600);
   form.setBackColor(White);
   tk::PictureBox back(form, 0, 0, 4800, 3600);
   back.setBackColor(Navy);
   tk::Frame frame(back, 120, 120, 2400, 960);
-  frame.setBackColor(Navy);
-  frame.setForeColor(White);
+  colour(frame, Navy, White);
   frame.setCaption(QStringLiteral("Options"));
   tk::Label dim(frame, 120, 360, 1800, 240);
   dim.setBackStyle(0);
-  dim.setBackColor(White); // not drawn: the label lies on the frame's navy
-  dim.setForeColor(tk::RGB(20, 20, 120));
+  colour(dim, White, tk::RGB(20, 20, 120)); // its white is not drawn: it lies on the navy
   dim.setCaption(QStringLiteral("Hard to see"));
   tk::CheckBox check(back, 120, 1200, 2400, 255);
-  check.setBackColor(Navy);
-  check.setForeColor(White);
+  colour(check, Navy, White);
   check.setCaption(QStringLiteral("Start"));
   tk::TextBox box(back, 120, 1560, 2400, 288);
-  box.setBackColor(tk::RGB(0, 0, 0));
-  box.setForeColor(tk::RGB(80, 80, 80));
+  colour(box, tk::RGB(0, 0, 0), tk::RGB(80, 80, 80));
   box.setText(QStringLiteral("C:\\Apps"));
   tk::ComboBox combo(back, 120, 1920, 2400, 288);
-  combo.setBackColor(Navy);
-  combo.setForeColor(White);
+  colour(combo, Navy, White);
   combo.AddItem(QStringLiteral("Desktop"));
   combo.setListIndex(0);
   tk::ListBox list(back, 120, 2280, 2400, 720);
-  list.setBackColor(Navy);
-  list.setForeColor(tk::RGB(60, 60, 60));
+  colour(list, Navy, tk::RGB(60, 60, 60));
   list.AddItem(QStringLiteral("Calculator.exe"));
   form.Show();
 

@@ -8,6 +8,15 @@ std::pair<Pexolar *, Window> BarTest::StartToBar() {
   return {&run, bar};
 }
 
+void BarTest::EnterCommand(const Window &bar, const QString &command) {
+  // The command box TextMain, inside PictureBackMain at 600.
+  constexpr int TextMainLeft = 600 + 120, TextMainWidth = 1812, TextMainHeight = 372;
+  desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
+  desktop().Key(bar, "ctrl+a");
+  desktop().Type(bar, command);
+  desktop().Key(bar, "Return");
+}
+
 void BarTest::WriteData(const QString &name, const QByteArray &content) {
   WriteFile(FixedDataFolder() + "/" + name, content);
 }

@@ -13,6 +13,9 @@ protected:
   std::pair<Pexolar *, Window> StartToBar();
   // Writes a data file into the fixed drive's data folder before the start.
   void WriteData(const QString &name, const QByteArray &content);
+  // Replaces whatever the bar's command box holds (its name at start) by the command and presses
+  // Enter.
+  void EnterCommand(const Window &bar, const QString &command);
 };
 
 } // namespace e2e

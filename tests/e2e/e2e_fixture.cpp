@@ -1,5 +1,8 @@
 #include "tests/e2e/e2e_fixture.h"
 
+#include "tests/e2e/screen_pixels.h"
+#include "tests/support/text_contrast.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -201,6 +204,27 @@ void E2eTest::AnswerMessageOk(Pexolar &run, const Window &message) {
   run.desktop().ClickControl(message, OkLeft, OkTop, ButtonSize, ButtonSize);
   EXPECT_TRUE(run.WaitForNoWindow([&](const Window &w) { return w.id == message.id; }))
       << "the message window stayed";
+}
+
+void E2eTest::ExpectReadable(const Window &window, int left, int top, int width, int height) {
+  // Inside the control's edge, on the screen.
+  constexpr int Edge = 3;
+  const QRect area(window.geometry.topLeft() + QPoint(left, top) / TwipsPerPixel,
+                   QSize(width, height) / TwipsPerPixel);
+  const QRect inside = area.adjusted(Edge, Edge, -Edge, -Edge);
+  double contrast = 1;
+  WaitUntil(
+      [&] {
+        const std::optional<QImage> shown = ScreenPicture(desktop_.Display(), inside);
+        if (!shown)
+          return false;
+        const QRect all = shown->rect();
+        const QRgb ground = GroundIn(*shown, all);
+        contrast = ContrastRatio(ground, InkIn(*shown, all, ground));
+        return contrast >= 4.5;
+      },
+      3000);
+  EXPECT_GE(contrast, 4.5) << "on the screen at " << inside.x() << "," << inside.y();
 }
 
 void E2eTest::ExitByButton(Pexolar &run) {

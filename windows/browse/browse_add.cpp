@@ -4,6 +4,7 @@
 #include "core/lists/launch_list_checks.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
+#include "windows/browse/browse_colors.h"
 #include "windows/browse/frm_browse.h"
 
 namespace {
@@ -17,7 +18,7 @@ void frmBrowse::TextAddPath_Change() {
   if (!hasPath)
     TextAddName.setText(QString());
   TextAddName.setEnabled(hasPath);
-  TextAddName.setBackColor(hasPath ? p_.theme.ThemeColorBack : tk::SystemButtonText);
+  TextAddName.setBackColor(BoxGround(p_.theme, hasPath));
 }
 
 void frmBrowse::TextAddName_Change() {

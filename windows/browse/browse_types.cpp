@@ -2,6 +2,7 @@
 // typed, and the captions that say so.
 
 #include "core/program.h"
+#include "windows/browse/browse_colors.h"
 #include "windows/browse/frm_browse.h"
 
 #include <array>
@@ -38,7 +39,7 @@ void frmBrowse::OptionBrowse_Click(int Index) {
   PictureFindPath.setEnabled(look.findPath);
   PictureFindPath.setPicture(look.findPath ? theme.PicMidUp.at(ButtonGreen) : theme.PicMidDisabled);
   FileWork.setEnabled(look.fileList);
-  FileWork.setBackColor(look.fileList ? theme.ThemeColorBack : tk::SystemButtonText);
+  FileWork.setBackColor(BoxGround(theme, look.fileList));
   LabelAddSelectA.setVisible(look.fileList);
   FrameFindPath.setVisible(look.findPath);
 
@@ -48,7 +49,7 @@ void frmBrowse::OptionBrowse_Click(int Index) {
   FrameAddPath.setCaption(QString::fromLatin1(look.pathCaption));
   LabelAddPath.setCaption(QString::fromLatin1(look.hint));
   TextAddPath.setLocked(look.pathPicked);
-  TextAddPath.setBackColor(look.pathPicked ? tk::SystemButtonText : theme.ThemeColorBack);
+  TextAddPath.setBackColor(BoxGround(theme, !look.pathPicked));
   if (!look.pathPicked)
     TextAddPath.SetFocus();
   else if (TextAddName.Enabled())

@@ -98,7 +98,7 @@ TEST_F(AgreementWindow, LabelsShowTheirTextsInTheirColours) {
     const char *caption; // nullptr: a paragraph of the terms
     tk::Color color;     // 0: the window's text colour in its regular font
   };
-  constexpr tk::Color green = tk::RGB(0, 128, 0);
+  constexpr tk::Color green = tk::RGB(0, 100, 0); // deeper than 0, 128, 0 to read on the grey
   const Text texts[] = {
       {[](frmAgreement &w) -> tk::Label & { return w.LabelProgName; }, "Pexolar",
        tk::RGB(0, 0, 255)},
@@ -201,15 +201,15 @@ TEST_F(AgreementWindow, ContinueIsEnabledExactlyWhileTheBoxIsTicked) {
     tk::Picture face;
   };
   const Step steps[] = {
-      {"at load", [](frmAgreement &) {}, false, frmBut::ImageBZ(4)},
+      {"at load", [](frmAgreement &) {}, false, frmBut::ImageMZ(0)},
       {"ticked by the mouse", [](frmAgreement &w) { tk::test::Click(w.CheckAccept); }, true,
-       frmBut::ImageBU(22)},
+       frmBut::ImageMU(2)},
       {"unticked by the mouse", [](frmAgreement &w) { tk::test::Click(w.CheckAccept); }, false,
-       frmBut::ImageBZ(4)},
+       frmBut::ImageMZ(0)},
       {"ticked by the space bar", [](frmAgreement &w) { tk::test::Type(w.CheckAccept, " "); }, true,
-       frmBut::ImageBU(22)},
+       frmBut::ImageMU(2)},
       {"unticked by the space bar", [](frmAgreement &w) { tk::test::Type(w.CheckAccept, " "); },
-       false, frmBut::ImageBZ(4)},
+       false, frmBut::ImageMZ(0)},
   };
   Show([&](frmAgreement &w) {
     for (const Step &step : steps) {
@@ -221,10 +221,31 @@ TEST_F(AgreementWindow, ContinueIsEnabledExactlyWhileTheBoxIsTicked) {
     // A click on the disabled button does nothing.
     tk::test::Click(w.ImageContinue);
     EXPECT_TRUE(w.Loaded());
-    EXPECT_EQ(w.ImageContinue.Picture(), frmBut::ImageBZ(4));
+    EXPECT_EQ(w.ImageContinue.Picture(), frmBut::ImageMZ(0));
     w.ImageExit_Click();
   });
   EXPECT_EQ(p.family.AgreementAccepted, 0);
+}
+
+// Every face of Continue lies on the window's grey: its corners show the ground beside it, not a
+// patch of another colour.
+TEST_F(AgreementWindow, ContinuesFacesLieOnTheWindowsGround) {
+  Show([&](frmAgreement &w) {
+    const QRect button = w.ImageContinue.widget()->geometry();
+    for (const bool ticked : {false, true}) {
+      SCOPED_TRACE(ticked ? "enabled" : "disabled");
+      if (w.ImageContinue.Enabled() != ticked)
+        tk::test::Click(w.CheckAccept);
+      const QImage shown = tk::test::Grab(w).convertToFormat(QImage::Format_RGB32);
+      const QColor ground = shown.pixelColor(button.topLeft() - QPoint(2, 0));
+      for (const QPoint corner : {button.topLeft(), button.topRight(), button.bottomLeft()}) {
+        const QColor seen = shown.pixelColor(corner);
+        EXPECT_LE(std::abs(seen.lightness() - ground.lightness()), 24)
+            << qPrintable(seen.name()) << " beside " << qPrintable(ground.name());
+      }
+    }
+    w.ImageExit_Click();
+  });
 }
 
 TEST_F(AgreementWindow, APressedButtonShowsThePressedFaceUntilReleased) {

@@ -41,7 +41,8 @@ TEST_P(TypeTable, SetsTheListsThePathBoxAndTheFindPathButton) {
   EXPECT_EQ(p.windows.BrowseTypeOption, c.type);
   EXPECT_EQ(browse.FileWork.Pattern(), c.pattern);
   EXPECT_EQ(browse.FileWork.Enabled(), c.fileList);
-  EXPECT_EQ(browse.FileWork.BackColor(), c.fileList ? theme.ThemeColorBack : tk::SystemButtonText);
+  EXPECT_EQ(browse.FileWork.BackColor(),
+            c.fileList ? theme.ThemeColorBoxBack : theme.ThemeColorInertBack);
   EXPECT_EQ(browse.LabelAddSelectA.Visible(), c.fileList);
   EXPECT_EQ(browse.PictureFindPath.Enabled(), c.findPath);
   EXPECT_EQ(browse.PictureFindPath.Picture(),
@@ -50,7 +51,8 @@ TEST_P(TypeTable, SetsTheListsThePathBoxAndTheFindPathButton) {
   EXPECT_EQ(browse.FrameAddPath.Caption(), c.frameCaption);
   EXPECT_EQ(browse.LabelAddPath.Caption(), c.hint);
   EXPECT_EQ(browse.TextAddPath.Locked(), c.locked);
-  EXPECT_EQ(browse.TextAddPath.BackColor(), c.locked ? tk::SystemButtonText : theme.ThemeColorBack);
+  EXPECT_EQ(browse.TextAddPath.BackColor(),
+            c.locked ? theme.ThemeColorInertBack : theme.ThemeColorBoxBack);
   // A folder is the folder shown; every other type starts from an empty path, and so name.
   const bool folder = c.type == AddTypeFolder;
   EXPECT_EQ(browse.TextAddPath.Text(), folder ? "C:\\Apps" : "");
@@ -162,7 +164,7 @@ TEST_F(BrowsePaneTest, TheNameBoxAndTheAddButtonFollowTheBoxesBeforeThem) {
 
   tk::test::Type(browse.TextAddPath, "a");
   EXPECT_TRUE(browse.TextAddName.Enabled());
-  EXPECT_EQ(browse.TextAddName.BackColor(), theme.ThemeColorBack);
+  EXPECT_EQ(browse.TextAddName.BackColor(), theme.ThemeColorBoxBack);
   EXPECT_FALSE(browse.PictureAddOK.Enabled());
 
   tk::test::Type(browse.TextAddName, "A");
@@ -173,7 +175,7 @@ TEST_F(BrowsePaneTest, TheNameBoxAndTheAddButtonFollowTheBoxesBeforeThem) {
   tk::test::Type(browse.TextAddPath, "\b");
   EXPECT_TRUE(browse.TextAddName.Text().isEmpty());
   EXPECT_FALSE(browse.TextAddName.Enabled());
-  EXPECT_EQ(browse.TextAddName.BackColor(), tk::SystemButtonText);
+  EXPECT_EQ(browse.TextAddName.BackColor(), theme.ThemeColorInertBack);
   EXPECT_FALSE(browse.PictureAddOK.Enabled());
   EXPECT_EQ(browse.PictureAddOK.Picture(), theme.PicMidDisabled);
 }

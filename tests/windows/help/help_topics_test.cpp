@@ -67,8 +67,8 @@ TEST_P(TopicChoice, ShowsItsPageAndHeadingAndMarksItInTheList) {
   }
 }
 
-constexpr ThemeTopicColours Light{0, tk::RGB(91, 132, 148), tk::RGB(192, 0, 0),
-                                  tk::RGB(30, 30, 160)};
+// Steel reads too faintly on the silver of theme 0: the chosen topic is a deeper steel there.
+constexpr ThemeTopicColours Light{0, tk::RGB(50, 75, 85), tk::RGB(192, 0, 0), tk::RGB(30, 30, 160)};
 constexpr ThemeTopicColours Dark{4, tk::RGB(255, 255, 255), tk::RGB(255, 255, 0),
                                  tk::RGB(0, 255, 0)};
 

@@ -102,7 +102,12 @@ frmMain::frmMain(Program &p, ProgramWindows &windows)
   TrayIconData.Activity = [this] { Form_MouseMove(0, 0, 0, 0); };
 }
 
-void frmMain::TextMain_Change() { ::TextMain_Change(p_); }
+void frmMain::TextMain_Change() {
+  // The box is emptied only after a minute without typing, never under a command being typed.
+  if (p_.windows.ChangeByCode == 0)
+    IdleTicks = 0;
+  ::TextMain_Change(p_);
+}
 
 void frmMain::TextMain_KeyPress(int &KeyAscii) { ::TextMain_KeyPress(p_, KeyAscii); }
 

@@ -40,7 +40,7 @@ public:
   // The Left the web pane and leaving the stub pushed the bar away from, -1 none.
   int LeftBeforeWeb = -1;
   int LeftBeforeRestore = -1;
-  // Always-on-top ticks counted while the command box held text.
+  // Always-on-top ticks counted while the command box held text, since the user last changed it.
   int IdleTicks = 0;
   // The QuickLauncher's default group was requested once.
   int QuickOpenedOnce = 0;

@@ -67,6 +67,35 @@ INSTANTIATE_TEST_SUITE_P(
         HeightCase{
             "above the bar far down a wide desktop", Wide, 34000, 744, 33256, {33628, 33256}}));
 
+class ReopenAfterHeightToggle : public QuickTest,
+                                public ::testing::WithParamInterface<HeightCase> {};
+
+// The user left the window at the work area's edge, the toggle pulled it inside: hidden and shown
+// again, it comes back where it stood, all of it on the screen.
+TEST_P(ReopenAfterHeightToggle, ShowsTheWindowAgainWhereItStood) {
+  const HeightCase &c = GetParam();
+  SetWorkArea(c.area);
+  Fill(GroupFile, 1);
+  ShowQuick(1200, c.barTop);
+  quick.setHeight(c.height);
+  quick.Move(1200, c.top);
+  quick.Form_MouseMove(0, 0, 0, 0);
+  tk::test::Click(quick.ImageQuickHeight);
+  ASSERT_EQ(quick.Top(), c.tops.at(0));
+
+  tk::test::Click(quick.ImageHideQuick);
+  ASSERT_FALSE(quick.Visible());
+  bar.PictureShowQuick_Click();
+  EXPECT_EQ(quick.Top(), c.tops.at(0));
+  EXPECT_EQ(quick.Left(), 1200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quick, ReopenAfterHeightToggle,
+    ::testing::Values(HeightCase{"above the bar at the top", Offset, 6000, 372, 600, {600}},
+                      HeightCase{
+                          "below the bar at the bottom", Single, 1200, 372, 12108, {11736}}));
+
 TEST_F(QuickTest, TheStubKeepsItsPlaceAndTheRoundButtonsFaceSaysWhichWidthShows) {
   Fill(GroupFile, 1);
   ShowQuick();

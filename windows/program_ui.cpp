@@ -118,9 +118,7 @@ void ProgramUi::SetTextAddName(const QString &text) { windows_.Browse().TextAddN
 void ProgramUi::SetTextAddPath(const QString &text) { windows_.Browse().TextAddPath.setText(text); }
 
 void ProgramUi::EnableQuickChoice(int g, const tk::Picture &face) {
-  tk::Image &button = windows_.Quick().ImageQuickChoice[g];
-  button.setEnabled(true);
-  button.setPicture(face);
+  windows_.Quick().OfferGroup(g, face);
 }
 
 bool ProgramUi::MainVisible() { return windows_.Main.Visible(); }

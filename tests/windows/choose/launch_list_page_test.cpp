@@ -236,12 +236,16 @@ TEST_P(ListPressedFaces, PressedAndReleasedOutsideWithoutAClick) {
   ThemeCreate(p, t);
   List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
   OpenPane();
-  // The lower frame and the rename frame show their buttons, each enabled: the question is asked
-  // with the button of the pair that is not pressed, and the rename box holds a name.
-  const bool pressesRemove = std::string(GetParam().button) == "ImageListRemove";
-  tk::test::Click(pressesRemove ? c.ImageListClear[GroupProgram] : c.ImageListRemove[GroupProgram]);
-  tk::test::Click(c.ImageListRename[GroupProgram]);
-  tk::test::Type(c.TextListRename[GroupProgram], "Abacus");
+  // The button shows, enabled: the rename frame's with a name in its box; the others with the
+  // question asked by the button of the pair that is not pressed (a question closes the frame).
+  const std::string name = GetParam().button;
+  if (name == "ImageListOKRename" || name == "ImageListCancelRename") {
+    tk::test::Click(c.ImageListRename[GroupProgram]);
+    tk::test::Type(c.TextListRename[GroupProgram], "Abacus");
+  } else {
+    tk::test::Click(name == "ImageListRemove" ? c.ImageListClear[GroupProgram]
+                                              : c.ImageListRemove[GroupProgram]);
+  }
   tk::Control &button = Button(GetParam().button);
   ASSERT_TRUE(button.Enabled());
   const bool star = GetParam().releasedColour < 0;

@@ -6,7 +6,9 @@
 #include "windows/choose/action_set_choose.h"
 #include "windows/choose/frm_choose.h"
 
+#include <functional>
 #include <ostream>
+#include <stdexcept>
 
 namespace {
 
@@ -192,6 +194,29 @@ TEST_F(Page, APreparationThatFailsIsOfferedAsABugAndShowsNoPane) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionSetChoose");
   EXPECT_FALSE(c.Visible());
+}
+
+// Any step of the preparation may fail; here the name list's selection handler does.
+TEST_F(Page, APaneThatFailsToOpenLeavesTheBarWithNoPaneOpen) {
+  List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
+  p.settings.OptionAlwaysOnTop = 1;
+  Start();
+  const std::function<void()> selected = c.ComboListItemName[GroupProgram].Click;
+  c.ComboListItemName[GroupProgram].Click = [] { throw std::runtime_error("broken"); };
+  messages.Answer(MessageReply::Cancel);
+
+  tk::test::Click(bar.PictureMenu[2]);
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionSetChoose");
+  EXPECT_EQ(p.windows.OpenPaneIndex, -1);
+  EXPECT_FALSE(c.Visible());
+  EXPECT_TRUE(bar.TimerOnTop.Enabled());
+
+  c.ComboListItemName[GroupProgram].Click = selected;
+  tk::test::Click(bar.PictureMenu[2]); // the next press opens the pane rather than closing it
+  EXPECT_EQ(p.windows.OpenPaneIndex, 2);
+  EXPECT_TRUE(c.Visible());
 }
 
 struct FaceCase {

@@ -4,6 +4,8 @@
 
 #include "tests/e2e/e2e_fixture.h"
 
+#include <optional>
+
 namespace e2e {
 
 class BarTest : public E2eTest {
@@ -13,6 +15,10 @@ protected:
   std::pair<Pexolar *, Window> StartToBar();
   // Writes a data file into the fixed drive's data folder before the start.
   void WriteData(const QString &name, const QByteArray &content);
+  // Opens the web pane of the bar at its normal width, types the address and the Launch Name into
+  // its two boxes and presses Enter, as a user adds a web page; returns the bar at the web width,
+  // nullopt when the web pane did not open.
+  std::optional<Window> AddWebPage(const Window &bar, const QString &url, const QString &name);
 };
 
 } // namespace e2e

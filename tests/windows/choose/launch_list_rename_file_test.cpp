@@ -28,6 +28,11 @@ QByteArray File(const QByteArrayList &records) {
   return bytes;
 }
 
+// Two entries sharing a name; two entries of their own names.
+const QByteArrayList TwoTools{R"("Tool","C:\Tools\a.exe")", R"("Tool","C:\Tools\b.exe")"};
+const QByteArrayList HelloNotes{R"("Hello","C:\Tools\hello.exe")",
+                                R"("Notes","C:\Tools\notes.exe")"};
+
 class RenameInFile : public LaunchListTest, public ::testing::WithParamInterface<RenameCase> {
 protected:
   RenameInFile() {
@@ -69,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
     LaunchList, RenameInFile,
     ::testing::Values(
         RenameCase{"the second of two entries sharing a name",
-                   {R"("Tool","C:\Tools\a.exe")", R"("Tool","C:\Tools\b.exe")"},
+                   TwoTools,
                    1,
                    "Zed",
                    "",
                    {R"("Tool","C:\Tools\a.exe")", R"("Zed","C:\Tools\b.exe")"}},
         RenameCase{"the first of two entries sharing a name",
-                   {R"("Tool","C:\Tools\a.exe")", R"("Tool","C:\Tools\b.exe")"},
+                   TwoTools,
                    0,
                    "Zed",
                    "",
@@ -86,26 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zed",
                    "",
                    {R"("Tool","C:\Tools\tool.exe")", R"("Zed","C:\Tools\TOOL.exe")"}},
-        RenameCase{"one of two entries sharing a name, to that name in another case",
-                   {R"("Tool","C:\Tools\a.exe")", R"("Tool","C:\Tools\b.exe")"},
-                   1,
-                   "TOOL",
-                   "MessageNameAlreadyListed",
-                   {R"("Tool","C:\Tools\a.exe")", R"("Tool","C:\Tools\b.exe")"}},
-        RenameCase{"to another entry's name in another case",
-                   {R"("Hello","C:\Tools\hello.exe")", R"("Notes","C:\Tools\notes.exe")"},
-                   0,
-                   "notes",
-                   "MessageNameAlreadyListed",
-                   {R"("Hello","C:\Tools\hello.exe")", R"("Notes","C:\Tools\notes.exe")"}},
-        RenameCase{"to another entry's name exactly",
-                   {R"("Hello","C:\Tools\hello.exe")", R"("Notes","C:\Tools\notes.exe")"},
-                   0,
-                   "Notes",
-                   "MessageNameAlreadyListed",
-                   {R"("Hello","C:\Tools\hello.exe")", R"("Notes","C:\Tools\notes.exe")"}},
+        RenameCase{"one of two entries sharing a name, to that name in another case", TwoTools, 1,
+                   "TOOL", "MessageNameAlreadyListed", TwoTools},
+        RenameCase{"to another entry's name in another case", HelloNotes, 0, "notes",
+                   "MessageNameAlreadyListed", HelloNotes},
+        RenameCase{"to another entry's name exactly", HelloNotes, 0, "Notes",
+                   "MessageNameAlreadyListed", HelloNotes},
         RenameCase{"to its own name in another case",
-                   {R"("Hello","C:\Tools\hello.exe")", R"("Notes","C:\Tools\notes.exe")"},
+                   HelloNotes,
                    1,
                    "NOTES",
                    "",

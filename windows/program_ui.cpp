@@ -1,6 +1,7 @@
 #include "windows/program_ui.h"
 
 #include "core/messages/frm_agreement.h"
+#include "core/messages/messages.h"
 #include "core/messages/paint_message.h"
 #include "core/program.h"
 #include "windows/browse/frm_browse.h"
@@ -23,6 +24,12 @@ ProgramUi::ProgramUi(Program &p) : p_(p), windows_(p), sessionWatch_(std::make_u
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, sessionWatch_.get(),
                      [this] { EndRequested(); });
   }
+  // The pictures of the banks are drawn when first painted, long after the theme was built; a
+  // picture that cannot be drawn is the theme build's failure all the same.
+  tk::Picture::SetDrawingFailureReport([this] {
+    p_.message.MessageKey = QStringLiteral("Pexolar:Bug:ThemeCreate");
+    MessageBug(p_);
+  });
 }
 
 void ProgramUi::EndRequested() {
@@ -34,7 +41,7 @@ void ProgramUi::EndRequested() {
     p_.platform.system.EndNow(0);
 }
 
-ProgramUi::~ProgramUi() = default;
+ProgramUi::~ProgramUi() { tk::Picture::SetDrawingFailureReport(nullptr); }
 
 void ProgramUi::LoadWindows() {
   windows_.Main.Load();
@@ -118,9 +125,7 @@ void ProgramUi::SetTextAddName(const QString &text) { windows_.Browse().TextAddN
 void ProgramUi::SetTextAddPath(const QString &text) { windows_.Browse().TextAddPath.setText(text); }
 
 void ProgramUi::EnableQuickChoice(int g, const tk::Picture &face) {
-  tk::Image &button = windows_.Quick().ImageQuickChoice[g];
-  button.setEnabled(true);
-  button.setPicture(face);
+  windows_.Quick().OfferGroup(g, face);
 }
 
 bool ProgramUi::MainVisible() { return windows_.Main.Visible(); }

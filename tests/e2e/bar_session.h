@@ -4,6 +4,8 @@
 
 #include "tests/e2e/e2e_fixture.h"
 
+#include <optional>
+
 namespace e2e {
 
 class BarTest : public E2eTest {
@@ -16,6 +18,10 @@ protected:
   // Replaces whatever the bar's command box holds (its name at start) by the command and presses
   // Enter.
   void EnterCommand(const Window &bar, const QString &command);
+  // Opens the web pane of the bar at its normal width, types the address and the Launch Name into
+  // its two boxes and presses Enter, as a user adds a web page; returns the bar at the web width,
+  // nullopt when the web pane did not open.
+  std::optional<Window> AddWebPage(const Window &bar, const QString &url, const QString &name);
 };
 
 } // namespace e2e

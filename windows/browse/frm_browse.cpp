@@ -128,6 +128,7 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
   TextAddName.KeyPress = [this](int &KeyAscii) { TextAddName_KeyPress(KeyAscii); };
   PictureAddOK.Click = [this] { PictureAddOK_Click(); };
   PictureAddOK.MouseDown = [this](int, int, int, int) { PictureAddOK_MouseDown(); };
+  PictureAddOK.MouseUp = [this](int, int, int, int) { PictureAddOK_MouseUp(); };
   PictureSelectOK.Click = [this] { PictureSelectOK_Click(); };
   PictureAddCancel.Click = [this] { PictureAddCancel_Click(); };
   PictureAddCancel.KeyPress = [this](int &KeyAscii) { PictureAddCancel_KeyPress(KeyAscii); };

@@ -116,13 +116,10 @@ void frmQuick::Form_Load() {
   w.QuickGroup = group >= 0 && group < GroupCount ? group : QuickGroupNone;
   p_.completion.OptionQuickDefaultItemWork = p_.settings.OptionQuickDefaultItem;
 
-  bool anyItems = false;
+  // The bar's toggle follows the lists by itself.
   ImageQuickChoice.ForEach([&](int g, tk::Image &button) {
-    const bool hasItems = p_.lists.ListItem.at(static_cast<std::size_t>(g)).Count() > 0;
-    button.setEnabled(hasItems);
-    anyItems = anyItems || hasItems;
+    button.setEnabled(p_.lists.ListItem.at(static_cast<std::size_t>(g)).Count() > 0);
   });
-  w_.Main.PictureShowQuick.setEnabled(anyItems);
 
   // The item buttons stay empty until the first group choice fills them.
   ImageQuick.ForEach([](int, tk::Image &item) {

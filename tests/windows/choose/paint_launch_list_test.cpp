@@ -15,13 +15,15 @@ namespace {
 class LaunchListPainting : public LaunchListTest, public ::testing::WithParamInterface<ThemeCase> {
 protected:
   // A page in several states at once: a delete-all question open (Delete All disabled), a rename
-  // frame open (its OK disabled), empty groups (Open and Remove disabled).
+  // frame open on the page behind it (its OK disabled), empty groups (Open and Remove disabled).
   LaunchListPainting() {
     List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
     List(GroupFile, "Notes", "C:\\notes.txt");
     OpenPane();
+    tk::test::Click(c.ImageShowList[GroupFile]);
+    tk::test::Click(c.ImageListRename[GroupFile]);
+    tk::test::Click(c.ImageShowList[GroupProgram]);
     tk::test::Click(c.ImageListClear[GroupProgram]);
-    tk::test::Click(c.ImageListRename[GroupProgram]);
   }
 };
 

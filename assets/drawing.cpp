@@ -29,14 +29,17 @@ void FillShaded(QPainter &p, QRectF area, QColor top, QColor middle, QColor bott
 }
 
 // Draws `depth` one-pixel rings inside the picture's edge: light on the top and left, dark on the
-// bottom and right, strongest at the outside, so the area looks raised.
-void Bevel(QPainter &p, QSize size, QColor window, int depth) {
+// bottom and right, strongest at the outside, so the area looks raised (or, swapped, sunken).
+void Bevel(QPainter &p, QSize size, QColor window, int depth, bool sunken = false) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   for (int ring = 0; ring < depth; ++ring) {
     const int fade = 40 * ring;
-    const QColor light = window.lighter(170 - fade);
-    const QColor dark = window.darker(230 - fade);
+    QColor light = window.lighter(170 - fade);
+    QColor dark = window.darker(230 - fade);
+    if (sunken) {
+      std::swap(light, dark);
+    }
     const int left = ring, top = ring;
     const int right = size.width() - 1 - ring, bottom = size.height() - 1 - ring;
     p.setPen(dark);
@@ -219,6 +222,30 @@ QImage Panel(QSize size, QColor window) {
   image.fill(window);
   QPainter p(&image);
   Bevel(p, size, window, 3);
+  return image;
+}
+
+QImage BallRow(QSize size, QColor window, const std::vector<QColor> &balls) {
+  QImage image = Ground(size, window);
+  QPainter p(&image);
+  Bevel(p, size, window, 2, true);
+  const int count = static_cast<int>(balls.size());
+  const int diameter = std::min(size.height() / 3, size.width() / (2 * count + 1));
+  const int gap = (size.width() - count * diameter) / (count + 1);
+  const int top = (size.height() - diameter) / 2;
+  for (int i = 0; i < count; ++i) {
+    const QImage ball = Ball(QSize(diameter, diameter), window, balls[static_cast<std::size_t>(i)]);
+    // Only the ball itself: its square's ground would show as a patch on the shaded panel.
+    QImage round(ball.size(), QImage::Format_ARGB32_Premultiplied);
+    round.fill(Qt::transparent);
+    QPainter cut(&round);
+    cut.setRenderHint(QPainter::Antialiasing);
+    cut.setBrush(QBrush(ball));
+    cut.setPen(Qt::NoPen);
+    cut.drawEllipse(QRectF(0, 0, diameter, diameter));
+    cut.end();
+    p.drawImage(gap + i * (diameter + gap), top, round);
+  }
   return image;
 }
 

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <vector>
+
 namespace drawing {
 
 // The theme's ground: its window colour, shaded from light at the top to dark at the bottom.
@@ -24,6 +26,10 @@ QImage Tile(QSize size, QColor tile, QColor ink, char sign);
 // A raised, bevelled bar (strip) and a flat panel with a raised, bevelled edge.
 QImage Strip(QSize size, QColor window);
 QImage Panel(QSize size, QColor window);
+
+// A sunken panel in the window colour carrying a row of glossy balls of the given colours, evenly
+// spaced: a decoration for an area that holds nothing else.
+QImage BallRow(QSize size, QColor window, const std::vector<QColor> &balls);
 
 // A head-and-shoulders silhouette on the theme's ground.
 QImage Portrait(QSize size, QColor window);

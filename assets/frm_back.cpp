@@ -7,20 +7,33 @@
 namespace frmBack {
 namespace {
 
-const PictureArray &Panels() {
-  static const PictureArray panels(
-      QStringLiteral("frmBack"), QStringLiteral("ImageBack"), palette::ThemeCount, QSize(450, 721),
-      [](int t, QSize size) {
-        return drawing::Panel(size,
-                              tk::ToQColor(palette::ThemeWindow.at(static_cast<std::size_t>(t))));
-      });
-  return panels;
+QColor Window(int t) { return tk::ToQColor(palette::ThemeWindow.at(static_cast<std::size_t>(t))); }
+
+struct Bank {
+  PictureArray ImageBack{QStringLiteral("frmBack"), QStringLiteral("ImageBack"),
+                         palette::ThemeCount, QSize(450, 721),
+                         [](int t, QSize size) { return drawing::Panel(size, Window(t)); }};
+  PictureArray ImagePicture{QStringLiteral("frmBack"), QStringLiteral("ImagePicture"),
+                            palette::ThemeCount, QSize(411, 136), [](int t, QSize size) {
+                              std::vector<QColor> groups;
+                              for (const tk::Color colour : palette::Buttons)
+                                groups.push_back(tk::ToQColor(colour));
+                              return drawing::BallRow(size, Window(t), groups);
+                            }};
+};
+
+const Bank &Pictures() {
+  static const Bank bank;
+  return bank;
 }
 
 } // namespace
 
-const tk::Picture &ImageBack(int t) { return Panels().at(t); }
+const tk::Picture &ImageBack(int t) { return Pictures().ImageBack.at(t); }
+const tk::Picture &ImagePicture(int t) { return Pictures().ImagePicture.at(t); }
 
-std::vector<const PictureArray *> Arrays() { return {&Panels()}; }
+std::vector<const PictureArray *> Arrays() {
+  return {&Pictures().ImageBack, &Pictures().ImagePicture};
+}
 
 } // namespace frmBack

@@ -14,9 +14,6 @@ namespace {
 constexpr std::string_view MenuSigns = "+>LCPW?MX";
 constexpr std::string_view GroupSigns = "FDPEW";
 
-// Round button colours by button colour: neutral, yellow, green, red, blue.
-const QColor ButtonColours[] = {QColor(246, 246, 246), QColor(242, 202, 0), QColor(34, 168, 44),
-                                QColor(212, 34, 30), QColor(40, 92, 222)};
 const QColor Purple(124, 40, 168);
 const QColor PaleLilac(204, 176, 236);
 const QColor Orange(255, 136, 0);
@@ -49,7 +46,10 @@ PictureArray::Painter PlainTile(QColor tile, std::string_view signs) {
   };
 }
 PictureArray::Painter ColourBall() {
-  return [](int i, QSize size) { return drawing::Ball(size, Window(i / 5), ButtonColours[i % 5]); };
+  return [](int i, QSize size) {
+    const auto colour = static_cast<std::size_t>(i % 5);
+    return drawing::Ball(size, Window(i / 5), tk::ToQColor(palette::Buttons.at(colour)));
+  };
 }
 PictureArray::Painter PressedBall() {
   return [](int i, QSize size) {

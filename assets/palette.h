@@ -23,6 +23,11 @@ constexpr int ThemeCount = 7;
 constexpr std::array<tk::Color, ThemeCount> ThemeWindow = {Silver, LightGrey, Plum, DarkGrey,
                                                            Navy,   Steel,     Olive};
 
+// The colours of the round buttons, by button colour: neutral, yellow, green, red, blue.
+constexpr std::array<tk::Color, 5> Buttons = {tk::RGB(246, 246, 246), tk::RGB(242, 202, 0),
+                                              tk::RGB(34, 168, 44), tk::RGB(212, 34, 30),
+                                              tk::RGB(40, 92, 222)};
+
 // Themes 0 and 1 are light (dark ink), the others dark (light ink).
 constexpr bool IsDarkTheme(int t) { return t > 1; }
 

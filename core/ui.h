@@ -35,10 +35,9 @@ public:
   // Add Item pane: TextAddName and TextAddPath take the text; their change handlers run.
   virtual void SetTextAddName(const QString &text) = 0;
   virtual void SetTextAddPath(const QString &text) = 0;
-  // QuickLauncher: group button ImageQuickChoice(g) is enabled and shows the face.
+  // QuickLauncher: group button ImageQuickChoice(g) is enabled and shows the face; the button of
+  // the group the QuickLauncher shows stays disabled with its selected face.
   virtual void EnableQuickChoice(int g, const tk::Picture &face) = 0;
-  // Main bar: the QuickLauncher button PictureShowQuick takes clicks or not.
-  virtual void SetQuickButtonEnabled(bool enabled) = 0;
   // Main bar: whether it is visible, and the focus on its command box.
   virtual bool MainVisible() = 0;
   virtual void FocusTextMain() = 0;

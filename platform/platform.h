@@ -90,7 +90,7 @@ public:
 };
 
 struct Shortcut {
-  QString FullName; // the ".lnk" path asked for
+  QString FullName; // the path asked for, ending in the shell's ShortcutExtension
   QString TargetPath;
   int WindowStyle = 1;
   QString Hotkey;
@@ -104,8 +104,11 @@ class Shell {
 public:
   virtual ~Shell() = default;
   virtual QString SpecialFolders(const QString &name) = 0; // "" for names it does not know
-  virtual void SaveShortcut(const Shortcut &shortcut) = 0; // throws Failure
-  virtual QString RegRead(const QString &name) = 0;        // throws Failure
+  // The ending of a shortcut file that the desktop takes for a launcher: ".lnk" on Windows,
+  // ".desktop" where shortcuts are desktop entries.
+  virtual QString ShortcutExtension() = 0;
+  virtual void SaveShortcut(const Shortcut &shortcut) = 0;              // throws Failure
+  virtual QString RegRead(const QString &name) = 0;                     // throws Failure
   virtual void RegWrite(const QString &name, const QString &value) = 0; // throws Failure
   virtual void RegDelete(const QString &name) = 0;                      // throws Failure
 };
@@ -118,6 +121,8 @@ public:
   virtual int ShellOpen(const QString &target) = 0;
   // A command line with a normal window; false when nothing could be started.
   virtual bool StartCommandLine(const QString &commandLine) = 0;
+  // Whether the desktop has the settings program that the Control Panel command lines open.
+  virtual bool HasSettingsProgram() = 0;
   virtual void StartScreenSaver() = 0;
 };
 
@@ -149,7 +154,8 @@ public:
   virtual std::vector<Process> Processes() = 0;
   // A window on the desktop, the program's own or another program's; 0 is none.
   using WindowHandle = std::uintptr_t;
-  // The window at a point of the screen (pixels); 0 when the desktop cannot tell.
+  // The window at a point of the screen, in the logical pixels the cursor position is read in; 0
+  // when the desktop cannot tell.
   virtual WindowHandle WindowFromPoint(int x, int y) = 0;
   // The process that owns the window; 0 when the window is gone or does not tell.
   virtual int WindowProcessId(WindowHandle window) = 0;

@@ -1,5 +1,7 @@
 #include "toolkit/check_box.h"
 
+#include "toolkit/detail/flat_style.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 
@@ -10,6 +12,7 @@ namespace tk {
 CheckBox::CheckBox() : Control(new QCheckBox) {
   auto *box = static_cast<QCheckBox *>(widget());
   box->setTristate(true);
+  box->setStyle(FlatStyle());
   box->setFocusPolicy(Qt::StrongFocus);
   box->setAutoFillBackground(true);
 }

@@ -214,12 +214,14 @@ void Control::ApplyColors() {
   for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
     palette.setColor(role, back);
   }
-  // Disabled text keeps the desktop's greyed colour.
-  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-      palette.setColor(group, role, fore);
-    }
+  // Text, a drop-down's prompt and a selection (reversed) are drawn in the control's own two
+  // colours, enabled or not: as no picture is greyed, no text is, and a control that takes no
+  // input has the look the program gives it.
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                          QPalette::PlaceholderText, QPalette::Highlight}) {
+    palette.setColor(role, fore);
   }
+  palette.setColor(QPalette::HighlightedText, back);
   widget_->setPalette(palette);
   widget_->update();
 }

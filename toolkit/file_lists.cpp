@@ -288,8 +288,9 @@ void FileListBox::setPath(const QString &path) {
   Read();
 }
 
-void FileListBox::setPattern(const QString &pattern) {
+void FileListBox::setPattern(const QString &pattern, bool withPrograms) {
   pattern_ = pattern;
+  listsPrograms_ = withPrograms;
   ReplaceItems({});
   Read();
 }
@@ -314,7 +315,7 @@ void FileListBox::Read() {
   if (drives_ == nullptr || path_.isEmpty()) {
     return;
   }
-  ReplaceItems(ShownFiles(*reader_, path_, pattern_));
+  ReplaceItems(ShownFiles(*reader_, path_, pattern_, listsPrograms_));
 }
 
 } // namespace tk

@@ -19,6 +19,9 @@ public:
   // lists leave out hidden names, sort and match patterns themselves.
   virtual QStringList SubfolderNames(const QString &folder) = 0;
   virtual QStringList FileNames(const QString &folder) = 0;
+  // The names of the files of the folder that this machine runs as programs, whatever their
+  // names (platform/program_file.h).
+  virtual QStringList ProgramNames(const QString &folder) = 0;
 };
 
 // Reads the host folder that the drive table maps a Windows folder to.
@@ -27,6 +30,7 @@ public:
   explicit HostFolderReader(const platform::Drives &drives) : drives_(drives) {}
   QStringList SubfolderNames(const QString &folder) override;
   QStringList FileNames(const QString &folder) override;
+  QStringList ProgramNames(const QString &folder) override;
 
 private:
   const platform::Drives &drives_;

@@ -18,7 +18,7 @@ Label::Label()
         }
         QRect area = widget.rect();
         if (borderStyle_ != 0) {
-          painter.setPen(QColor(0, 0, 0));
+          painter.setPen(ToQColor(ForeColor()));
           painter.drawRect(area.adjusted(0, 0, -1, -1));
           area.adjust(1, 1, -1, -1);
         }

@@ -2,6 +2,7 @@
 // A label: a caption wrapped at word boundaries inside the control, opaque (BackStyle 1, the
 // default) or transparent (BackStyle 0); mouse events, no focus. Caption reads back as written;
 // it is drawn with access-key marks taken out: "&&" shows as one "&", "&x" as an underlined x.
+// A border (BorderStyle 1) is a one-pixel line in the text colour, so it shows on any ground.
 
 #include "toolkit/control.h"
 

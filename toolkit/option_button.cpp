@@ -1,5 +1,7 @@
 #include "toolkit/option_button.h"
 
+#include "toolkit/detail/flat_style.h"
+
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -9,6 +11,7 @@ OptionButton::OptionButton() : Control(new QRadioButton) {
   auto *button = static_cast<QRadioButton *>(widget());
   // The group is kept here, by container, not by Qt.
   button->setAutoExclusive(false);
+  button->setStyle(FlatStyle());
   button->setFocusPolicy(Qt::StrongFocus);
   button->setAutoFillBackground(true);
 }

@@ -1,10 +1,54 @@
 #include "toolkit/picture.h"
 
+#include <QTimer>
 #include <QtDebug>
 
 #include <exception>
 
 namespace tk {
+
+namespace {
+
+struct FailureReport {
+  std::function<void()> report;
+  bool due = false;
+  int generation = 0; // a report replaced meanwhile is not run for the failures of the one before
+};
+
+FailureReport &Failures() {
+  static FailureReport failures;
+  return failures;
+}
+
+void TellFailureLater() {
+  FailureReport &failures = Failures();
+  if (!failures.report || failures.due)
+    return;
+  failures.due = true;
+  QTimer::singleShot(0, [generation = failures.generation] {
+    FailureReport &now = Failures();
+    if (now.generation != generation)
+      return;
+    now.due = false;
+    // Run from the event loop: nothing may leave into it.
+    try {
+      now.report();
+    } catch (const std::exception &error) {
+      qWarning("Reporting a picture that could not be drawn failed: %s", error.what());
+    } catch (...) {
+      qWarning("Reporting a picture that could not be drawn failed.");
+    }
+  });
+}
+
+} // namespace
+
+void Picture::SetDrawingFailureReport(std::function<void()> report) {
+  FailureReport &failures = Failures();
+  failures.report = std::move(report);
+  failures.due = false;
+  ++failures.generation;
+}
 
 Picture::Picture(QImage image) : state_(std::make_shared<State>()) {
   state_->size = image.size();
@@ -27,7 +71,11 @@ const QImage &Picture::image() const {
       state_->image = state_->draw();
       state_->draw = nullptr;
     } catch (const std::exception &error) {
-      qWarning("A picture could not be drawn: %s", error.what());
+      if (!state_->failureTold) {
+        state_->failureTold = true;
+        qWarning("A picture could not be drawn: %s", error.what());
+        TellFailureLater();
+      }
       return none;
     }
   }

@@ -1,6 +1,7 @@
 #include "windows/program_ui.h"
 
 #include "core/messages/frm_agreement.h"
+#include "core/messages/messages.h"
 #include "core/messages/paint_message.h"
 #include "core/program.h"
 #include "windows/browse/frm_browse.h"
@@ -21,6 +22,12 @@ ProgramUi::ProgramUi(Program &p) : p_(p), windows_(p), sessionWatch_(std::make_u
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, sessionWatch_.get(),
                      [this] { EndRequested(); });
   }
+  // The pictures of the banks are drawn when first painted, long after the theme was built; a
+  // picture that cannot be drawn is the theme build's failure all the same.
+  tk::Picture::SetDrawingFailureReport([this] {
+    p_.message.MessageKey = QStringLiteral("Pexolar:Bug:ThemeCreate");
+    MessageBug(p_);
+  });
 }
 
 void ProgramUi::EndRequested() {
@@ -32,7 +39,7 @@ void ProgramUi::EndRequested() {
     p_.platform.system.EndNow(0);
 }
 
-ProgramUi::~ProgramUi() = default;
+ProgramUi::~ProgramUi() { tk::Picture::SetDrawingFailureReport(nullptr); }
 
 void ProgramUi::LoadWindows() { windows_.Main.Load(); }
 
@@ -98,16 +105,8 @@ void ProgramUi::SetTextAddPath(const QString &text) {
 }
 
 void ProgramUi::EnableQuickChoice(int g, const tk::Picture &face) {
-  frmQuick *quick = windows_.MadeQuick();
-  if (quick == nullptr)
-    return;
-  tk::Image &button = quick->ImageQuickChoice[g];
-  button.setEnabled(true);
-  button.setPicture(face);
-}
-
-void ProgramUi::SetQuickButtonEnabled(bool enabled) {
-  windows_.Main.PictureShowQuick.setEnabled(enabled);
+  if (frmQuick *quick = windows_.MadeQuick())
+    quick->OfferGroup(g, face);
 }
 
 bool ProgramUi::MainVisible() { return windows_.Main.Visible(); }

@@ -55,7 +55,6 @@ public:
   void SetTextAddName(const QString &text) override;
   void SetTextAddPath(const QString &text) override;
   void EnableQuickChoice(int g, const tk::Picture &face) override;
-  void SetQuickButtonEnabled(bool enabled) override;
   bool MainVisible() override;
   void FocusTextMain() override;
   QString TextWebUrl() override;

@@ -3,6 +3,7 @@
 #include "core/build_settings.h"
 #include "core/commands/command_box.h"
 #include "core/commands/completion.h"
+#include "core/commands/control_panel.h"
 #include "core/commands/launchers.h"
 #include "core/commands/tasks.h"
 #include "core/messages/messages.h"
@@ -25,15 +26,32 @@ std::optional<QString> WebEnding(const QString &code) {
   return endings.at(i);
 }
 
+// What the desktop lacks is no failure of the program: the user is told what is missing, and
+// nothing is left to report.
+QString TellMissing(Program &p, const QString &key, const QString &missing) {
+  MessageProcessNaming(p, key, missing);
+  return QString();
+}
+
+// Explorer on the folder, or the folder named when it does not exist.
+QString OpenTypedFolder(Program &p, const QString &folder) {
+  if (!folder.isEmpty() && !p.platform.fs.FolderExists(folder))
+    return TellMissing(p, QStringLiteral("MessageFolderNotFound"), folder);
+  return ActionProgramExplorer(p, ExplorerCommandLine(p, folder));
+}
+
 // The codes that take the Launch Name as it stands: the launcher's result, or nullopt when the
 // code names nothing to run.
 std::optional<QString> LaunchTyped(Program &p, const QString &code, const QString &name) {
-  if (code == QLatin1String("c."))
+  if (code == QLatin1String("c.")) {
+    if (ControlPanelCommandLine(name.toLower()) && !p.platform.launcher.HasSettingsProgram())
+      return TellMissing(p, QStringLiteral("MessageSettingsProgramNotFound"), name);
     return ActionProgramPanel(p, name);
+  }
   if (code == QLatin1String("d."))
-    return ActionProgramExplorer(p, ExplorerCommandLine(p, ActionGetSpecialFolder(p, name)));
+    return OpenTypedFolder(p, ActionGetSpecialFolder(p, name));
   if (code == QLatin1String("d="))
-    return ActionProgramExplorer(p, ExplorerCommandLine(p, name));
+    return OpenTypedFolder(p, name);
   if (code == QLatin1String("f=") || code == QLatin1String("p=") || code == QLatin1String("w="))
     return ActionProgramStartA(p, name);
   if (code == QLatin1String("e="))

@@ -31,7 +31,9 @@ QString ActionConfirmFamily(Program &p, const QString &path) {
   QString key;
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionConfirmFamily"), [&] {
     for (int i = 0; i <= p.family.FamilyLast; ++i) {
-      if (p.family.FamilyTable.at(static_cast<std::size_t>(i)).ExePath == path) {
+      const FamilyMember &member = p.family.FamilyTable.at(static_cast<std::size_t>(i));
+      if (member.ExePath == path) {
+        p.message.MessageSubject = member.Name;
         key = QStringLiteral("MessageFamilyProgram");
         return;
       }

@@ -15,7 +15,8 @@ QString ActionConfirmAddName(Program &p, const QString &name, const NameList &na
 // of the item that holds it.
 QString ActionConfirmAddPath(Program &p, const QString &path, const PathList &paths,
                              const NameList &names);
-// "MessageFamilyProgram" when the path is the executable of one of the family's programs.
+// "MessageFamilyProgram" when the path is the executable of one of the family's programs;
+// MessageSubject then holds that program's name.
 QString ActionConfirmFamily(Program &p, const QString &path);
 // "MessageUnstorableCharacter" when a name or path holds a double quote, CR or LF: a list file's
 // record cannot hold it, and writing it would break the whole file.

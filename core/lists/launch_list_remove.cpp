@@ -1,23 +1,6 @@
 #include "core/lists/launch_list_remove.h"
 
 #include "core/program.h"
-#include "toolkit/text_compare.h"
-
-namespace {
-
-// The entry with exactly this name and path; -1 when none. Equal names stand together in the
-// sorted names, so the search starts at the first of them.
-int FindItem(const ListPair &pair, const QString &name, const QString &path) {
-  for (int i = pair.Names.FindExact(name); i >= 0 && i < pair.Count(); ++i) {
-    if (pair.Names.At(i) == name && pair.Paths.At(i) == path)
-      return i;
-    if (tk::CompareIgnoringCase(pair.Names.At(i), name) != 0)
-      break;
-  }
-  return -1;
-}
-
-} // namespace
 
 ListPair &StoragePairHolding(Program &p, int g, const QString &path) {
   const bool onProgramDrive = p.start.RunningFromRemovable != 0 &&
@@ -28,14 +11,14 @@ ListPair &StoragePairHolding(Program &p, int g, const QString &path) {
 
 bool RemoveListedItem(Program &p, int g, const QString &name, const QString &path) {
   ListPair &merged = p.lists.ListItem.at(static_cast<std::size_t>(g));
-  const int index = FindItem(merged, name, path);
+  const int index = merged.Find(name, path);
   if (index < 0)
     return false;
   merged.RemoveAt(index);
   if (g < StoredGroupCount) {
     // Two items may share a name; the one stored with this path is the one removed.
     ListPair &side = StoragePairHolding(p, g, path);
-    if (const int stored = FindItem(side, name, path); stored >= 0)
+    if (const int stored = side.Find(name, path); stored >= 0)
       side.RemoveAt(stored);
   }
   return true;

@@ -4,6 +4,23 @@
 #include "core/lists/launch_list_remove.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
+#include "toolkit/text_compare.h"
+
+namespace {
+
+// Whether a name equal to this one ignoring case belongs to an entry other than `own`: completion
+// ignores case and takes the first such name, so the renamed entry could never be reached by
+// typing.
+bool NameOfAnotherEntry(const NameList &names, const QString &name, int own) {
+  for (int i = names.FindIgnoringCase(name);
+       i >= 0 && i < names.Count() && tk::CompareIgnoringCase(names.At(i), name) == 0; ++i) {
+    if (i != own)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
 
 QString ActionListRename(Program &p, int g, const QString &newName, int index) {
   QString key;
@@ -13,7 +30,7 @@ QString ActionListRename(Program &p, int g, const QString &newName, int index) {
       return;
     if (key = ActionConfirmSafeItem(newName, QString()); !key.isEmpty())
       return;
-    if (merged.Names.FindExact(newName) >= 0) {
+    if (merged.Names.FindExact(newName) >= 0 || NameOfAnotherEntry(merged.Names, newName, index)) {
       key = QStringLiteral("MessageNameAlreadyListed");
       return;
     }
@@ -24,8 +41,9 @@ QString ActionListRename(Program &p, int g, const QString &newName, int index) {
     p.ui.SetListItemNameIndex(g, 0);
     if (g >= StoredGroupCount)
       return;
+    // Two entries may share a name; the one stored with this path is the one renamed.
     ListPair &side = StoragePairHolding(p, g, path);
-    if (const int stored = side.Names.FindExact(oldName); stored >= 0)
+    if (const int stored = side.Find(oldName, path); stored >= 0)
       side.RemoveAt(stored);
     side.Insert(newName, path);
   });

@@ -13,6 +13,9 @@ struct ListPair {
 
   // The insertion rule: the name goes to its sorted place and the path to the same place.
   void Insert(const QString &name, const QString &path);
+  // The entry with exactly this name and this path (case counts in both); -1 when none. Two
+  // entries may share a name (files edited by hand bring them), so the path tells them apart.
+  int Find(const QString &name, const QString &path) const;
   // Removes entry index from both lists; throws std::out_of_range and changes nothing when the
   // index is outside either list.
   void RemoveAt(int index);

@@ -6,11 +6,20 @@
 
 namespace {
 
+constexpr int KeyEnter = 13;
 constexpr int KeyEscape = 27;
+constexpr int KeySpace = 32;
 
 constexpr tk::Color Blue = tk::RGB(0, 0, 255);
-constexpr tk::Color Green = tk::RGB(0, 128, 0);
+// Deep enough to read on the grey panel; 0, 128, 0 reads 2.8:1 there.
+constexpr tk::Color Green = tk::RGB(0, 100, 0);
 constexpr tk::Color Grey = tk::RGB(192, 192, 192);
+
+// The Continue button's face: the balls of the window's own grey, at the button's size. The big
+// balls drawn on another theme's ground showed that ground as a dark corner in the button.
+const tk::Picture &ContinueFace(bool enabled) {
+  return enabled ? frmBut::ImageMU(2) : frmBut::ImageMZ(0);
+}
 
 void MakeBold(tk::Label &label) {
   label.setFontName(QStringLiteral("MS Sans Serif"));
@@ -73,9 +82,12 @@ frmAgreement::frmAgreement(Program &p)
   LabelNoUse.ForEach([](int, tk::Label &label) { label.setBackStyle(0); });
 
   CheckAccept.setBackColor(Grey);
+  ImageContinue.setBorderStyle(0);
+  ImageContinue.setBackColor(Grey);
   CheckAccept.Click = [this] { CheckAccept_Click(); };
   CheckAccept.KeyPress = [this](int &KeyAscii) { CheckAccept_KeyPress(KeyAscii); };
   ImageContinue.Click = [this] { ImageContinue_Click(); };
+  ImageContinue.KeyPress = [this](int &KeyAscii) { ImageContinue_KeyPress(KeyAscii); };
   ImageContinue.MouseDown = [this](int, int, int, int) { ImageContinue_MouseDown(); };
   ImageContinue.MouseUp = [this](int, int, int, int) { ImageContinue_MouseUp(); };
   ImageExit.Click = [this] { ImageExit_Click(); };
@@ -89,7 +101,7 @@ void frmAgreement::Form_Load() {
   LabelProgName.setCaption(QStringLiteral("Pexolar"));
   ImageExit.setPicture(frmBut::ImageMX(0));
   ImageContinue.setEnabled(false);
-  ImageContinue.setPicture(frmBut::ImageBZ(4));
+  ImageContinue.setPicture(ContinueFace(false));
   const QSize screen = p_.platform.system.ScreenTwips();
   setLeft((screen.width() - Width()) / 2);
   setTop((screen.height() - Height()) / 2);
@@ -98,7 +110,7 @@ void frmAgreement::Form_Load() {
 void frmAgreement::CheckAccept_Click() {
   const bool ticked = CheckAccept.Value() == tk::vbChecked;
   ImageContinue.setEnabled(ticked);
-  ImageContinue.setPicture(ticked ? frmBut::ImageBU(22) : frmBut::ImageBZ(4));
+  ImageContinue.setPicture(ContinueFace(ticked));
 }
 
 void frmAgreement::CheckAccept_KeyPress(int &KeyAscii) {
@@ -111,6 +123,17 @@ void frmAgreement::CheckAccept_KeyPress(int &KeyAscii) {
 void frmAgreement::ImageContinue_Click() {
   p_.family.AgreementAccepted = -1;
   Unload();
+}
+
+// A disabled Continue takes neither the focus nor keys, so only a ticked box gets here.
+void frmAgreement::ImageContinue_KeyPress(int &KeyAscii) {
+  if (KeyAscii == KeyEnter || KeyAscii == KeySpace) {
+    KeyAscii = 0;
+    ImageContinue_Click();
+  } else if (KeyAscii == KeyEscape) {
+    KeyAscii = 0;
+    ImageExit_Click();
+  }
 }
 
 void frmAgreement::ImageExit_Click() { Unload(); }

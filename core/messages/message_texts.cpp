@@ -1,6 +1,7 @@
 #include "core/messages/message_texts.h"
 
 #include "core/build_settings.h"
+#include "core/startup/smallest_screen.h"
 
 #include <QStringList>
 
@@ -32,8 +33,7 @@ QString WelcomeText() {
       "Small round button next to \"W\" button shows the \"QuickLauncher\" window just in case "
       "anybody want it.",
       "",
-      "\"M\"  Minimize application window In Tray. To bring it back just hover mouse pointer over "
-      "tray icon.",
+      "\"M\"  Minimize application window In Tray. To bring it back just click on tray icon.",
       "\"X\"  Exit button.",
       "",
       "You will type Command in the Text Box (in between left most round button and \"+\" button) "
@@ -55,8 +55,8 @@ MessageTextEntry Plain(const QString &text) { return {text, {}, QStringLiteral("
 
 } // namespace
 
-std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
-                                                    const QString &existingItemName) {
+std::optional<MessageTextEntry>
+NonFatalMessageText(const QString &key, const QString &existingItemName, const QString &subject) {
   if (key == "MessageSystemItemNotAllowed") {
     return Plain(Lines({"System Folder or any File/Folder in it can not be opened or added to "
                         "Launch List.",
@@ -92,13 +92,21 @@ std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
                         "name please."}));
   }
   if (key == "MessageFamilyProgram") {
-    return Plain(Lines({"This is Tolvane's Program.", "",
-                        "There is no need to add this program in the List. To run Tolvane's "
-                        "program that you already have, type \"k.\" as CommandCode and the "
-                        "program name (such as, \"Pexolar\") as LaunchName and press enter on "
-                        "your keyboard.",
-                        "", "Here is an example:", "",
-                        "To launch \"Pexolar\" type \"k.Pexolar\" and press \"Enter\" key."}));
+    // "k." runs the maker's other programs, never Pexolar itself, which is running already.
+    if (subject == QLatin1String("Pexolar")) {
+      return Plain(Lines({"This is Tolvane's Program.", "",
+                          "There is no need to add this program in the List. It is Pexolar "
+                          "itself, which is running now."}));
+    }
+    return Plain(Lines(
+        {"This is Tolvane's Program.", "",
+         QStringLiteral("There is no need to add this program in the List. To run "
+                        "Tolvane's program that you already have, type \"k.\" as "
+                        "CommandCode and the program name (such as, \"%1\") as "
+                        "LaunchName and press enter on your keyboard.")
+             .arg(subject),
+         "", "Here is an example:", "",
+         QStringLiteral("To launch \"%1\" type \"k.%1\" and press \"Enter\" key.").arg(subject)}));
   }
   if (key == "MessageDriveNotReady") {
     return Plain("The Drive you are trying to select is not ready.");
@@ -112,6 +120,23 @@ std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
   }
   if (key == "MessageShortcutDeleted") {
     return Plain("Shortcut of Pexolar has been deleted from your Desktop.");
+  }
+  if (key == "MessageShortcutNotFound") {
+    return Plain("There is no shortcut of Pexolar on your Desktop, so there is nothing to delete.");
+  }
+  if (key == "MessageFolderNotFound") {
+    return Plain(Lines({"Could not find the Folder, it doesn't exist on this computer. Path of the "
+                        "Folder is:",
+                        "", subject}));
+  }
+  if (key == "MessageSettingsProgramNotFound") {
+    return Plain(
+        Lines({QStringLiteral("Could not find the Settings Program of your Desktop, so the "
+                              "Control Panel item \"%1\" can't be opened.")
+                   .arg(subject),
+               "",
+               "Control Panel items open in the Settings Program of your Desktop. "
+               "Please install it to open them."}));
   }
   if (key == "MessageGetUserName") {
     return MessageTextEntry{
@@ -133,9 +158,11 @@ std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
 
 std::optional<QString> FatalMessageText(const QString &key) {
   if (key == "MessageSmallScreen") {
-    return QStringLiteral("Screen resolution must be at least 1200x800 for Pexolar to run "
+    return QStringLiteral("Screen resolution must be at least %1x%2 for Pexolar to run "
                           "correctly. Since your screen resolution doesn't meet the requirement, "
-                          "Pexolar will exit now.");
+                          "Pexolar will exit now.")
+        .arg(SmallestScreenWidthPixels)
+        .arg(SmallestScreenHeightPixels);
   }
   if (key == "MessageNeedSriptRuntime") {
     return Lines({"Your machine need Microsoft Scripting Runtime update to run this Program.", "",

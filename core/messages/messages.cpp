@@ -81,6 +81,7 @@ void MessageClearAndRestore(Program &p) {
   m.MessageButtons.clear();
   m.MessageInputMode.clear();
   m.ExistingItemName.clear();
+  m.MessageSubject.clear();
   m.MessageBugPending = 0;
   if (!m.Windows.empty() || m.MessageNoMainWindow || !p.ui.MainLoaded()) {
     return;
@@ -105,7 +106,7 @@ void MessageProcess(Program &p) {
     MessageState &m = p.message;
     m.MessageTitle = UserCalledName(p);
     m.MessageButtons = QStringLiteral("OK");
-    const auto entry = NonFatalMessageText(m.MessageKey, m.ExistingItemName);
+    const auto entry = NonFatalMessageText(m.MessageKey, m.ExistingItemName, m.MessageSubject);
     if (!entry) {
       return;
     }
@@ -118,6 +119,12 @@ void MessageProcess(Program &p) {
     m.MessageFatal = 0;
     MessageAAAct(p, m.MessageTitle, m.MessageText, m.MessageButtons, m.MessageInputMode);
   });
+}
+
+void MessageProcessNaming(Program &p, const QString &key, const QString &subject) {
+  p.message.MessageKey = key;
+  p.message.MessageSubject = subject;
+  MessageProcess(p);
 }
 
 void MessageEnd(Program &p) {

@@ -1,19 +1,12 @@
 #include "core/messages/message_trap.h"
 #include "core/program.h"
+#include "core/startup/smallest_screen.h"
 #include "core/startup/startup_steps.h"
-
-namespace {
-
-// The smallest screen the windows fit on.
-constexpr int MinScreenWidthTwips = 13000;
-constexpr int MinScreenHeightTwips = 9600;
-
-} // namespace
 
 void AtStartConfirmScreen(Program &p) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:AtStartConfirmScreen"), [&] {
     const QSize screen = p.platform.system.ScreenTwips();
-    if (screen.width() < MinScreenWidthTwips || screen.height() < MinScreenHeightTwips) {
+    if (screen.width() < SmallestScreenWidthTwips || screen.height() < SmallestScreenHeightTwips) {
       p.message.MessageKey = QStringLiteral("MessageSmallScreen");
       MessageEnd(p);
       return;

@@ -12,8 +12,8 @@ inline const QString ProgramFileName = QStringLiteral("Pexolar.exe");
 // silently. Otherwise the title stays as it was and start-up goes on.
 void AtStartPrevInstance(Program &p);
 
-// Ends the program with "MessageSmallScreen" on a screen smaller than 13000 x 9600 twips, else
-// reads the desktop work area once.
+// Ends the program with "MessageSmallScreen" on a screen smaller than the smallest one every
+// window fits on (smallest_screen.h), else reads the desktop work area once.
 void AtStartConfirmScreen(Program &p);
 
 // The program's folder, ending in "\"; sets AppExePath. Ends the program with
@@ -34,7 +34,7 @@ QString AtStartDriveType(Program &p, const QString &root);
 // The program's side of loading the Add Item / Open pane, the pane window and the QuickLauncher,
 // which are made the first time they show. Runs once the bar shows, while start-up still runs,
 // in the order those windows loaded: the folder the pane shows and remembers; the Preferences
-// working copy of the QuickLauncher's default group, and the launch lists; no group asked of the
-// QuickLauncher yet, its default group the one it holds, and the bar's QuickLauncher button
-// usable exactly when a list holds an item.
+// working copy of the QuickLauncher's default group, and the launch lists (which the bar's
+// QuickLauncher button follows); no group asked of the QuickLauncher yet, and its default group
+// the one it holds.
 void AtStartWindowData(Program &p);

@@ -16,5 +16,4 @@ void AtStartWindowData(Program &p) {
   // A default group outside the five groups is no group: it never reaches the group buttons.
   const int group = p.settings.OptionQuickDefaultItem;
   w.QuickGroup = group >= 0 && group < GroupCount ? group : QuickGroupNone;
-  p.ui.SetQuickButtonEnabled(p.lists.AnyItems());
 }

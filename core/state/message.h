@@ -18,6 +18,9 @@ struct MessageContent {
   int MessageFatal = 0;
   int MessageBugPending = 0;
   QString ExistingItemName;
+  // What a message names besides: the folder or program found missing, the program of the family
+  // refused as an item.
+  QString MessageSubject;
 };
 
 struct MessageState : MessageContent {

@@ -1,6 +1,6 @@
 #pragma once
-// The theme state: the base colours and the two per-theme tables set once at start-up, and the
-// current theme's five colour roles and picture sets, which every themed window reads. The sets
+// The theme state: the base colours and the per-theme tables set once at start-up, and the
+// current theme's colour roles and picture sets, which every themed window reads. The sets
 // hold references to shared bank pictures (a tk::Picture shares its image), never copies; until
 // the first theme is built they are null and the roles 0.
 
@@ -50,15 +50,32 @@ struct ThemeState {
   tk::Color ColorLime = 0;
   tk::Color ColorGreen = 0;
   tk::Color ColorWhite = 0;
+  // Stronger stand-ins where a colour above reads too faintly on one theme's ground: theme 0's
+  // green links and chosen help topic, theme 5's accent.
+  tk::Color ColorDarkGreen = 0;
+  tk::Color ColorDeepSteel = 0;
+  tk::Color ColorPaleLime = 0;
   std::array<tk::Color, ThemeCount> ThemeBackColors{};
   std::array<tk::Color, ThemeCount> ThemeTextBackColors{};
+  std::array<tk::Color, ThemeCount> ThemeTextForeColors{};
+  std::array<tk::Color, ThemeCount> ThemeTextColors{};
+  std::array<tk::Color, ThemeCount> ThemeAccentColors{};
+  std::array<tk::Color, ThemeCount> ThemeBoxBackColors{};
+  std::array<tk::Color, ThemeCount> ThemeBoxTextColors{};
+  std::array<tk::Color, ThemeCount> ThemeInertBackColors{};
 
   // Colour roles of the current theme (ThemeCreate).
-  tk::Color ThemeColorBack = 0;
-  tk::Color ThemeColorTextBack = 0;
-  tk::Color ThemeColorText = 0;
-  tk::Color ThemeColorAccent = 0;
-  tk::Color ThemeColorAlert = 0;
+  tk::Color ThemeColorBack = 0;     // windows, panels, frames, option and check boxes, labels
+  tk::Color ThemeColorTextBack = 0; // the main bar's three boxes
+  tk::Color ThemeColorTextFore = 0; // their text
+  tk::Color ThemeColorText = 0;     // text of labels, frames, options and check boxes
+  tk::Color ThemeColorAccent = 0;   // titles, headings and links
+  tk::Color ThemeColorAlert = 0;    // the help window's welcome line and About topic
+  // The boxes and lists of the other windows, their text, and the ground of a box or list that
+  // takes no input (locked or disabled): darker than one that does, as readable.
+  tk::Color ThemeColorBoxBack = 0;
+  tk::Color ThemeColorBoxText = 0;
+  tk::Color ThemeColorInertBack = 0;
 
   // Picture sets of the current theme (ThemeCreate); read them with at(), never [].
   std::array<tk::Picture, MenuFaceCount> PicMenu;        // by MenuFace, normal

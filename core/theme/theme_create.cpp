@@ -23,13 +23,17 @@ std::size_t ThemeSlot(int t) {
 void ThemeCreate(Program &p, int t) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ThemeCreate"), [&] {
     ThemeState &s = p.theme;
-    s.ThemeColorTextBack = s.ThemeTextBackColors.at(ThemeSlot(t));
-    s.ThemeColorBack = s.ThemeBackColors.at(ThemeSlot(t));
+    const std::size_t theme = ThemeSlot(t);
+    s.ThemeColorTextBack = s.ThemeTextBackColors.at(theme);
+    s.ThemeColorBack = s.ThemeBackColors.at(theme);
 
-    const bool dark = t > 1;
-    s.ThemeColorText = dark ? s.ColorLightGrey : s.ColorDarkGrey;
-    s.ThemeColorAccent = dark ? s.ColorLime : s.ColorNavy;
+    s.ThemeColorTextFore = s.ThemeTextForeColors.at(theme);
+    s.ThemeColorText = s.ThemeTextColors.at(theme);
+    s.ThemeColorAccent = s.ThemeAccentColors.at(theme);
     s.ThemeColorAlert = t < 2 ? tk::RGB(192, 0, 0) : tk::RGB(255, 255, 0);
+    s.ThemeColorBoxBack = s.ThemeBoxBackColors.at(theme);
+    s.ThemeColorBoxText = s.ThemeBoxTextColors.at(theme);
+    s.ThemeColorInertBack = s.ThemeInertBackColors.at(theme);
 
     for (int i = 0; i < MenuFaceCount; ++i) {
       const auto face = static_cast<std::size_t>(i);

@@ -13,6 +13,7 @@ class FakeLauncher : public Launcher, public Recorder {
 public:
   int shellOpenResult = 42; // what ShellOpen returns; 32 or below is a failure, 2 missing
   bool startCommandLineResult = true;
+  bool hasSettingsProgram = true; // what HasSettingsProgram answers
   // Runs inside every ShellOpen and StartCommandLine, before it answers: a test looks at the
   // program as it is at the moment a target opens.
   std::function<void(const QString &target)> whileOpening;
@@ -29,6 +30,7 @@ public:
       whileOpening(commandLine);
     return startCommandLineResult;
   }
+  bool HasSettingsProgram() override { return hasSettingsProgram; }
   void StartScreenSaver() override { Record(QStringLiteral("StartScreenSaver"), {}); }
 };
 

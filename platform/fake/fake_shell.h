@@ -16,12 +16,15 @@ public:
 
   // Name ("Desktop", ...) -> Windows path without a trailing "\"; looked up ignoring case.
   std::map<QString, QString> specialFolders;
+  // The ending of shortcut files: this host's.
+  QString shortcutExtension = QStringLiteral(".desktop");
   // Every shortcut saved, in order.
   std::vector<Shortcut> shortcuts;
   // Full value name ("HKEY_CURRENT_USER\SOFTWARE\...\Run\Tolvane Pexolar") -> text.
   std::map<QString, QString> registry;
 
   QString SpecialFolders(const QString &name) override;
+  QString ShortcutExtension() override { return shortcutExtension; }
   void SaveShortcut(const Shortcut &shortcut) override;
   QString RegRead(const QString &name) override;
   void RegWrite(const QString &name, const QString &value) override;

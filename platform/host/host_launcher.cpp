@@ -1,5 +1,7 @@
 #include "platform/host/host_launcher.h"
 
+#include "platform/program_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,22 +21,6 @@ bool IsUrl(const QString &target) {
 bool IsWindowsPath(const QString &target) {
   return target.size() >= 2 && target[1] == QLatin1Char(':') && target[0].unicode() < 0x80 &&
          target[0].isLetter();
-}
-
-// A file the host can run itself. On removable volumes every file may carry the executable bit,
-// so the bit alone would start documents; the content must be a program or a script.
-bool IsProgramFile(const QFileInfo &info) {
-  if (!info.isFile() || !info.isExecutable()) {
-    return false;
-  }
-  QFile file(info.absoluteFilePath());
-  if (!file.open(QIODevice::ReadOnly)) {
-    return false;
-  }
-  const QByteArray start = file.read(4);
-  return start == "\x7f"
-                  "ELF" ||
-         start.startsWith("#!");
 }
 
 bool Start(const QString &program, const QStringList &arguments) {
@@ -99,7 +85,7 @@ int HostLauncher::OpenHostPath(const QString &hostPath) {
   if (!info.exists()) {
     return FileNotFound;
   }
-  if (IsProgramFile(info)) {
+  if (IsProgramFile(info.absoluteFilePath())) {
     return Start(info.absoluteFilePath(), {}) ? Opened : NoAssociation;
   }
   // An absolute path: xdg-open cannot take it for an option.
@@ -142,12 +128,12 @@ bool HostLauncher::OpenFolder(const QString &folder) {
   return StartOpener(QFileInfo(*host).absoluteFilePath());
 }
 
-bool HostLauncher::StartSettings() {
-  struct SettingsProgram {
+QString HostLauncher::SettingsProgram() {
+  struct Candidate {
     const char *desktop; // as XDG_CURRENT_DESKTOP names it
     const char *program;
   };
-  static constexpr SettingsProgram programs[] = {
+  static constexpr Candidate programs[] = {
       {"GNOME", "gnome-control-center"},   {"KDE", "systemsettings"},
       {"XFCE", "xfce4-settings-manager"},  {"MATE", "mate-control-center"},
       {"X-Cinnamon", "cinnamon-settings"}, {"LXQt", "lxqt-config"},
@@ -155,18 +141,20 @@ bool HostLauncher::StartSettings() {
   const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
   // The running desktop's own program first, then any that is installed.
   for (const bool ownDesktopOnly : {true, false}) {
-    for (const SettingsProgram &entry : programs) {
+    for (const Candidate &entry : programs) {
       if (ownDesktopOnly && !desktops.contains(QLatin1String(entry.desktop), Qt::CaseInsensitive)) {
         continue;
       }
       const QString found = QStandardPaths::findExecutable(QLatin1String(entry.program));
       if (!found.isEmpty()) {
-        return Start(found, {});
+        return found;
       }
     }
   }
-  return false;
+  return {};
 }
+
+bool HostLauncher::HasSettingsProgram() { return !SettingsProgram().isEmpty(); }
 
 bool HostLauncher::StartCommandLine(const QString &commandLine) {
   const QString line = commandLine.trimmed();
@@ -176,7 +164,7 @@ bool HostLauncher::StartCommandLine(const QString &commandLine) {
     return OpenFolder(blank < 0 ? QString() : line.mid(blank + 1));
   }
   if (IsProgram(first, windowsFolder_, QStringLiteral("rundll32.exe"))) {
-    return StartSettings();
+    return Start(SettingsProgram(), {});
   }
   QStringList words = SplitCommandLine(line);
   if (words.isEmpty()) {

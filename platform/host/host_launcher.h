@@ -17,12 +17,14 @@ public:
 
   int ShellOpen(const QString &target) override;
   bool StartCommandLine(const QString &commandLine) override;
+  bool HasSettingsProgram() override;
   void StartScreenSaver() override;
 
 private:
   int OpenHostPath(const QString &hostPath);
   bool OpenFolder(const QString &folder);
-  bool StartSettings();
+  // The desktop's settings program; "" when none is installed.
+  static QString SettingsProgram();
 
   const Drives &drives_;
   QString windowsFolder_;

@@ -63,6 +63,9 @@ QString HostShell::SpecialFolders(const QString &name) {
   return {};
 }
 
+// File managers take a desktop entry for a launcher only under this name.
+QString HostShell::ShortcutExtension() { return QStringLiteral(".desktop"); }
+
 void HostShell::SaveShortcut(const Shortcut &shortcut) {
   const std::optional<QString> file = drives_.ToHost(shortcut.FullName);
   const std::optional<QString> target = drives_.ToHost(shortcut.TargetPath);

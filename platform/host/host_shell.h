@@ -11,6 +11,7 @@ public:
   explicit HostShell(const Drives &drives);
 
   QString SpecialFolders(const QString &name) override;
+  QString ShortcutExtension() override;
   void SaveShortcut(const Shortcut &shortcut) override;
   QString RegRead(const QString &name) override;
   void RegWrite(const QString &name, const QString &value) override;

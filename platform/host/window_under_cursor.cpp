@@ -1,6 +1,7 @@
 #include "platform/host/window_under_cursor.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -93,11 +94,24 @@ System::WindowHandle X11WindowAtPoint(xcb_connection_t *connection, int x, int y
   return 0;
 }
 
+// The point in the desktop's own pixels. The program counts logical pixels; on a scaled display
+// (QT_SCALE_FACTOR, a high-density screen) each holds several of the X server's, counted from the
+// screen's corner, which both place alike.
+QPoint DesktopPixels(QPoint logical) {
+  const QScreen *screen = qGuiApp ? QGuiApplication::screenAt(logical) : nullptr;
+  if (!screen) {
+    return logical;
+  }
+  const QPoint corner = screen->geometry().topLeft();
+  return corner + (QPointF(logical - corner) * screen->devicePixelRatio()).toPoint();
+}
+
 } // namespace
 
 System::WindowHandle WindowAtPoint(int x, int y) {
   if (xcb_connection_t *connection = X11Connection()) {
-    return X11WindowAtPoint(connection, x, y);
+    const QPoint desktop = DesktopPixels(QPoint(x, y));
+    return X11WindowAtPoint(connection, desktop.x(), desktop.y());
   }
   // Without X11 only the program's own windows can be found.
   const QWindow *own = qGuiApp ? QGuiApplication::topLevelAt(QPoint(x, y)) : nullptr;

@@ -7,8 +7,9 @@
 
 namespace platform::host {
 
-// The window at the point (screen pixels): the topmost of the program's own windows or of the
-// X11 client windows that tell their process; 0 when there is none or the display cannot tell.
+// The window at the point (the program's logical screen pixels): the topmost of the program's own
+// windows or of the X11 client windows that tell their process; 0 when there is none or the display
+// cannot tell.
 System::WindowHandle WindowAtPoint(int x, int y);
 
 // This process for one of its own windows, else the process an X11 window tells; 0 when the

@@ -61,6 +61,7 @@ const BankArrayCase BankTable[] = {
     {"frmHid", "ImageQBackM", frmHid::ImageQBackM, 7, 121, 31},
     {"frmHid", "ImageQBackB", frmHid::ImageQBackB, 7, 651, 31},
     {"frmBack", "ImageBack", frmBack::ImageBack, 7, 450, 721},
+    {"frmBack", "ImagePicture", frmBack::ImagePicture, 7, 411, 136},
 };
 
 // The seven theme window colours, red, green, blue.
@@ -147,6 +148,7 @@ TEST(PictureBanks, ThemePicturesLieOnTheThemeWindowColour) {
       {"ImageBackMain", frmHid::ImageBackMain, 1, 200, 15},
       {"ImageQBackS", frmHid::ImageQBackS, 1, 10, 15},
       {"ImageBack", frmBack::ImageBack, 1, 225, 360},
+      {"ImagePicture", frmBack::ImagePicture, 1, 10, 68},
   };
   for (const auto &c : cases) {
     for (int t = 0; t < 7; ++t) {

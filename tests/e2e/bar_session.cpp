@@ -8,17 +8,31 @@ std::pair<Pexolar *, Window> BarTest::StartToBar() {
   return {&run, bar};
 }
 
+void BarTest::EnterCommand(const Window &bar, const QString &command) {
+  // The command box TextMain, inside PictureBackMain at 600.
+  constexpr int TextMainLeft = 600 + 120, TextMainWidth = 1812, TextMainHeight = 372;
+  desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
+  desktop().Key(bar, "ctrl+a");
+  desktop().Type(bar, command);
+  desktop().Key(bar, "Return");
+}
+
 void BarTest::WriteData(const QString &name, const QByteArray &content) {
   WriteFile(FixedDataFolder() + "/" + name, content);
 }
 
-std::optional<Window> BarTest::AddWebAddress(const Window &bar, const QString &address,
-                                             const QString &name) {
-  // The web button PictureWeb inside PictureBackMain at 600; the two boxes inside PictureBackWeb at
-  // 6360, in twips.
-  constexpr int WebLeft = 600 + 4200, WebTop = 30, WebSize = 235;
-  constexpr int UrlLeft = 6360 + 600, UrlWidth = 2400, NameLeft = 6360 + 4440, NameWidth = 1092;
-  constexpr int BoxHeight = 300;
+namespace {
+
+// The bar's web button, in twips inside PictureBackMain, which starts at 600 in the bar; the web
+// pane's boxes, in twips inside PictureBackWeb, which starts at 6360.
+constexpr int WebLeft = 600 + 4200, WebTop = 30, WebSize = 235;
+constexpr int UrlLeft = 6360 + 600, UrlWidth = 2400, NameLeft = 6360 + 4440, NameWidth = 1092;
+constexpr int BoxHeight = 300;
+
+} // namespace
+
+std::optional<Window> BarTest::AddWebPage(const Window &bar, const QString &url,
+                                          const QString &name) {
   desktop().ClickControl(bar, WebLeft, WebTop, WebSize, WebSize);
   std::optional<Window> wide;
   if (!WaitUntil(
@@ -26,12 +40,10 @@ std::optional<Window> BarTest::AddWebAddress(const Window &bar, const QString &a
             wide = desktop().Refresh(bar);
             return wide && wide->geometry.width() > bar.geometry.width();
           },
-          5000)) {
-    ADD_FAILURE() << "the web pane did not open";
+          5000))
     return std::nullopt;
-  }
   desktop().ClickControl(*wide, UrlLeft, 0, UrlWidth, BoxHeight);
-  desktop().Type(*wide, address);
+  desktop().Type(*wide, url);
   // The name box shows once the address box holds text.
   desktop().ClickControl(*wide, NameLeft, 0, NameWidth, BoxHeight);
   desktop().Type(*wide, name);

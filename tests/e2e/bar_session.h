@@ -4,6 +4,8 @@
 
 #include "tests/e2e/e2e_fixture.h"
 
+#include <optional>
+
 namespace e2e {
 
 class BarTest : public E2eTest {
@@ -13,11 +15,13 @@ protected:
   std::pair<Pexolar *, Window> StartToBar();
   // Writes a data file into the fixed drive's data folder before the start.
   void WriteData(const QString &name, const QByteArray &content);
-  // Adds an address to the Web URL list as a user does: the bar's web button widens the bar, the
-  // address and the Launch Name go into the web pane's two boxes, and Enter adds them. The widened
-  // bar; nullopt, with the failure added, when the bar did not widen.
-  std::optional<Window> AddWebAddress(const Window &bar, const QString &address,
-                                      const QString &name);
+  // Replaces whatever the bar's command box holds (its name at start) by the command and presses
+  // Enter.
+  void EnterCommand(const Window &bar, const QString &command);
+  // Opens the web pane of the bar at its normal width, types the address and the Launch Name into
+  // its two boxes and presses Enter, as a user adds a web page; returns the bar at the web width,
+  // nullopt when the web pane did not open.
+  std::optional<Window> AddWebPage(const Window &bar, const QString &url, const QString &name);
 };
 
 } // namespace e2e

@@ -10,11 +10,10 @@
 namespace e2e {
 namespace {
 
-// The bar, in twips: its pane buttons and command box inside PictureBackMain, which starts at 600.
+// The bar, in twips: its pane buttons inside PictureBackMain, which starts at 600.
 constexpr int BackMainLeft = 600;
 constexpr int AddItemButtonLeft = BackMainLeft + 2040, OpenButtonLeft = BackMainLeft + 2400;
 constexpr int ButtonTop = 30, ButtonSize = 235;
-constexpr int TextMainLeft = BackMainLeft + 120, TextMainWidth = 1812, TextMainHeight = 372;
 
 // The pane, in twips from its window's corner: the panel PictureBrowse lies at 120, 120 and
 // places its controls inside its 2-pixel border.
@@ -23,9 +22,10 @@ struct Place {
   int left, top, width, height;
 };
 constexpr Place OptionFile{Panel + 1800 + 1140, Panel + 240 + 240, 852, 240};
-constexpr Place OptionWebURL{Panel + 1800 + 1140, Panel + 240 + 480, 1092, 240};
+constexpr Place OptionWebURL{Panel + 1800 + 1140, Panel + 240 + 468, 1092, 228};
 constexpr Place DirWork{Panel + 120, Panel + 1440, 2412, 3528};
 constexpr Place FileWork{Panel + 2640, Panel + 1440, 2412, 3528};
+constexpr Place TextAddPath{Panel + 120 + 120, Panel + 6840 + 240, 4692, 285};
 constexpr Place TextAddName{Panel + 120 + 240, Panel + 7680 + 240, 1812, 285};
 constexpr Place PictureSelectOK{Panel + 4200 + 504, Panel + 5160 + 240, 168, 168};
 // A list's first row, a few pixels below its top edge.
@@ -53,6 +53,10 @@ protected:
     set.write(FixedSetFile(2400, 3600, -1, folder));
     set.close();
     return StartToBar();
+  }
+
+  void ExpectReadable(const Window &window, const Place &at) {
+    E2eTest::ExpectReadable(window, at.left, at.top, at.width, at.height);
   }
 
   void Click(const Window &window, const Place &at) {
@@ -105,16 +109,29 @@ TEST_F(BrowsePane, AddsABrowsedFileWhichItsCommandThenOpens) {
   desktop().Key(pane, "Return"); // closes the pane
   WaitForPaneToClose(*run);
 
-  desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
-  desktop().Key(bar, "ctrl+a");
-  desktop().Type(bar, "f-rep");
-  desktop().Key(bar, "Return");
+  EnterCommand(bar, "f-rep");
   ExpectOpened(*run, host);
   ExitByButton(*run);
 
   EXPECT_EQ(ListFile("ListFile.Tolvane"), CrLfRecords({R"("Report","C:\Data\docs\report.txt")"}));
   EXPECT_EQ(ListFile("Set.Tolvane")->split('\n').value(4), "\"C:\\Data\\docs\"\r")
       << "the pane remembers the folder it showed last";
+}
+
+// The first theme, the one a new user meets: the path picked into the locked box and the files of
+// the list that an address type disables read on their grounds.
+TEST_F(BrowsePane, ThePickedPathAndTheDisabledFileListReadInTheFirstTheme) {
+  PutFile("C:\\Data\\report.txt");
+  PutFile("C:\\Data\\tool.exe");
+  const auto [run, bar] = StartBrowsingIn("C:\\Data");
+  const Window pane = OpenPane(*run, bar, AddItemButtonLeft, "Add Item");
+
+  Click(pane, OptionFile);
+  ClickFirstRow(pane, FileWork); // report.txt, into the path box
+  ExpectReadable(pane, TextAddPath);
+  Click(pane, OptionWebURL); // the list, disabled, shows the programs: tool.exe
+  ExpectReadable(pane, Place{FileWork.left, FileWork.top, FileWork.width, 3 * FirstRowTop});
+  ExitByButton(*run);
 }
 
 TEST_F(BrowsePane, TheOpenPaneOpensExactlyTheChosenFile) {

@@ -17,9 +17,6 @@ const TypedCommand kCommands[] = {
     {"p-no", "%1/Apps/notes.txt"}, // completes to the listed "Notes"
 };
 
-// The command box TextMain in the bar, in twips (inside PictureBackMain at 600).
-constexpr int TextMainLeft = 600 + 120, TextMainWidth = 1812, TextMainHeight = 372;
-
 class Commands : public BarTest {
 protected:
   void PrepareProgramList() {
@@ -44,11 +41,7 @@ TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
   QStringList expected;
   for (const TypedCommand &command : kCommands) {
     SCOPED_TRACE(command.typed);
-    // Whatever the box holds (the bar's name at start) is replaced by the command.
-    desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
-    desktop().Key(bar, "ctrl+a");
-    desktop().Type(bar, command.typed);
-    desktop().Key(bar, "Return");
+    EnterCommand(bar, command.typed);
     expected << QString::fromUtf8(command.expected).replace("%1", DriveC());
     EXPECT_TRUE(WaitUntil([&] { return OpenerRecord().size() >= expected.size(); }, 5000))
         << "nothing was opened; the program said:\n"
@@ -65,10 +58,7 @@ TEST_F(Commands, ACommandTypedAsTheBarAppearsCompletesAgainstTheListReadAtStart)
   PrepareProgramList();
   Pexolar &run = Start(PlaceRegisteredProgram());
   const Window bar = run.MainBar();
-  desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
-  desktop().Key(bar, "ctrl+a"); // the box holds the bar's name at start
-  desktop().Type(bar, "p-no");
-  desktop().Key(bar, "Return");
+  EnterCommand(bar, "p-no");
   EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000))
       << "nothing was opened; the program said:\n"
       << run.Output().toStdString();
@@ -81,10 +71,7 @@ TEST_F(Commands, AMissingTargetTypedTwiceIsOfferedBothTimes) {
   const auto [run, bar] = StartToBar();
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
-    desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
-    desktop().Key(bar, "ctrl+a");
-    desktop().Type(bar, "f=C:\\Nowhere\\missing.txt");
-    desktop().Key(bar, "Return");
+    EnterCommand(bar, "f=C:\\Nowhere\\missing.txt");
     const Window offer = run->Message();
     using namespace layout;
     desktop().ClickControl(offer, CancelLeft, CancelTop, ButtonSize, ButtonSize); // No

@@ -1,5 +1,8 @@
 #include "tests/e2e/e2e_fixture.h"
 
+#include "tests/e2e/screen_pixels.h"
+#include "tests/support/text_contrast.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -174,18 +177,19 @@ Pexolar &E2eTest::Start(const QString &exe, const Desktop &on) {
 
 Window E2eTest::AcceptFirstStart(Pexolar &run, const QString &firstName) {
   using namespace layout;
+  const Desktop &on = run.desktop();
   {
     SCOPED_TRACE("the agreement window");
     const Window agreement = run.Agreement();
-    desktop_.ClickControl(agreement, AcceptLeft, AcceptTop, AcceptSize, AcceptSize);
-    desktop_.ClickControl(agreement, ContinueLeft, ContinueTop, ButtonSize, ButtonSize);
+    on.ClickControl(agreement, AcceptLeft, AcceptTop, AcceptSize, AcceptSize);
+    on.ClickControl(agreement, ContinueLeft, ContinueTop, ButtonSize, ButtonSize);
     EXPECT_TRUE(run.WaitForNoWindow(Pexolar::IsAgreement)) << "the agreement window stayed";
   }
   {
     SCOPED_TRACE("the name prompt");
     const Window prompt = run.Message();
-    desktop_.ClickControl(prompt, FirstNameLeft, FirstNameTop, NameWidth, NameHeight);
-    desktop_.Type(prompt, firstName);
+    on.ClickControl(prompt, FirstNameLeft, FirstNameTop, NameWidth, NameHeight);
+    on.Type(prompt, firstName);
     AnswerMessageOk(run, prompt);
   }
   {
@@ -197,19 +201,40 @@ Window E2eTest::AcceptFirstStart(Pexolar &run, const QString &firstName) {
 
 void E2eTest::AnswerMessageOk(Pexolar &run, const Window &message) {
   using namespace layout;
-  desktop_.ClickControl(message, OkLeft, OkTop, ButtonSize, ButtonSize);
+  run.desktop().ClickControl(message, OkLeft, OkTop, ButtonSize, ButtonSize);
   EXPECT_TRUE(run.WaitForNoWindow([&](const Window &w) { return w.id == message.id; }))
       << "the message window stayed";
 }
 
+void E2eTest::ExpectReadable(const Window &window, int left, int top, int width, int height) {
+  // Inside the control's edge, on the screen.
+  constexpr int Edge = 3;
+  const QRect area(window.geometry.topLeft() + QPoint(left, top) / TwipsPerPixel,
+                   QSize(width, height) / TwipsPerPixel);
+  const QRect inside = area.adjusted(Edge, Edge, -Edge, -Edge);
+  double contrast = 1;
+  WaitUntil(
+      [&] {
+        const std::optional<QImage> shown = ScreenPicture(desktop_.Display(), inside);
+        if (!shown)
+          return false;
+        const QRect all = shown->rect();
+        const QRgb ground = GroundIn(*shown, all);
+        contrast = ContrastRatio(ground, InkIn(*shown, all, ground));
+        return contrast >= 4.5;
+      },
+      3000);
+  EXPECT_GE(contrast, 4.5) << "on the screen at " << inside.x() << "," << inside.y();
+}
+
 void E2eTest::ExitByButton(Pexolar &run) {
   using namespace layout;
-  desktop_.ClickControl(run.MainBar(), ExitLeft, ExitTop, ExitSize, ExitSize);
+  run.desktop().ClickControl(run.MainBar(), ExitLeft, ExitTop, ExitSize, ExitSize);
   EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
 }
 
 void E2eTest::ExitByClose(Pexolar &run) {
-  EXPECT_TRUE(desktop_.RequestClose(run.MainBar()));
+  EXPECT_TRUE(run.desktop().RequestClose(run.MainBar()));
   EXPECT_EQ(run.WaitForExit(), 0) << run.Output().toStdString();
 }
 

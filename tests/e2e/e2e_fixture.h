@@ -64,6 +64,8 @@ public:
   Pexolar &operator=(const Pexolar &) = delete;
 
   qint64 Pid() const { return pid_; }
+  // The display it runs on.
+  const Desktop &desktop() const { return desktop_; }
   bool Running();
   // The exit status once the program ended within the time; nullopt if it still runs or crashed.
   std::optional<int> WaitForExit(int timeoutMs = ExitTimeoutMs);
@@ -142,6 +144,11 @@ protected:
   void ExitByClose(Pexolar &run);
   // Clicks the OK button of the message window showing.
   void AnswerMessageOk(Pexolar &run, const Window &message);
+  // Waits until the text a control shows in the window (left, top, width, height in twips, the
+  // control's own edge included) reads against its ground at 4.5:1, measured on the screen, and
+  // fails the test with the contrast reached when it does not. The control must not have the
+  // focus: its caret is drawn in the ground's opposite colour.
+  void ExpectReadable(const Window &window, int left, int top, int width, int height);
 
   // Whole file; nullopt when there is none.
   static std::optional<QByteArray> ReadFile(const QString &hostPath);

@@ -61,7 +61,7 @@ void PrintTo(const ExitRun &run, std::ostream *out) { *out << run.name; }
 
 class ExitFiles : public BarTest, public testing::WithParamInterface<ExitRun> {
 public:
-  using BarTest::AddWebAddress;
+  using BarTest::AddWebPage;
 
   void ClickBar(const Window &bar, int left) {
     desktop().ClickControl(bar, left, BarButtonTop, BarButtonSize, BarButtonSize);
@@ -150,7 +150,7 @@ const ExitRun Runs[] = {
      Registered(false, {{FixedComputer + "Set.Tolvane", SetFile(57, "", -1, -1, 0, 2, 0)},
                         {FixedComputer + "ListProg.Tolvane", CrLfRecords({ToolsProgram})}}),
      [](ExitFiles &t, Pexolar &, const Window &bar) {
-       EXPECT_TRUE(t.AddWebAddress(bar, "https://example.org/docs", "Docs"));
+       EXPECT_TRUE(t.AddWebPage(bar, "https://example.org/docs", "Docs"));
      },
      {{Travelling + "ListWeb.Tolvane", CrLfRecords({R"("Docs","https://example.org/docs")"})},
       {Travelling + "COMData.Tolvane", CountsFile(-1, 0)}}},
@@ -174,7 +174,7 @@ const ExitRun Runs[] = {
                        {Travelling + "ListMail.Tolvane", CrLfRecords({MailRecord})}}),
      [](ExitFiles &t, Pexolar &run, const Window &bar) {
        t.ShowAndHideQuickLauncher(run, bar);
-       EXPECT_TRUE(t.AddWebAddress(bar, "https://example.org/", "Home"));
+       EXPECT_TRUE(t.AddWebPage(bar, "https://example.org/", "Home"));
      },
      {{Travelling + "ListWeb.Tolvane", CrLfRecords({R"("Home","https://example.org/")"})},
       {Travelling + "COMData.Tolvane", CountsFile(0, 0)}}},

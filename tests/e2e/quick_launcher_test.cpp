@@ -13,6 +13,8 @@ constexpr int ShowQuickLeft = 600 + 4615, ShowQuickTop = 90, ShowQuickSize = 120
 // PictureQuickBack at 2400), in twips.
 constexpr int ForwardLeft = 600 + 24, ForwardTop = 0, RoundSize = 168;
 constexpr int ItemLeft = 2400 + 156, ItemStep = 360, ItemTop = 60;
+// The Web URL group button, last of the five in PictureChoiceBack at 840.
+constexpr int WebChoiceLeft = 840 + 1080, ChoiceTop = 90;
 
 class QuickLauncher : public BarTest {};
 
@@ -43,6 +45,27 @@ TEST_F(QuickLauncher, OpensTheItemOfTheButtonOnTheSecondPage) {
       << "nothing was opened; the program said:\n"
       << run->Output().toStdString();
   EXPECT_EQ(OpenerRecord(), QStringList{DriveC() + "/Apps/doc23.txt"});
+  ExitByButton(*run);
+}
+
+// Every first run starts with empty lists: the toggle must come alive with the first item.
+TEST_F(QuickLauncher, OnAFirstRunTheFirstWebPageAddedIsWithinReach) {
+  const auto [run, bar] = StartToBar();
+  const std::optional<Window> wide = AddWebPage(bar, "https://example.org/docs", "Docs");
+  ASSERT_TRUE(wide.has_value()) << "the web pane did not open";
+
+  desktop().ClickControl(*wide, ShowQuickLeft, ShowQuickTop, ShowQuickSize, ShowQuickSize);
+  const auto quick =
+      run->WaitForWindow([](const Window &w) { return w.name == QStringLiteral("QuickLaunch"); });
+  ASSERT_TRUE(quick.has_value()) << "the QuickLauncher did not open; the program said:\n"
+                                 << run->Output().toStdString();
+
+  desktop().ClickControl(*quick, WebChoiceLeft, ChoiceTop, RoundSize, RoundSize);
+  desktop().ClickControl(*quick, ItemLeft, ItemTop, RoundSize, RoundSize);
+  EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000))
+      << "nothing was opened; the program said:\n"
+      << run->Output().toStdString();
+  EXPECT_EQ(OpenerRecord(), QStringList{"https://example.org/docs"});
   ExitByButton(*run);
 }
 

@@ -36,9 +36,9 @@ TEST_P(RefusedStart, ShowsTheFatalMessageAndCreatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedStart,
                          testing::Values(
-                             // One pixel less than 1084 x 800 in either direction is too small.
-                             RefusalCase{"ScreenTooNarrow", QSize(1083, 1024), "Pexolar.exe"},
-                             RefusalCase{"ScreenTooLow", QSize(1280, 799), "Pexolar.exe"},
+                             // One pixel less than 861 x 760 in either direction is too small.
+                             RefusalCase{"ScreenTooNarrow", QSize(860, 1024), "Pexolar.exe"},
+                             RefusalCase{"ScreenTooLow", QSize(1280, 759), "Pexolar.exe"},
                              RefusalCase{"ProgramFileRenamed", QSize(1280, 1024), "Launcher.exe"}));
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// Reading what an X display shows, to tell a drawn control from an empty one.
+// Reading what an X display shows, to tell a drawn control from an empty one and to measure what
+// it draws.
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -8,8 +10,10 @@
 
 namespace e2e {
 
-// The number of different pixel values in the area of the screen (in pixels, clipped to the
-// screen); nullopt when the display cannot be read.
+// What the screen shows in the area (in pixels, clipped to the screen); nullopt when the display
+// cannot be read.
+std::optional<QImage> ScreenPicture(const QString &display, const QRect &area);
+// The number of different colours in the area; nullopt when the display cannot be read.
 std::optional<int> DistinctPixelValues(const QString &display, const QRect &area);
 
 } // namespace e2e

@@ -48,7 +48,9 @@ TEST_F(WebPane, EveryButtonOfTheBarShowsAFace) {
 
 TEST_F(WebPane, AddsTheTypedAddressToTheWebList) {
   const auto [run, narrow] = StartToBar();
-  ASSERT_TRUE(AddWebAddress(narrow, "https://example.org/docs", "Docs"));
+
+  ASSERT_TRUE(AddWebPage(narrow, "https://example.org/docs", "Docs").has_value())
+      << "the web pane did not open";
   ExitByButton(*run);
 
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"),

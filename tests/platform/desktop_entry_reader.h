@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -86,4 +88,28 @@ inline std::optional<QStringList> SplitExec(const QString &exec) {
     each.replace(QStringLiteral("%%"), QStringLiteral("%"));
   }
   return args;
+}
+
+// What the desktop's own checker, desktop-file-validate (desktop-file-utils, which ./dev installs),
+// finds wrong with the entry: its errors, empty when there are none; nullopt when the checker is
+// not installed. Hints and warnings about style are no errors.
+inline std::optional<QString> DesktopEntryErrors(const QString &hostPath) {
+  const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+  if (validator.isEmpty()) {
+    return std::nullopt;
+  }
+  QProcess check;
+  check.start(validator, {hostPath});
+  check.waitForFinished();
+  QStringList errors;
+  for (const QString &line : QString::fromUtf8(check.readAllStandardOutput()).split('\n')) {
+    if (line.contains(QLatin1String("error:"))) {
+      errors << line;
+    }
+  }
+  if (check.exitStatus() != QProcess::NormalExit || (check.exitCode() != 0 && errors.isEmpty())) {
+    errors << QStringLiteral("desktop-file-validate failed: ") +
+                  QString::fromUtf8(check.readAllStandardError());
+  }
+  return errors.join(QLatin1Char('\n'));
 }

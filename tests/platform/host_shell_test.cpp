@@ -59,33 +59,36 @@ TEST_F(HostShellTest, SpecialFolderOutsideEveryDriveIsEmpty) {
 }
 
 TEST_F(HostShellTest, ShortcutIsAnExecutableDesktopEntryAtThePathAskedFor) {
+  EXPECT_EQ(shell.ShortcutExtension(), QStringLiteral(".desktop"));
+  temp.Write(QStringLiteral("c/Data/Pexolar.png"), "a picture");
   platform::Shortcut shortcut;
-  shortcut.FullName = QStringLiteral("H:\\Schreibtisch\\Pexolar.lnk");
+  shortcut.FullName = QStringLiteral("H:\\Schreibtisch\\Pexolar.desktop");
   shortcut.TargetPath = QStringLiteral("C:\\My Apps\\Pexolar.exe");
   shortcut.WindowStyle = 1;
   shortcut.Hotkey = QStringLiteral("CTRL+SHIFT+L");
-  shortcut.IconLocation = QStringLiteral("C:\\My Apps\\Pexolar.exe, 0");
+  shortcut.IconLocation = QStringLiteral("C:\\Data\\Pexolar.png, 0");
   shortcut.Description = QStringLiteral("Pexolar");
   shortcut.WorkingDirectory = QStringLiteral("C:\\My Apps\\");
   shell.SaveShortcut(shortcut);
   shortcut.Description = QStringLiteral("Pexolar again");
   shell.SaveShortcut(shortcut); // replaces the first
 
-  const QString file = Home(QStringLiteral("Schreibtisch/Pexolar.lnk"));
+  const QString file = Home(QStringLiteral("Schreibtisch/Pexolar.desktop"));
   const QMap<QString, QString> entry = ReadDesktopEntry(file);
   const QString target = temp.Host(QStringLiteral("c/My Apps/Pexolar.exe"));
   EXPECT_EQ(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
   EXPECT_EQ(entry.value(QStringLiteral("Name")), QStringLiteral("Pexolar again"));
   EXPECT_EQ(SplitExec(entry.value(QStringLiteral("Exec"))), QStringList{target});
-  EXPECT_EQ(entry.value(QStringLiteral("Icon")), target);
+  EXPECT_EQ(entry.value(QStringLiteral("Icon")), temp.Host(QStringLiteral("c/Data/Pexolar.png")));
   EXPECT_EQ(entry.value(QStringLiteral("Path")), temp.Host(QStringLiteral("c/My Apps")));
   const auto ownerGroupOther = QFileInfo(file).permissions() & QFileDevice::Permissions(0x7077);
   EXPECT_EQ(ownerGroupOther, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                  QFileDevice::ExeOther); // 0755
+  EXPECT_EQ(DesktopEntryErrors(file), QString());
 
-  shortcut.FullName = QStringLiteral("H:\\No Desktop\\Pexolar.lnk");
+  shortcut.FullName = QStringLiteral("H:\\No Desktop\\Pexolar.desktop");
   EXPECT_THROW(shell.SaveShortcut(shortcut), platform::Failure);
 }
 
@@ -105,6 +108,7 @@ TEST_F(HostShellTest, RunValueIsAnAutostartEntryThatStartsThePathAsOneArgument) 
     EXPECT_EQ(SplitExec(entry.value(QStringLiteral("Exec"))),
               QStringList{temp.Host(QString::fromUtf8(host))});
     EXPECT_EQ(shell.RegRead(name), QString::fromUtf8(value));
+    EXPECT_EQ(DesktopEntryErrors(entryFile), QString());
   }
   shell.RegDelete(name);
   EXPECT_FALSE(QFileInfo::exists(entryFile));

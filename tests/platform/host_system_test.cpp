@@ -90,7 +90,11 @@ TEST_F(HostSystemTest, OwnWindowIsFoundAtItsPlaceWithoutX11AndOthersAreNot) {
   EXPECT_EQ(system.WindowProcessId(own + 1000), 0);
 }
 
-TEST(WindowAtPoint, IsTracedToItsProgramOnAnX11Display) {
+// The probe is given points as the program knows them, in logical pixels; on a scaled display
+// (QT_SCALE_FACTOR 2, or a high-density screen) the X server counts more pixels than that.
+class WindowAtPoint : public testing::TestWithParam<const char *> {};
+
+TEST_P(WindowAtPoint, IsTracedToItsProgramOnAnX11Display) {
   const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (xvfb.isEmpty()) {
     GTEST_SKIP() << "Xvfb is not installed";
@@ -105,12 +109,18 @@ TEST(WindowAtPoint, IsTracedToItsProgramOnAnX11Display) {
   {
     const ScopedEnv onDisplay("DISPLAY", display);
     const ScopedEnv x11("QT_QPA_PLATFORM", "xcb");
+    const ScopedEnv scale("QT_SCALE_FACTOR", GetParam());
     child = RunInChildProcess("TracesWindowsToTheirPrograms");
   }
   server.terminate();
   server.waitForFinished(5000);
   EXPECT_TRUE(child.passed) << child.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, WindowAtPoint, testing::Values("1", "2"),
+                         [](const testing::TestParamInfo<const char *> &param) {
+                           return std::string("Scale") + param.param;
+                         });
 
 // The tests below run only in the child processes of the tests above.
 
@@ -128,14 +138,16 @@ TEST(DISABLED_ChildProcess, ShowsAWindowUntilEnded) {
 TEST(DISABLED_ChildProcess, TracesWindowsToTheirPrograms) {
   platform::host::HostDrives drives(platform::host::DriveSources::FromEnvironment());
   platform::host::HostSystem system(drives);
+  // Logical pixels: this program's window, the other's 20 to its right, the bare root below.
   QRasterWindow window;
-  window.setGeometry(0, 0, 200, 200);
+  window.setGeometry(0, 0, 100, 100);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QPoint inOwn(50, 50), inOthers(150, 50), onRoot(50, 150);
 
   QProcess other;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("PEXOLAR_TEST_WINDOW_LEFT"), QStringLiteral("300"));
+  environment.insert(QStringLiteral("PEXOLAR_TEST_WINDOW_LEFT"), QStringLiteral("120"));
   other.setProcessEnvironment(environment);
   other.start(QCoreApplication::applicationFilePath(),
               {QStringLiteral("--gtest_also_run_disabled_tests"),
@@ -144,22 +156,24 @@ TEST(DISABLED_ChildProcess, TracesWindowsToTheirPrograms) {
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return said.append(other.readAllStandardOutput()).contains("shown"); }, 20000));
   // The X server has the window once the other program's requests were handled.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return system.WindowFromPoint(400, 100) != 0; }, 5000));
+  const auto at = [&](QPoint point) { return system.WindowFromPoint(point.x(), point.y()); };
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return at(inOthers) != 0 && at(inOthers) != window.winId(); }, 5000));
 
-  const platform::System::WindowHandle own = system.WindowFromPoint(100, 100);
+  const platform::System::WindowHandle own = at(inOwn);
   EXPECT_EQ(own, window.winId());
   EXPECT_EQ(system.WindowProcessId(own), static_cast<int>(::getpid()));
-  const platform::System::WindowHandle others = system.WindowFromPoint(400, 100);
+  const platform::System::WindowHandle others = at(inOthers);
   EXPECT_NE(others, own);
   EXPECT_EQ(system.WindowProcessId(others), static_cast<int>(other.processId()));
   EXPECT_EQ(system.ExecutablePath(static_cast<int>(other.processId())),
             drives.ToWindows(QCoreApplication::applicationFilePath()));
   // The bare root window tells no program.
-  EXPECT_EQ(system.WindowFromPoint(600, 400), 0u);
+  EXPECT_EQ(at(onRoot), 0u);
 
   other.kill();
   ASSERT_TRUE(other.waitForFinished());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return system.WindowFromPoint(400, 100) == 0; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return at(inOthers) == 0; }, 5000));
   EXPECT_EQ(system.WindowProcessId(others), 0);
 }
 

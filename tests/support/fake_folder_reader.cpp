@@ -11,7 +11,7 @@ QString KeyOf(QString path) {
 
 } // namespace
 
-QString FakeFolderReader::Register(const QString &path, bool folder) {
+QString FakeFolderReader::Register(const QString &path, Kind kind) {
   QString trimmed = path;
   while (trimmed.endsWith(QLatin1Char('\\'))) {
     trimmed.chop(1);
@@ -22,24 +22,36 @@ QString FakeFolderReader::Register(const QString &path, bool folder) {
   }
   const QString parent = trimmed.left(cut);
   const QString name = trimmed.mid(cut + 1);
-  QStringList &names = folder ? contents_[KeyOf(parent)].folders : contents_[KeyOf(parent)].files;
+  Contents &contents = contents_[KeyOf(parent)];
+  QStringList &names = kind == Kind::Folder ? contents.folders : contents.files;
   if (!names.contains(name, Qt::CaseInsensitive)) {
     names.append(name);
+  }
+  if (kind == Kind::Program && !contents.programs.contains(name, Qt::CaseInsensitive)) {
+    contents.programs.append(name);
   }
   return parent;
 }
 
 void FakeFolderReader::PutFolder(const QString &path) {
   fs_.PutFolder(path);
-  QString parent = Register(path, true);
+  QString parent = Register(path, Kind::Folder);
   while (parent.contains(QLatin1Char('\\'))) {
-    parent = Register(parent, true);
+    parent = Register(parent, Kind::Folder);
   }
 }
 
 void FakeFolderReader::PutFile(const QString &path, const QByteArray &content) {
+  Put(path, content, Kind::File);
+}
+
+void FakeFolderReader::PutProgram(const QString &path) {
+  Put(path, QByteArray("#!/bin/sh\n"), Kind::Program);
+}
+
+void FakeFolderReader::Put(const QString &path, const QByteArray &content, Kind kind) {
   fs_.PutFile(path, content);
-  const QString parent = Register(path, false);
+  const QString parent = Register(path, kind);
   if (parent.contains(QLatin1Char('\\'))) {
     PutFolder(parent);
   }
@@ -51,4 +63,8 @@ QStringList FakeFolderReader::SubfolderNames(const QString &folder) {
 
 QStringList FakeFolderReader::FileNames(const QString &folder) {
   return contents_.value(KeyOf(folder)).files;
+}
+
+QStringList FakeFolderReader::ProgramNames(const QString &folder) {
+  return contents_.value(KeyOf(folder)).programs;
 }

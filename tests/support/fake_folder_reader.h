@@ -21,17 +21,23 @@ public:
   // Creates the folder and every missing parent.
   void PutFolder(const QString &path);
   void PutFile(const QString &path, const QByteArray &content = {});
+  // A file this machine would run as a program, whatever its name.
+  void PutProgram(const QString &path);
 
   QStringList SubfolderNames(const QString &folder) override;
   QStringList FileNames(const QString &folder) override;
+  QStringList ProgramNames(const QString &folder) override;
 
 private:
   struct Contents {
     QStringList folders;
     QStringList files;
+    QStringList programs;
   };
+  enum class Kind { Folder, File, Program };
   // Registers name in its parent folder's contents; returns the parent's path.
-  QString Register(const QString &path, bool folder);
+  QString Register(const QString &path, Kind kind);
+  void Put(const QString &path, const QByteArray &content, Kind kind);
 
   platform::fake::FakeFileSystem &fs_;
   QMap<QString, Contents> contents_; // by folder path in lower case, without a trailing "\"

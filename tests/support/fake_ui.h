@@ -68,9 +68,6 @@ public:
     quickChoiceFace[g] = face;
     calls << QStringLiteral("EnableQuickChoice(%1)").arg(g);
   }
-  void SetQuickButtonEnabled(bool enabled) override {
-    calls << QStringLiteral("SetQuickButtonEnabled(%1)").arg(enabled ? "true" : "false");
-  }
   bool MainVisible() override { return mainVisible; }
   void FocusTextMain() override { calls << QStringLiteral("FocusTextMain"); }
   QString TextWebUrl() override { return textWebUrl; }

@@ -50,7 +50,7 @@ public:
     Move(1200, 1200, 1440, 960);
     setBackColor(tk::RGB(0, 128, 0));
     LabelBack.setBackColor(tk::RGB(30, 30, 160));
-    TextBack.setBackColor(tk::SystemButtonText); // a locked box of the Add Item pane
+    TextBack.setBackColor(tk::SystemButtonText); // a system colour as a ground
   }
   tk::Label LabelBack;
   tk::TextBox TextBack;

@@ -124,17 +124,19 @@ TEST_F(FileListsTest, WritingANotReadyDriveFailsButChoosingItRunsChange) {
   EXPECT_EQ(window.log, QStringList({"DriveWork.Change e:", "DriveWork.Change a:"}));
 }
 
+// The file names a file list shows, in its order.
+QStringList Listed(const tk::FileListBox &files) {
+  QStringList names;
+  for (int i = 0; i < files.ListCount(); ++i) {
+    names << files.List(i);
+  }
+  return names;
+}
+
 TEST_F(FileListsTest, TheFileListMatchesItsPatternWithoutRegardToCase) {
-  const auto names = [this] {
-    QStringList all;
-    for (int i = 0; i < window.FileWork.ListCount(); ++i) {
-      all << window.FileWork.List(i);
-    }
-    return all;
-  };
-  EXPECT_EQ(names(), QStringList({"readme.txt", "setup.exe", "Tool.EXE"}));
+  EXPECT_EQ(Listed(window.FileWork), QStringList({"readme.txt", "setup.exe", "Tool.EXE"}));
   window.FileWork.setPattern(QStringLiteral("*.exe"));
-  EXPECT_EQ(names(), QStringList({"setup.exe", "Tool.EXE"}));
+  EXPECT_EQ(Listed(window.FileWork), QStringList({"setup.exe", "Tool.EXE"}));
 }
 
 TEST_F(FileListsTest, RefreshKeepsTheSelectionNumberSoClearingItRunsClick) {
@@ -162,40 +164,87 @@ TEST_F(FileListsTest, TheUserSelectsWithAClickAndOpensWithADoubleClick) {
   EXPECT_EQ(window.DirWork.ListIndex(), -1);
 }
 
-TEST(HostFolderReader, ReadsTheHostFolderBehindADrive) {
+// Drive C: over a temporary host folder, with no mounted volumes, for the host's own reader.
+struct HostDriveC {
   QTemporaryDir prefix;
-  ASSERT_TRUE(prefix.isValid());
-  const QString driveC = prefix.filePath(QStringLiteral("c"));
-  ASSERT_TRUE(QDir().mkpath(driveC + QStringLiteral("/Apps/sub")));
-  ASSERT_TRUE(QDir().mkpath(driveC + QStringLiteral("/Apps/.cache")));
+  bool tablesWritten = WriteTables(prefix);
+  platform::host::HostDrives drives{platform::host::DriveSources{
+      prefix.path(), prefix.filePath(QStringLiteral("mountinfo")), prefix.path()}};
+  platform::host::HostFileSystem fs{drives};
+
+  // The host path of a path below the drive's root.
+  QString Host(const QString &relative) const {
+    return prefix.filePath(QStringLiteral("c/") + relative);
+  }
+
+  static bool WriteTables(const QTemporaryDir &prefix) {
+    QFile table(prefix.filePath(QStringLiteral("drives")));
+    QFile noMounts(prefix.filePath(QStringLiteral("mountinfo")));
+    return QDir().mkpath(prefix.filePath(QStringLiteral("c"))) &&
+           table.open(QIODevice::WriteOnly) &&
+           table.write(("c: fixed " + prefix.filePath(QStringLiteral("c")) + "\n").toUtf8()) > 0 &&
+           noMounts.open(QIODevice::WriteOnly);
+  }
+};
+
+TEST(HostFolderReader, ReadsTheHostFolderBehindADrive) {
+  HostDriveC host;
+  ASSERT_TRUE(host.tablesWritten);
+  ASSERT_TRUE(QDir().mkpath(host.Host(QStringLiteral("Apps/sub"))));
+  ASSERT_TRUE(QDir().mkpath(host.Host(QStringLiteral("Apps/.cache"))));
   for (const char *name : {"b.exe", "A.EXE", "noext", ".secret"}) {
-    QFile file(driveC + QStringLiteral("/Apps/") + QString::fromLatin1(name));
+    QFile file(host.Host(QStringLiteral("Apps/") + QString::fromLatin1(name)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  QFile table(prefix.filePath(QStringLiteral("drives")));
-  ASSERT_TRUE(table.open(QIODevice::WriteOnly));
-  table.write(("c: fixed " + driveC + "\n").toUtf8());
-  table.close();
-  QFile noMounts(prefix.filePath(QStringLiteral("mountinfo")));
-  ASSERT_TRUE(noMounts.open(QIODevice::WriteOnly));
-  noMounts.close();
-  platform::host::HostDrives drives(
-      platform::host::DriveSources{prefix.path(), noMounts.fileName(), prefix.path()});
-  platform::host::HostFileSystem fs(drives);
 
   tk::Form form;
   tk::DirListBox dir(form, 0, 0, 1200, 1200);
   tk::FileListBox files(form, 0, 0, 1200, 1200);
-  dir.setFileSystem(drives, fs, QStringLiteral("C:\\Apps"));
-  files.setFileSystem(drives, fs);
+  dir.setFileSystem(host.drives, host.fs, QStringLiteral("C:\\Apps"));
+  files.setFileSystem(host.drives, host.fs);
   files.setPath(QStringLiteral("c:\\apps"));
   ASSERT_EQ(dir.ListCount(), 1);
   EXPECT_EQ(dir.List(0), QStringLiteral("C:\\Apps\\sub"));
-  QStringList names;
-  for (int i = 0; i < files.ListCount(); ++i) {
-    names << files.List(i);
+  EXPECT_EQ(Listed(files), QStringList({"A.EXE", "b.exe", "noext"})); // "*.*": names without a dot
+}
+
+// What the Program type lists from a host folder: the pattern's files, and the files this machine
+// runs, which need both the executable bit and a program's or a script's content.
+TEST(HostFolderReader, ListsAsProgramsTheFilesTheMachineRuns) {
+  HostDriveC host;
+  ASSERT_TRUE(host.tablesWritten);
+  ASSERT_TRUE(QDir().mkpath(host.Host(QStringLiteral("Bin"))));
+  constexpr auto Runs = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  constexpr auto Plain = QFile::ReadOwner | QFile::WriteOwner;
+  struct Kind {
+    const char *name;
+    QByteArray content;
+    QFile::Permissions mode;
+  };
+  const Kind kinds[] = {
+      {"hello", "#!/bin/sh\necho hello\n", Runs},            // a script without extension
+      {"viewer", QByteArray::fromHex("7f454c460201"), Runs}, // a native program (ELF)
+      {"notes", "only text\n", Runs},                        // marked executable, runs nothing
+      {"setup.sh", "#!/bin/sh\n", Plain},                    // a script not marked executable
+      {"readme", "text\n", Plain},
+      {"Tool.exe", "MZ", Plain}, // the extension names it
+  };
+  for (const Kind &kind : kinds) {
+    QFile file(host.Host(QStringLiteral("Bin/") + QString::fromLatin1(kind.name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kind.content);
+    file.close();
+    ASSERT_TRUE(file.setPermissions(kind.mode));
   }
-  EXPECT_EQ(names, QStringList({"A.EXE", "b.exe", "noext"})); // "*.*" takes names without a dot
+
+  tk::Form form;
+  tk::FileListBox files(form, 0, 0, 1200, 1200);
+  files.setFileSystem(host.drives, host.fs);
+  files.setPath(QStringLiteral("C:\\Bin"));
+  files.setPattern(QStringLiteral("*.exe"), true);
+  EXPECT_EQ(Listed(files), QStringList({"hello", "Tool.exe", "viewer"}));
+  files.setPattern(QStringLiteral("*.exe"));
+  EXPECT_EQ(Listed(files), QStringList({"Tool.exe"}));
 }
 
 } // namespace

@@ -1,155 +1,73 @@
-// Every caption of every window fits its box, in the font the program really draws it with.
+// Every text of every window fits where it is drawn, in the font the program really draws it
+// with, and nothing is drawn over it.
 //
-// Each row brings one window into one of its faces (the bar at its web width, a message of each
-// kind, ...); the walk then measures every label, frame, check box, option button and command
-// button the window holds. A window that gets its content, or a new face of a window whose
-// captions change at run time, adds its row here.
+// Each face of each window (tests/support/windows/window_faces.h) comes up; the walk then measures
+// every label, frame, check box, option button and command button the window holds, the entries
+// of its lists and drop-downs and the text of its boxes, and looks for texts that other controls
+// cover and controls that cross their frame's edge. Sizes do not change with the theme: the first
+// one stands for all.
 
-#include "core/messages/frm_agreement.h"
 #include "core/messages/frm_message.h"
 #include "core/messages/messages.h"
 #include "tests/support/caption_fit.h"
 #include "tests/support/qt_printers.h"
-#include "tests/support/toolkit_driver.h"
-#include "tests/windows/main/main_bar_fixture.h"
-#include "windows/browse/action_set_browse.h"
-#include "windows/browse/frm_browse.h"
+#include "tests/support/windows/window_faces.h"
 #include "windows/choose/frm_choose.h"
-#include "windows/help/frm_help.h"
-#include "windows/quick/frm_quick.h"
 
 #include <gmock/gmock.h>
-
-#include <functional>
-#include <ostream>
 
 namespace {
 
 using ::testing::IsEmpty;
 
-// What a row works with: the program after start-up with its real windows.
-struct Scene {
-  Program &p;
-  ProgramWindows &w;
-  MessageRecorder &messages;
+class CaptionFit : public ::testing::TestWithParam<WindowFace> {};
 
-  static void Check(const tk::Container &window) { EXPECT_THAT(CaptionsCutOff(window), IsEmpty()); }
-  // Shows a message through show() and checks its window while it is up.
-  void CheckMessage(const std::function<void()> &show,
-                    const std::function<void(frmMessage &)> &more = {}) const {
-    // Closed by the window manager: every message takes that answer.
-    messages.Answer({MessageReply::Close, {}, [&](frmMessage &window) {
-                       Check(window);
-                       if (more)
-                         more(window);
-                     }});
-    show();
-    EXPECT_EQ(messages.shown.size(), 1u) << "the message did not show";
-  }
-  void ShowKey(const QString &key) const {
-    p.message.MessageKey = key;
-    MessageProcess(p);
-  }
-};
-
-struct WindowFace {
-  const char *name;
-  std::function<void(Scene &)> show;
-};
-
-const WindowFace Faces[] = {
-    {"MainBarAtWebWidth",
-     [](Scene &s) {
-       s.w.Main.PictureWeb_Click();
-       s.w.Main.TextWebUrl.setText("example.org"); // brings up the Launch Name label
-       Scene::Check(s.w.Main);
-     }},
-    {"AddItemPane",
-     [](Scene &s) {
-       ActionSetBrowse(s.p, s.w, 0);
-       Scene::Check(s.w.Browse());
-     }},
-    {"OpenPane",
-     [](Scene &s) {
-       ActionSetBrowse(s.p, s.w, 1);
-       Scene::Check(s.w.Browse());
-     }},
-    {"LaunchListPane",
-     [](Scene &s) {
-       tk::test::Click(s.w.Main.PictureMenu[2]);
-       Scene::Check(s.w.Choose());
-     }},
-    {"PreferencesPane",
-     [](Scene &s) {
-       tk::test::Click(s.w.Main.PictureMenu[4]);
-       Scene::Check(s.w.Choose());
-     }},
-    {"CodeAndCommandPane",
-     [](Scene &s) {
-       tk::test::Click(s.w.Main.PictureMenu[3]);
-       Scene::Check(s.w.Choose());
-     }},
-    {"QuickLauncher",
-     [](Scene &s) {
-       s.w.Main.PictureShowQuick_Click();
-       Scene::Check(s.w.Quick());
-     }},
-    {"HelpWindow",
-     [](Scene &s) {
-       s.w.Help.Show();
-       Scene::Check(*s.w.Help.Window());
-       s.w.Help.Unload();
-     }},
-    {"AgreementWindow",
-     [](Scene &s) {
-       frmAgreement agreement(s.p);
-       agreement.Load();
-       Scene::Check(agreement);
-     }},
-    {"Message", [](Scene &s) { s.CheckMessage([&] { s.ShowKey("MessageDriveNotReady"); }); }},
-    {"MessageTitledWithALongNickName",
-     [](Scene &s) {
-       s.p.family.UserNickName = "Bartholomewsonnington";
-       s.CheckMessage([&] { s.ShowKey("MessageShortcutCreated"); });
-     }},
-    {"FatalMessage",
-     [](Scene &s) {
-       s.CheckMessage([&] {
-         s.p.message.MessageKey = "MessageMediaCDRom";
-         EXPECT_THROW(MessageEnd(s.p), platform::Ended);
-       });
-     }},
-    // Each line of the offer is laid out to show whole, its closing ":" included.
-    {"BugOffer",
-     [](Scene &s) {
-       s.CheckMessage(
-           [&] {
-             s.p.message.MessageKey = "Pexolar:Bug:frmBrowse:PictureAddOK:Click";
-             MessageBug(s.p);
-           },
-           [](frmMessage &window) { EXPECT_THAT(LinesWrapped(window.TextMessage), IsEmpty()); });
-     }},
-    {"FirstStartNamePrompt",
-     [](Scene &s) { s.CheckMessage([&] { s.ShowKey("MessageGetUserName"); }); }},
-    {"ChangeNamePrompt",
-     [](Scene &s) { s.CheckMessage([&] { s.ShowKey("MessageChangeUserName"); }); }},
-};
-
-std::ostream &operator<<(std::ostream &out, const WindowFace &face) { return out << face.name; }
-
-class CaptionFit : public MainBarTest, public ::testing::WithParamInterface<WindowFace> {};
-
-TEST_P(CaptionFit, EveryCaptionOfTheWindowFitsItsBox) {
-  p.start.WindowsUserName = "tester";
-  Start();
-  Scene scene{p, w, messages};
-  GetParam().show(scene);
+TEST_P(CaptionFit, EveryTextOfTheWindowFitsAndNothingLiesOverIt) {
+  FaceStage stage(0);
+  int looked = 0;
+  GetParam().show(stage, [&](tk::Form &window) {
+    ++looked;
+    EXPECT_THAT(CaptionsCutOff(window), IsEmpty());
+    EXPECT_THAT(ContentsCutOff(window), IsEmpty());
+    EXPECT_THAT(DrawnOver(window), IsEmpty());
+  });
+  EXPECT_GT(looked, 0) << "the face did not show";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, CaptionFit, ::testing::ValuesIn(Faces),
+INSTANTIATE_TEST_SUITE_P(EveryWindow, CaptionFit, ::testing::ValuesIn(WindowFaces()),
                          [](const ::testing::TestParamInfo<WindowFace> &face) {
                            return std::string(face.param.name);
                          });
+
+// Each line of the bug offer is laid out to show whole, its closing ":" included.
+TEST(CaptionFitOfTheBugOffer, NoLineOfTheOfferWraps) {
+  FaceStage stage(0);
+  stage.Start();
+  stage.messages.Answer({MessageReply::Close, {}, [](frmMessage &window) {
+                           EXPECT_THAT(LinesWrapped(window.TextMessage), IsEmpty());
+                         }});
+  stage.p.message.MessageKey = "Pexolar:Bug:frmBrowse:PictureAddOK:Click";
+  MessageBug(stage.p);
+  EXPECT_EQ(stage.messages.shown.size(), 1u);
+}
+
+// Every pair of code characters the Code And Command pane explains: the meanings, the example and
+// the explanation show whole, or their box scrolls to them.
+TEST(CaptionFitOfTheCodeAndCommandPane, EveryExplanationFits) {
+  FaceStage stage(0);
+  stage.Start();
+  stage.bar.PictureMenu_Click(3);
+  frmChoose &pane = stage.w.Choose();
+  for (int first = 0; first < pane.ComboCode1st.ListCount(); ++first) {
+    for (int second = 0; second < pane.ComboCode2nd.ListCount(); ++second) {
+      pane.ComboCode1st.setListIndex(first);
+      pane.ComboCode2nd.setListIndex(second);
+      SCOPED_TRACE((pane.ComboCode1st.Text() + pane.ComboCode2nd.Text()).toStdString());
+      EXPECT_THAT(CaptionsCutOff(pane.PictureCode), IsEmpty());
+      EXPECT_THAT(ContentsCutOff(pane), IsEmpty());
+    }
+  }
+}
 
 // The walk itself: it reaches controls in containers inside containers, and tells a caption that
 // fits from one that does not, for each kind.

@@ -1,11 +1,13 @@
 #include "toolkit/detail/folder_reading.h"
 
 #include "platform/platform.h"
+#include "platform/program_file.h"
 #include "toolkit/detail/wildcard.h"
 #include "toolkit/folder_reader.h"
 #include "toolkit/text_compare.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
@@ -101,11 +103,17 @@ QStringList ShownSubfolders(FolderReader &reader, const QString &folder) {
   return Sorted(names);
 }
 
-QStringList ShownFiles(FolderReader &reader, const QString &folder, const QString &patterns) {
+QStringList ShownFiles(FolderReader &reader, const QString &folder, const QString &patterns,
+                       bool withPrograms) {
   const QStringList wanted = PatternsOf(patterns);
+  QSet<QString> programs;
+  if (withPrograms) {
+    const QStringList found = reader.ProgramNames(folder);
+    programs = QSet<QString>(found.begin(), found.end());
+  }
   QStringList names;
   for (const QString &name : reader.FileNames(folder)) {
-    if (Expressible(name) && Matches(wanted, name)) {
+    if (Expressible(name) && (Matches(wanted, name) || programs.contains(name))) {
       names.append(name);
     }
   }
@@ -120,6 +128,21 @@ QStringList HostFolderReader::SubfolderNames(const QString &folder) {
 QStringList HostFolderReader::FileNames(const QString &folder) {
   const std::optional<QString> host = drives_.ToHost(folder);
   return host ? QDir(*host).entryList(QDir::Files) : QStringList();
+}
+
+QStringList HostFolderReader::ProgramNames(const QString &folder) {
+  const std::optional<QString> host = drives_.ToHost(folder);
+  if (!host) {
+    return {};
+  }
+  QStringList names;
+  // The executable bit first: only those files are opened to look at their content.
+  for (const QFileInfo &file : QDir(*host).entryInfoList(QDir::Files | QDir::Executable)) {
+    if (platform::IsProgramFile(file.filePath())) {
+      names.append(file.fileName());
+    }
+  }
+  return names;
 }
 
 QString WithBackslash(const QString &folder) {

@@ -26,10 +26,11 @@ QChar DriveLetterOf(const QString &folder);
 void RequireFolder(const platform::Drives &drives, platform::FileSystem &fs, const QString &folder);
 
 // The names of the subfolders, or of the files matching patterns ("*.exe;*.com", letter case
-// aside), sorted without regard to case. Hidden names (starting with ".") and names a Windows
-// path cannot hold are left out.
+// aside) with, when asked, the files the machine runs as programs; sorted without regard to case.
+// Hidden names (starting with ".") and names a Windows path cannot hold are left out.
 QStringList ShownSubfolders(FolderReader &reader, const QString &folder);
-QStringList ShownFiles(FolderReader &reader, const QString &folder, const QString &patterns);
+QStringList ShownFiles(FolderReader &reader, const QString &folder, const QString &patterns,
+                       bool withPrograms);
 
 // The folder with a trailing backslash, ready for a name to be appended.
 QString WithBackslash(const QString &folder);

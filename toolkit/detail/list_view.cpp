@@ -1,5 +1,7 @@
 #include "toolkit/detail/list_view.h"
 
+#include "toolkit/detail/flat_style.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QListWidget>
@@ -44,7 +46,9 @@ private:
 
 QWidget *ListView::MakeWidget(Kind kind) {
   if (kind == Kind::DropDown) {
-    return new DropDown;
+    auto *dropDown = new DropDown;
+    dropDown->setStyle(FlatStyle());
+    return dropDown;
   }
   auto *list = new QListWidget;
   list->setSelectionMode(QAbstractItemView::SingleSelection);

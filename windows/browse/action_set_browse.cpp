@@ -1,10 +1,10 @@
 #include "windows/browse/action_set_browse.h"
 
-#include "core/messages/messages.h"
 #include "core/program.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/change_by_code.h"
 #include "windows/choose/frm_choose.h"
+#include "windows/pane_opening.h"
 #include "windows/pane_placement.h"
 #include "windows/program_windows.h"
 
@@ -51,17 +51,6 @@ void PrepareAndShow(Program &p, ProgramWindows &windows, int Index) {
 } // namespace
 
 void ActionSetBrowse(Program &p, ProgramWindows &windows, int Index) {
-  try {
-    PrepareAndShow(p, windows, Index);
-  } catch (const platform::Ended &) {
-    throw;
-  } catch (...) {
-    // No pane shows, so the bar has none open: its timer and place follow from that.
-    if (frmBrowse *browse = windows.MadeBrowse())
-      browse->Hide();
-    p.windows.OpenPaneIndex = -1;
-    windows.Main.RestoreAfterPane();
-    p.message.MessageKey = QStringLiteral("Pexolar:Bug:ActionSetBrowse");
-    MessageBug(p);
-  }
+  OpenPaneOrReport(p, windows, windows.Browse(), QStringLiteral("Pexolar:Bug:ActionSetBrowse"),
+                   [&] { PrepareAndShow(p, windows, Index); });
 }

@@ -4,6 +4,7 @@
 #include "core/lists/launch_list_checks.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
+#include "windows/browse/browse_colors.h"
 #include "windows/browse/frm_browse.h"
 
 namespace {
@@ -17,13 +18,13 @@ void frmBrowse::TextAddPath_Change() {
   if (!hasPath)
     TextAddName.setText(QString());
   TextAddName.setEnabled(hasPath);
-  TextAddName.setBackColor(hasPath ? p_.theme.ThemeColorBack : tk::SystemButtonText);
+  TextAddName.setBackColor(BoxGround(p_.theme, hasPath));
 }
 
 void frmBrowse::TextAddName_Change() {
   const bool hasName = !TextAddName.Text().isEmpty();
   PictureAddOK.setEnabled(hasName);
-  PictureAddOK.setPicture(hasName ? p_.theme.PicMidUp.at(ButtonNeutral) : p_.theme.PicMidDisabled);
+  PictureAddOK_MouseUp();
 }
 
 void frmBrowse::TextAddPath_KeyPress(int &KeyAscii) {
@@ -37,6 +38,13 @@ void frmBrowse::TextAddName_KeyPress(int &KeyAscii) {
 }
 
 void frmBrowse::PictureAddOK_MouseDown() { PictureAddOK.setPicture(p_.theme.PicMidDown); }
+
+// Released, the button looks as the name box makes it: a refused add leaves it ready for another
+// try, not pressed.
+void frmBrowse::PictureAddOK_MouseUp() {
+  PictureAddOK.setPicture(TextAddName.Text().isEmpty() ? p_.theme.PicMidDisabled
+                                                       : p_.theme.PicMidUp.at(ButtonNeutral));
+}
 
 void frmBrowse::PictureAddOK_Click() {
   MessageTrap(p_, QStringLiteral("Pexolar:Bug:frmBrowse:PictureAddOK:Click"), [&] { AddItem(); });

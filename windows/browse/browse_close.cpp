@@ -3,6 +3,7 @@
 
 #include "assets/frm_but.h"
 #include "core/program.h"
+#include "windows/browse/browse_colors.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/program_windows.h"
 
@@ -46,11 +47,9 @@ void frmBrowse::PictureAddCancel_MouseUp() {
 }
 
 void frmBrowse::LabelAddCancel_MouseMove() {
-  const ThemeState &theme = p_.theme;
-  LabelAddCancel.setForeColor(theme.ThemeIndex >= 2 ? tk::RGB(192, 192, 0) : theme.ColorNavy);
+  LabelAddCancel.setForeColor(AddCancelHoverColor(p_.theme));
 }
 
 void frmBrowse::FrameHideWindow_MouseMove() {
-  const ThemeState &theme = p_.theme;
-  LabelAddCancel.setForeColor(theme.ThemeIndex >= 2 ? theme.ColorLime : theme.ColorGreen);
+  LabelAddCancel.setForeColor(AddCancelColor(p_.theme));
 }

@@ -9,10 +9,12 @@ struct OptionPlace {
   const char *caption;
 };
 
-// The type options in AddItemType order, two rows in their frame; the sixth is never shown.
+// The type options in AddItemType order, two rows in their frame; the sixth is never shown. The
+// rows are a pixel short of the designed 240 twips, so the second ends above the frame's edge.
+constexpr int OptionHeight = 228;
 constexpr OptionPlace OptionPlaces[] = {
     {120, 240, 972, "Program"}, {1140, 240, 852, "File"},     {2040, 240, 1092, "Folder"},
-    {120, 480, 972, "Email"},   {1140, 480, 1092, "Web URL"}, {2280, 480, 852, ""},
+    {120, 468, 972, "Email"},   {1140, 468, 1092, "Web URL"}, {2280, 468, 852, ""},
 };
 
 } // namespace
@@ -51,7 +53,7 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
   for (int i = 0; i < 6; ++i) {
     const OptionPlace &place = OptionPlaces[i];
     tk::OptionButton &option =
-        OptionBrowse.Load(i, FrameBrowseOption, place.left, place.top, place.width, 240);
+        OptionBrowse.Load(i, FrameBrowseOption, place.left, place.top, place.width, OptionHeight);
     option.setCaption(QString::fromLatin1(place.caption));
   }
   OptionBrowse[5].setVisible(false);
@@ -73,7 +75,7 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
 
   LabelAddSelectA.setCaption(QStringLiteral("Single click to select"));
   LabelAddSelectA.setBackStyle(0);
-  FileWork.setPattern(QStringLiteral("*.exe"));
+  FileWork.setPattern(QStringLiteral("*.exe"), true); // the type Program is chosen at design
 
   FrameSelect.setVisible(false);
   LabelOpen.setCaption(QStringLiteral("Open"));
@@ -86,13 +88,11 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
   FrameAddPath.setVisible(false);
   TextAddPath.setLocked(true);
   TextAddPath.setOLEDropMode(2); // the toolkit refuses a drop while the box is locked
-  TextAddPath.setBackColor(tk::SystemButtonText);
   LabelAddPath.setCaption(QStringLiteral("Do Not Type - Select Program"));
 
   FrameAddToList.setCaption(QStringLiteral("Type Launch Name Here :"));
   FrameAddToList.setVisible(false);
   TextAddName.setEnabled(false);
-  TextAddName.setBackColor(tk::SystemButtonText);
   // Nothing to add before a name is typed; enabled, it would try to add empty boxes.
   PictureAddOK.setEnabled(false);
 
@@ -128,6 +128,7 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
   TextAddName.KeyPress = [this](int &KeyAscii) { TextAddName_KeyPress(KeyAscii); };
   PictureAddOK.Click = [this] { PictureAddOK_Click(); };
   PictureAddOK.MouseDown = [this](int, int, int, int) { PictureAddOK_MouseDown(); };
+  PictureAddOK.MouseUp = [this](int, int, int, int) { PictureAddOK_MouseUp(); };
   PictureSelectOK.Click = [this] { PictureSelectOK_Click(); };
   PictureAddCancel.Click = [this] { PictureAddCancel_Click(); };
   PictureAddCancel.KeyPress = [this](int &KeyAscii) { PictureAddCancel_KeyPress(KeyAscii); };

@@ -70,6 +70,7 @@ public:
   void TextAddName_KeyPress(int &KeyAscii);
   void PictureAddOK_Click();
   void PictureAddOK_MouseDown();
+  void PictureAddOK_MouseUp();
   void PictureSelectOK_Click();
   void PictureAddCancel_Click();
   void PictureAddCancel_KeyPress(int &KeyAscii);

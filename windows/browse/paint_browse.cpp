@@ -1,32 +1,30 @@
 #include "assets/frm_back.h"
 #include "assets/frm_but.h"
 #include "core/messages/message_trap.h"
+#include "windows/browse/browse_colors.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/window_painting.h"
 
 #include <initializer_list>
 
-// The boxes that take no input at the moment, and the disabled file list, take the system
-// button-text colour as background. The open and add buttons get the disabled face whatever
+// The boxes and lists take the box colours; those that take no input at the moment, and the
+// disabled file list, the inert ground. The open and add buttons get the disabled face whatever
 // their state: the pane's set-up and handlers give them their face afterwards.
 void ThemeApplyOnBrowse(Program &p, frmBrowse &window, int t) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ThemeApplyOnBrowse"), [&] {
     const ThemeState &theme = p.theme;
-    const auto backOrInert = [&](bool takesInput) {
-      return takesInput ? theme.ThemeColorBack : tk::SystemButtonText;
-    };
     window.setPicture(frmBack::ImageBack(t));
     for (tk::Control *list :
          std::initializer_list<tk::Control *>{&window.DriveWork, &window.DirWork}) {
-      list->setForeColor(theme.ThemeColorText);
-      list->setBackColor(theme.ThemeColorBack);
+      list->setForeColor(theme.ThemeColorBoxText);
+      list->setBackColor(theme.ThemeColorBoxBack);
     }
-    window.FileWork.setForeColor(theme.ThemeColorText);
-    window.FileWork.setBackColor(backOrInert(window.FileWork.Enabled()));
-    window.TextAddPath.setForeColor(theme.ThemeColorText);
-    window.TextAddPath.setBackColor(backOrInert(p.windows.BrowseTypeOption >= AddTypeEmail));
-    window.TextAddName.setForeColor(theme.ThemeColorText);
-    window.TextAddName.setBackColor(backOrInert(window.TextAddName.Enabled()));
+    window.FileWork.setForeColor(theme.ThemeColorBoxText);
+    window.FileWork.setBackColor(BoxGround(theme, window.FileWork.Enabled()));
+    window.TextAddPath.setForeColor(theme.ThemeColorBoxText);
+    window.TextAddPath.setBackColor(BoxGround(theme, p.windows.BrowseTypeOption >= AddTypeEmail));
+    window.TextAddName.setForeColor(theme.ThemeColorBoxText);
+    window.TextAddName.setBackColor(BoxGround(theme, window.TextAddName.Enabled()));
     window.PictureAddCancel.setPicture(frmBut::ImageMX(t));
     window.LabelBrowseBack.setForeColor(theme.ThemeColorAccent);
     window.LabelAddSelectA.setForeColor(theme.ThemeColorText);
@@ -48,7 +46,7 @@ void ThemeApplyOnBrowse(Program &p, frmBrowse &window, int t) {
     window.PictureSelectOK.setPicture(theme.PicMidDisabled);
     window.PictureFindPath.setPicture(theme.PicMidUp.at(ButtonGreen));
     window.PictureAddOK.setPicture(theme.PicMidDisabled);
-    window.LabelAddCancel.setForeColor(t < 2 ? theme.ColorGreen : theme.ColorLime);
+    window.LabelAddCancel.setForeColor(AddCancelColor(theme));
     for (int i = 0; i <= 5; ++i) {
       window.OptionBrowse[i].setBackColor(theme.ThemeColorBack);
       window.OptionBrowse[i].setForeColor(theme.ThemeColorText);

@@ -1,8 +1,9 @@
 #include "windows/choose/action_set_choose.h"
 #include "windows/browse/frm_browse.h"
 
-#include "core/messages/message_trap.h"
+#include "core/program.h"
 #include "windows/choose/frm_choose.h"
+#include "windows/pane_opening.h"
 #include "windows/pane_placement.h"
 #include "windows/program_windows.h"
 
@@ -15,10 +16,10 @@ constexpr int PanePreferences = 4;
 } // namespace
 
 void ActionSetChoose(Program &p, ProgramWindows &windows, int Index) {
-  MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionSetChoose"), [&] {
+  frmChoose &choose = windows.Choose();
+  OpenPaneOrReport(p, windows, choose, QStringLiteral("Pexolar:Bug:ActionSetChoose"), [&] {
     if (Index < PaneLaunchList || Index > PanePreferences)
       throw std::out_of_range("no such pane of the pane window");
-    frmChoose &choose = windows.Choose();
     p.windows.MainTopBeforePane = -1;
     if (frmBrowse *browse = windows.MadeBrowse())
       browse->Hide();

@@ -31,7 +31,7 @@ constexpr BoxLine BoxLines[] = {
 constexpr int CharacterRowTop = 1920, CharacterRowHeight = 720;
 
 // The rows of predefined names, each a caption, a code and a list below the caption.
-constexpr int NameRowTop = 5520, NameRowHeight = 600;
+constexpr int NameRowTop = 5520, NameRowHeight = 600, NameListWidth = 2184;
 
 void Bold(tk::Control &control, double points) {
   control.setFontBold(true);
@@ -130,22 +130,28 @@ void CodeCommandPage::MakeCharacterRow(int row, tk::ComboBox &list, tk::TextBox 
   const QString ordinal = QString::fromLatin1(row == 0 ? "1st" : "2nd");
   // Two lines of our font are a pixel taller than the designed 372 twips: the label grows upwards
   // by that pixel, so it still ends where its list begins.
-  MakeText(LabelNoCode, 1 + 2 * row, 120, top - 372, 1452, 384,
+  MakeText(LabelNoCode, 1 + 2 * row, 120, top - 384, 1452, 384,
            ordinal + QStringLiteral(" Character Of Code :"));
   MakeText(LabelNoCode, 2 + 2 * row, 1680, top - 240, 3372, TextHeight,
            QStringLiteral("What It Identifies Or Do"));
   list.setPrompt(QStringLiteral("Select Char %1").arg(row + 1));
+  // Bold, so that a code character as slight as "." shows whole.
+  Bold(list, BoldPoints);
   meaning.setLocked(true);
 }
 
 void CodeCommandPage::MakeNameList(int row, tk::ComboBox &list, const QString &caption,
                                    const QString &code) {
   const int top = NameRowTop + NameRowHeight * row;
+  const int listTop = top + 240;
   MakeText(LabelNoCode, 7 + row, 120, top, 1692, TextHeight, caption);
-  tk::Label &codeText = MakeText(LabelCode, row, 1800, top, 372, TextHeight, code);
+  // The code ends where its list begins, above the list's right end. The list is wider than
+  // designed, up to the red divide, so that the feedback address shows whole.
+  tk::Label &codeText = MakeText(LabelCode, row, 120 + NameListWidth - 372, listTop - TextHeight,
+                                 372, TextHeight, code);
   Bold(codeText, CodePoints);
   codeText.setAlignment(tk::vbRightJustify);
-  list.Create(PictureCode, 120, top + 240, 2052, BoxHeight);
+  list.Create(PictureCode, 120, listTop, NameListWidth, BoxHeight);
 }
 
 void CodeCommandPage::PictureHideCode_Click() { ClosePaneByBar(p_, w_); }

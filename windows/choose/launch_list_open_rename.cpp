@@ -35,6 +35,10 @@ void LaunchListPage::ImageListRename_Click(int Index) {
   ImageListRename[Index].setPicture(MidFace(p_, opening ? ButtonGreen : ButtonNeutral));
   if (!opening)
     return;
+  // A question and the rename frame never stand together: "Yes" would act on what is being
+  // renamed. Opening the frame answers the question "No".
+  if (FrameConfirmClearListB.Visible())
+    ImageCancelClearList_Click();
   ImageListOKRename[Index].setEnabled(false);
   ImageListOKRename[Index].setPicture(p_.theme.PicMidDisabled);
   TextListRename[Index].setText(QString());

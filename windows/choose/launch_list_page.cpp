@@ -9,6 +9,7 @@ namespace {
 
 constexpr int ButtonSize = 168;
 constexpr int TextHeight = 195;
+constexpr int RenameCancelTop = 150;
 constexpr tk::Color DesignedRed = tk::RGB(255, 0, 0);
 
 // The group menu's rows, top to bottom, by the group each shows.
@@ -55,6 +56,8 @@ LaunchListPage::LaunchListPage(tk::Form &window, Program &p, ProgramWindows &win
   for (int g = 0; g < GroupCount; ++g)
     MakeGroupPage(g);
 
+  // Its picture fills it, edge and all.
+  FrameConfirmClearListA.setBorderStyle(0);
   FrameConfirmClearListB.setCaption(QStringLiteral("Are You Sure?"));
   FrameConfirmClearListB.setVisible(false);
   LabelConfirmClearListA.setBackStyle(0);
@@ -121,9 +124,10 @@ void LaunchListPage::MakeGroupPage(int g) {
   tk::TextBox &box = TextListRename.Load(g, frame, 120, 360, 1692, 285);
   box.Change = [this, g] { TextListRename_Change(g); };
   box.KeyPress = [this, g](int &KeyAscii) { TextListRename_KeyPress(g, KeyAscii); };
-  MakeRoundButton(ImageListCancelRename, g, frame, 2160, 0, ButtonNeutral,
+  // Cancel lies below the frame's caption line, clear of the box.
+  MakeRoundButton(ImageListCancelRename, g, frame, 2160, RenameCancelTop, ButtonNeutral,
                   &LaunchListPage::ImageListCancelRename_Click);
-  tk::Label &cancelText = LabelListRenCancel.Load(g, frame, 1560, 0, 540, TextHeight);
+  tk::Label &cancelText = LabelListRenCancel.Load(g, frame, 1560, RenameCancelTop, 540, TextHeight);
   cancelText.setCaption(QStringLiteral("Cancel"));
   cancelText.setAlignment(tk::vbRightJustify);
   cancelText.setBackStyle(0);

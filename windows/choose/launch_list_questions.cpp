@@ -25,6 +25,8 @@ void LaunchListPage::ImageListRemove_Click(int Index) {
   PendingListAction = ActionRemove;
   ClearPending.at(g) = 0;
   const bool asks = TurnQuestion(pending);
+  if (asks)
+    FrameListRename[Index].setVisible(false);
   ShowButtonStates(Index);
   if (!asks) {
     RemoveAskedItem(Index);
@@ -39,9 +41,14 @@ void LaunchListPage::ImageListRemove_Click(int Index) {
 void LaunchListPage::ImageListClear_Click(int Index) {
   const auto g = static_cast<std::size_t>(Index);
   int &pending = ClearPending.at(g);
+  // An empty group has nothing to delete: no question.
+  if (pending == 0 && Count(Index) == 0)
+    return;
   PendingListAction = ActionClear;
   RemovePending.at(g) = 0;
   const bool asks = TurnQuestion(pending);
+  if (asks)
+    FrameListRename[Index].setVisible(false);
   ShowButtonStates(Index);
   if (!asks) {
     RemoveAllOfGroup(Index);
@@ -52,18 +59,16 @@ void LaunchListPage::ImageListClear_Click(int Index) {
   LabelConfirmClearListA.setCaption(QStringLiteral("Really Want To Remove From Launch List All "));
 }
 
+// A question asked on another page before the pane last opened finds the shown group's flag
+// lowered: the press then asks its question afresh for the shown group, and nothing changes yet.
 void LaunchListPage::ImageConfirmClearList_Click() {
   const int g = p_.windows.ShownGroup;
   if (PendingListAction == ActionClear) {
     ImageListClear[g].setEnabled(true);
     ImageListClear_Click(g);
-  } else if (RemovePending.at(static_cast<std::size_t>(g)) != 0) {
+  } else {
     ImageListRemove[g].setEnabled(true);
     ImageListRemove_Click(g);
-  } else {
-    // The question was asked on another page before the pane last opened: it is dropped
-    // rather than asked afresh about an entry nobody named.
-    ImageCancelClearList_Click();
   }
 }
 

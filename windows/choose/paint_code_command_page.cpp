@@ -17,8 +17,8 @@ void PaintCodeCommandPage(Program &p, CodeCommandPage &page, int t) {
            &page.TextCode1st, &page.TextCode2nd, &page.TextCommand, &page.ComboCode1st,
            &page.ComboCode2nd, &page.ComboNameATask, &page.ComboNameCP, &page.ComboNameDir,
            &page.ComboNameEmail}) {
-    box->setBackColor(theme.ThemeColorBack);
-    box->setForeColor(theme.ThemeColorText);
+    box->setBackColor(theme.ThemeColorBoxBack);
+    box->setForeColor(theme.ThemeColorBoxText);
   }
   for (const int i : {11, 12, 13, 14})
     page.LabelNoCode[i].setBackColor(theme.ThemeColorBack);

@@ -1,3 +1,4 @@
+#include "assets/frm_back.h"
 #include "assets/frm_but.h"
 #include "core/program.h"
 #include "windows/choose/launch_list_page.h"
@@ -6,6 +7,8 @@
 namespace {
 
 constexpr int FirstDarkTheme = 2;
+// Silver reads too faintly on steel: the group line is white there.
+constexpr int SteelTheme = 5;
 
 template <class Control, class Paint> void EachOf(tk::ControlArray<Control> &array, Paint paint) {
   array.ForEach([&](int, Control &control) { paint(control); });
@@ -15,7 +18,7 @@ template <class Control, class Paint> void EachOf(tk::ControlArray<Control> &arr
 
 // Every button takes its normal face whatever its state; the page's own rules set faces by state
 // again when they next act. The lists and the rename boxes are this page's share of the window's
-// second pass.
+// second pass. The lower area's decoration is drawn for the theme like every other picture.
 void PaintLaunchListPage(Program &p, LaunchListPage &page, int t) {
   const ThemeState &theme = p.theme;
   const tk::Picture &neutral = theme.PicMidUp.at(ButtonNeutral);
@@ -30,9 +33,13 @@ void PaintLaunchListPage(Program &p, LaunchListPage &page, int t) {
     return [&picture](tk::Image &button) { button.setPicture(picture); };
   };
 
+  const auto box = [&](tk::Control &control) {
+    control.setBackColor(theme.ThemeColorBoxBack);
+    control.setForeColor(theme.ThemeColorBoxText);
+  };
   for (tk::ControlArray<tk::ComboBox> *lists : {&page.ComboListItemName, &page.ComboListItemPath})
-    EachOf(*lists, both);
-  EachOf(page.TextListRename, both);
+    EachOf(*lists, box);
+  EachOf(page.TextListRename, box);
 
   page.PictureHideList.setPicture(frmBut::ImageMX(t));
   EachOf(page.ImageShowList, face(neutral));
@@ -44,6 +51,7 @@ void PaintLaunchListPage(Program &p, LaunchListPage &page, int t) {
     EachOf(*buttons, face(neutral));
   EachOf(page.ImageListClear, face(red));
   ground(page.PictureList);
+  page.ImagePicture.setPicture(frmBack::ImagePicture(t));
   both(page.FrameGroupMenu);
   page.LabelListCap.setForeColor(theme.ThemeColorAccent);
   text(page.LabelEmptyList);
@@ -59,7 +67,8 @@ void PaintLaunchListPage(Program &p, LaunchListPage &page, int t) {
   EachOf(page.LabelListItemNum,
          [&](tk::Label &label) { label.setForeColor(theme.ThemeColorAccent); });
   text(page.LabelConfirmClearListA);
-  page.LabelConfirmClearListB.setForeColor(t >= FirstDarkTheme ? theme.ColorSilver
-                                                               : theme.ColorPlum);
+  page.LabelConfirmClearListB.setForeColor(t < FirstDarkTheme ? theme.ColorPlum
+                                           : t == SteelTheme  ? theme.ColorWhite
+                                                              : theme.ColorSilver);
   EachOf(page.LabelNoList, text);
 }

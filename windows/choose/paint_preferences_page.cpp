@@ -5,7 +5,7 @@
 
 // Save is the one button whose face follows its Enabled state. The choices and their swatches
 // are this page's share of the window's second pass; swatch i shows theme i's window colour in
-// every theme.
+// every theme, outlined in the text colour.
 void PaintPreferencesPage(Program &p, PreferencesPage &page, int t) {
   const ThemeState &theme = p.theme;
   const auto both = [&](tk::Control &control) {
@@ -32,6 +32,7 @@ void PaintPreferencesPage(Program &p, PreferencesPage &page, int t) {
   page.OptionQuickItem.ForEach([&](int, tk::OptionButton &choice) { both(choice); });
   page.LabelColor.ForEach([&](int i, tk::Label &swatch) {
     swatch.setBackColor(theme.ThemeBackColors.at(static_cast<std::size_t>(i)));
+    swatch.setForeColor(theme.ThemeColorText);
   });
   page.OptionTheme.ForEach([&](int, tk::OptionButton &choice) { both(choice); });
 }

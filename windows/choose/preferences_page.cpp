@@ -91,7 +91,8 @@ PreferencesPage::PreferencesPage(tk::Form &window, Program &p, ProgramWindows &w
     MakeChoice(OptionTheme, t, FrameTheme, 240, 360 + 360 * t, 1020,
                QStringLiteral("Color ") + QString::number(t + 1),
                &PreferencesPage::OptionTheme_Click);
-    LabelColor.Load(t, FrameTheme, 1320, 360 + 360 * t, 972, 252);
+    // Outlined, so that the swatch of the theme shown stands out from its own ground.
+    LabelColor.Load(t, FrameTheme, 1320, 360 + 360 * t, 972, 252).setBorderStyle(1);
   }
 
   LineNoUse1.setBorderColor(DesignedRed);

@@ -77,7 +77,8 @@ frmHelp::frmHelp(Program &p, std::function<void()> unloaded)
   ImageMe.Create(PictureHelpMe, 0, 0, 1200, 1680);
   LabelHelpHello.Create(PictureHelpMe, 1200, 840, 2412, 360);
   Large(LabelHelpHello);
-  LabelNoUse.Load(0, PictureHelpMe, 960, 1440, 2652, LineHeight)
+  // Beside the portrait, as the greeting above it.
+  LabelNoUse.Load(0, PictureHelpMe, 1200, 1440, 2412, LineHeight)
       .setCaption(QStringLiteral("Please Select A Topic"));
   LabelNoUse.Load(1, PictureHelpMe, 120, 1680, 3372, LineHeight)
       .setCaption(QStringLiteral("Find Topics On Your Left"));

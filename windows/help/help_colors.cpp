@@ -11,7 +11,7 @@ bool Light(int t) { return t < 2; }
 
 tk::Color HelpTopicColor(const ThemeState &theme, int t, int k, int chosen) {
   if (k == chosen)
-    return Light(t) ? theme.ColorSteel : theme.ColorWhite;
+    return Light(t) ? (t == 0 ? theme.ColorDeepSteel : theme.ColorSteel) : theme.ColorWhite;
   if (k == HelpTopicAbout)
     return theme.ThemeColorAlert;
   return theme.ThemeColorAccent;
@@ -19,8 +19,10 @@ tk::Color HelpTopicColor(const ThemeState &theme, int t, int k, int chosen) {
 
 tk::Color HelpOnlineColor(const ThemeState &theme, int t) {
   if (Light(t))
-    return theme.ColorGreen;
-  return t == 2 ? theme.ColorLime : theme.ColorSilver;
+    return t == 0 ? theme.ColorDarkGreen : theme.ColorGreen;
+  if (t == 2)
+    return theme.ColorLime;
+  return t == 5 ? theme.ColorWhite : theme.ColorSilver;
 }
 
 tk::Color HelpOnlineHoverColor(const ThemeState &theme, int t) {

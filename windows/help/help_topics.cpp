@@ -49,16 +49,17 @@ const Lines Install{
     "",
     "1. Delete the desktop shortcut, if you made one, with the Command \"a.DeleteAPPShortcut\".",
     "",
-    "2. If \"Start With Windows\" is set, clear it in Preferences and save. This deletes the "
-    "registry entry.",
+    "2. If \"Start With Windows\" is set, clear it in Preferences and save. This deletes "
+    "Pexolar's autostart entry.",
     "",
     "3. Exit Pexolar.",
     "",
     "4. Delete Pexolar.exe.",
     "",
     "5. Unless you still want another of Tolvane's programs (its data would be lost too), delete "
-    "the folder \"Tolvane\". It lies at the root of the flash drive when Pexolar runs from one, "
-    "and otherwise at the root of the drive that holds Windows.",
+    "Pexolar's data folder \"Tolvane\". It lies at the root of the flash drive when Pexolar runs "
+    "from one, and otherwise at the root of Pexolar's drive C:, in Pexolar's own folder "
+    "~/.local/share/pexolar (unless you set another one), which you can then delete whole.",
 };
 
 const Lines Interface{

@@ -18,8 +18,8 @@ void ThemeApplyOnHelp(Program &p, frmHelp &window, int t) {
     window.PictureTopic.setBackColor(theme.ThemeColorBack);
     window.PictureHelpMe.setBackColor(theme.ThemeColorBack);
     window.FrameHelpAbout.setBackColor(theme.ThemeColorBack);
-    window.TextHelp.setBackColor(theme.ThemeColorBack);
-    window.TextHelp.setForeColor(theme.ThemeColorText);
+    window.TextHelp.setBackColor(theme.ThemeColorBoxBack);
+    window.TextHelp.setForeColor(theme.ThemeColorBoxText);
     window.LabelHelpWelcome.setForeColor(theme.ThemeColorAlert);
     window.LabelHelpHeading.setForeColor(theme.ThemeColorAccent);
     window.LabelHelpExit.setForeColor(theme.ThemeColorAccent);

@@ -100,9 +100,25 @@ frmMain::frmMain(Program &p, ProgramWindows &windows)
   // Every activity the desktop reports on the notification-area icon reaches the bar as a mouse
   // move without a button, as the icon's messages do.
   TrayIconData.Activity = [this] { Form_MouseMove(0, 0, 0, 0); };
+  FollowTheLists();
 }
 
-void frmMain::TextMain_Change() { ::TextMain_Change(p_); }
+void frmMain::FollowTheLists() {
+  const auto follow = [this] { PictureShowQuick.setEnabled(p_.lists.AnyItems()); };
+  follow();
+  // Whoever changes a list (the readers at start, an add, the Launch List pane), the toggle
+  // follows: a first run starts empty, and its first item must bring the QuickLauncher within
+  // reach.
+  for (ListPair &list : p_.lists.ListItem)
+    list.Names.Observe([follow](const ListChange &) { follow(); });
+}
+
+void frmMain::TextMain_Change() {
+  // The box is emptied only after a minute without typing, never under a command being typed.
+  if (p_.windows.ChangeByCode == 0)
+    IdleTicks = 0;
+  ::TextMain_Change(p_);
+}
 
 void frmMain::TextMain_KeyPress(int &KeyAscii) { ::TextMain_KeyPress(p_, KeyAscii); }
 

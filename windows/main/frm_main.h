@@ -40,7 +40,7 @@ public:
   // The Left the web pane and leaving the stub pushed the bar away from, -1 none.
   int LeftBeforeWeb = -1;
   int LeftBeforeRestore = -1;
-  // Always-on-top ticks counted while the command box held text.
+  // Always-on-top ticks counted while the command box held text, since the user last changed it.
   int IdleTicks = 0;
   // The QuickLauncher's default group was requested once.
   int QuickOpenedOnce = 0;
@@ -85,6 +85,9 @@ private:
   // The Left that puts the bar's right edge on the work area's right edge when it lies further
   // right; pushed receives the Left it left, else it is unchanged.
   void PullLeftIntoWorkArea(int &pushed);
+  // The QuickLauncher toggle PictureShowQuick enabled exactly while a launch list holds an item,
+  // from now on.
+  void FollowTheLists();
   // Brings the bar back from the notification area.
   void ReturnFromTray();
   // The exit's files: position, settings, lists and family file, in their order.

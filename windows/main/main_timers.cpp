@@ -53,7 +53,7 @@ void frmMain::TimerOnTop_Timer() {
   ActionAlwaysOnTopOn(p_, hWnd());
   if (TextMain.Text().isEmpty())
     return;
-  // The box is emptied at the 61st tick that finds text in it, counted across the whole run.
+  // The box is emptied at the 61st tick that finds text in it since the user last changed it.
   ++IdleTicks;
   if (IdleTicks > IdleTicksBeforeEmptying) {
     IdleTicks = 0;

@@ -32,7 +32,10 @@ void frmMain::PictureShowQuick_Click() {
     }
     quick.setTop(top);
     quick.setLeft(left);
-    w.QuickTop = top;
+    // Below the bar the remembered top is where the collapsed window returns to; a window shown
+    // taller than it was there is pulled back inside the work area, and remembered where it stands.
+    ClampPosition(quick, WorkAreaLimits(p_, quick.Width(), quick.Height()));
+    w.QuickTop = quick.Top();
     quick.Show();
   } else {
     quick.Hide();

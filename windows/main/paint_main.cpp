@@ -11,7 +11,7 @@ void ThemeApplyOnMain(Program &p, frmMain &window, int t) {
     window.setBackColor(theme.ThemeColorBack);
     for (tk::TextBox *box : {&window.TextMain, &window.TextWebUrl, &window.TextWebName}) {
       box->setBackColor(theme.ThemeColorTextBack);
-      box->setForeColor(theme.ThemeColorText);
+      box->setForeColor(theme.ThemeColorTextFore);
     }
     window.PictureShowQuick.setPicture(p.windows.QuickShown != 0 ? theme.PicToggleOn
                                                                  : theme.PicToggleOff);

@@ -106,8 +106,8 @@ frmQuick::frmQuick(Program &p, ProgramWindows &windows)
     });
 }
 
-// Start-up took up the default group and the bar's QuickLauncher button; the group buttons start
-// from the lists as they stand, as the lists' changes have kept them since.
+// Start-up took up the default group, and the bar's toggle follows the lists by itself; the group
+// buttons start from the lists as they stand, as the lists' changes have kept them since.
 void frmQuick::Form_Load() {
   setWidth(QuickFullWidth);
   setHeight(QuickFullHeight);

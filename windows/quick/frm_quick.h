@@ -72,6 +72,10 @@ public:
   void ImageQuickZero_MouseDown();
   void ImageQuickZero_MouseUp();
 
+  // Group g's list gained an item: its button is offered with the face, unless g is the group
+  // shown, whose button stays disabled with its selected face.
+  void OfferGroup(int g, const tk::Picture &face);
+
 protected:
   void Form_Load() override;
   // A close from the window manager hides the window as its hide button does; it stays loaded.

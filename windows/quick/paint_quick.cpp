@@ -5,8 +5,9 @@
 #include "windows/window_painting.h"
 
 // Besides colours and strips, the faces that depend on the lists and the window's state: the
-// shown group's mark, the group buttons and the item buttons. The page shown is not looked at; its
-// own rules give empty slots and arrows their star again at the next page change.
+// shown group's mark, the group buttons and the item buttons. An item button wears its group's
+// ball only while it stands for an item it opens: an empty slot ("xx") and the button last
+// launched keep the star. The arrows get their faces again at the next page change.
 void ThemeApplyOnQuick(Program &p, frmQuick &window, int t) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ThemeApplyOnQuick"), [&] {
     const ThemeState &theme = p.theme;
@@ -49,8 +50,9 @@ void ThemeApplyOnQuick(Program &p, frmQuick &window, int t) {
     });
     for (int j = 0; j < QuickPageSize; ++j) {
       window.LabelQIndex[j].setForeColor(theme.ThemeColorText);
-      const bool launched = w.QuickLastLaunched == j;
-      window.ImageQuick[j].setPicture(!shownHasItems || launched ? star : theme.PicMidUp.at(group));
+      tk::Image &item = window.ImageQuick[j];
+      const bool opens = shownHasItems && item.Enabled() && w.QuickLastLaunched != j;
+      item.setPicture(opens ? theme.PicMidUp.at(group) : star);
     }
   });
 }

@@ -86,6 +86,13 @@ void frmQuick::ImageQuickChoice_Click(int Index) {
   ImageQuickSelected.setToolTipText(QStringLiteral("Showing ") + name + QStringLiteral(" Group"));
 }
 
+void frmQuick::OfferGroup(int g, const tk::Picture &face) {
+  tk::Image &button = ImageQuickChoice[g];
+  const bool shown = pageShown_ && g == p_.windows.QuickGroup;
+  button.setEnabled(!shown);
+  button.setPicture(shown ? frmBut::ImageMQSelected(g) : face);
+}
+
 void frmQuick::ImageQuickForward_Click() {
   if (!pageShown_)
     return;

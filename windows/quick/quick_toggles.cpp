@@ -13,15 +13,17 @@ void frmQuick::ImageQuickHeight_Click() {
   const int before = Height();
   const int height = before == QuickRowHeight ? QuickFullHeight : QuickRowHeight;
   setHeight(height);
-  if (Top() > w_.Main.Top()) {
+  const bool below = Top() > w_.Main.Top();
+  if (below) {
     // Below the bar the top stays where it was left, so collapsing undoes a move of expanding.
     setTop(w.QuickTop);
   } else {
     // Above the bar the bottom edge stays on the bar's side: the window grows and shrinks upwards.
     setTop(ToPosition(static_cast<long long>(Top()) + before - height));
-    w.QuickTop = Top();
   }
   ClampPosition(*this, WorkAreaLimits(p_, Width(), Height()));
+  if (!below)
+    w.QuickTop = Top(); // where the window stands, not where it would have gone off the screen
   ImageQuickHeight.setPicture(height == QuickFullHeight ? p_.theme.PicToggleOn
                                                         : p_.theme.PicToggleOff);
 }

@@ -25,6 +25,9 @@ protected:
     p.start.WindowsDirPath = QStringLiteral("C:\\Windows\\");
     p.start.AppFolder = QStringLiteral("C:\\Pexolar\\");
     p.start.AppExePath = QStringLiteral("C:\\Pexolar\\Pexolar.exe");
+    // The data folder that the settings and the shortcut's icon live in.
+    p.settings.SetFilePath = QStringLiteral("C:\\Tolvane\\Tolva Apps\\Pexolar\\Set.Tolvane");
+    fake.fs.PutFolder(QStringLiteral("C:\\Tolvane\\Tolva Apps\\Pexolar"));
     AtStartDefaultValue(p);
 
     Add(GroupFile, "Report", "C:\\Docs\\report.txt");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString Explorer = "StartCommandLine C:\\Windows\\explorer.exe ";
@@ -36,7 +38,7 @@ const Command kCommands[] = {
     {"d.", "startmenu", {Explorer + "C:\\Users\\tester\\Start Menu"}},
     {"d.", "Favorites", {Explorer + "C:\\Users\\tester\\Documents"}}, // no such folder here
     {"d.", "xyz", {Explorer + "C:\\Users\\tester\\Documents"}},
-    {"d=", "E:\\My Music", {Explorer + "E:\\My Music"}},
+    {"d=", "C:\\Users\\tester\\Start Menu", {Explorer + "C:\\Users\\tester\\Start Menu"}},
     {"f=", "C:\\Docs\\a b.txt", {"ShellOpen C:\\Docs\\a b.txt"}},
     {"p=", "C:\\Tools\\calc.exe", {"ShellOpen C:\\Tools\\calc.exe"}},
     {"w=", "https://example.org/x?y=1", {"ShellOpen https://example.org/x?y=1"}},
@@ -105,7 +107,7 @@ const Failure kFailures[] = {
     {"w:", "abc.com", -1, true, "Pexolar:Bug:ActionProgramStartA", true},
     {"e-", "Mum", 0, true, "Pexolar:Bug:ActionProgramStartA", true},
     {"d-", "Music", 0, false, "Pexolar:Bug:ActionProgramExplorer", false},
-    {"d=", "E:\\Gone", -1, false, "Pexolar:Bug:ActionProgramExplorer", false},
+    {"d=", "C:\\Users\\tester\\Fonts", -1, false, "Pexolar:Bug:ActionProgramExplorer", false},
     {"c.", "mouse", -1, false, "Pexolar:Bug:ActionProgramPanel", false},
 };
 
@@ -129,6 +131,50 @@ TEST_P(ExecutorFailure, OffersToReportTheLaunchersTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Executor, ExecutorFailure, ::testing::ValuesIn(kFailures));
+
+// What the desktop lacks is no bug of Pexolar: the message names what is missing, nothing starts,
+// and no report is offered.
+struct Missing {
+  const char *what;
+  std::function<void(platform::fake::FakePlatform &)> situation;
+  QString code;
+  QString name;
+  QString key;
+  QString named; // what the message names
+};
+
+void PrintTo(const Missing &c, std::ostream *out) { *out << c.what; }
+
+const Missing kMissing[] = {
+    {"NoDesktopFolder", [](auto &f) { f.fs.Remove("C:\\Users\\tester\\Desktop"); }, "d.", "desktop",
+     "MessageFolderNotFound", "C:\\Users\\tester\\Desktop"},
+    {"NoFontsFolder", [](auto &f) { f.fs.Remove("C:\\Users\\tester\\Fonts"); }, "d.", "Fonts",
+     "MessageFolderNotFound", "C:\\Users\\tester\\Fonts"},
+    {"NoTypedFolder", [](auto &) {}, "d=", "C:\\Gone", "MessageFolderNotFound", "C:\\Gone"},
+    {"NoSettingsProgram", [](auto &f) { f.launcher.hasSettingsProgram = false; }, "c.", "mouse",
+     "MessageSettingsProgramNotFound", "mouse"},
+    {"NoShortcutToDelete", [](auto &) {}, "a.", "DeleteAPPShortcut", "MessageShortcutNotFound", ""},
+    {"NoDesktopForAShortcut", [](auto &f) { f.fs.Remove("C:\\Users\\tester\\Desktop"); }, "a.",
+     "CreateAppShortcut", "MessageFolderNotFound", "C:\\Users\\tester\\Desktop"},
+};
+
+class MissingOnTheDesktop : public CommandTest, public ::testing::WithParamInterface<Missing> {};
+
+TEST_P(MissingOnTheDesktop, IsNamedWithoutABugOffer) {
+  const Missing &c = GetParam();
+  c.situation(fake);
+  messages.Answer(MessageReply::OK);
+  MainRunCommand(p, c.code, c.name);
+
+  EXPECT_EQ(MessagesShown(), QStringList{c.key});
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.contains(c.named)) << messages.shown[0].text.toStdString();
+  EXPECT_EQ(Launches(), QStringList{});
+  EXPECT_TRUE(fake.shell.shortcuts.empty());
+  EXPECT_EQ(p.message.MessageKey, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Executor, MissingOnTheDesktop, ::testing::ValuesIn(kMissing));
 
 TEST_F(CommandTest, TheFamilyAndFeedbackIndexesRunWhateverTheCode) {
   TextMainSetByCode(p, "zzz");
@@ -224,16 +270,20 @@ TEST_F(CommandTest, AHelpPageThatWillNotOpenIsOfferedAsABug) {
   EXPECT_EQ(MessagesShown(), QStringList{"Pexolar:Bug:ActionProgramStartA"});
 }
 
-TEST_F(CommandTest, TheDesktopShortcutIsCreatedWithItsHotKeyAndDeletedAgain) {
+TEST_F(CommandTest, TheDesktopShortcutIsCreatedWithItsHotKeyAndIconAndDeletedAgain) {
   messages.Answer(MessageReply::OK);
   MainRunCommand(p, "a.", "CreateAppShortcut");
   ASSERT_EQ(fake.shell.shortcuts.size(), 1u);
   const platform::Shortcut &s = fake.shell.shortcuts.front();
-  EXPECT_EQ(s.FullName, "C:\\Users\\tester\\Desktop\\Pexolar.lnk");
+  // The name this desktop takes for a launcher.
+  EXPECT_EQ(s.FullName, "C:\\Users\\tester\\Desktop\\Pexolar.desktop");
   EXPECT_EQ(s.TargetPath, "C:\\Pexolar\\Pexolar.exe");
   EXPECT_EQ(s.WindowStyle, 1);
   EXPECT_EQ(s.Hotkey, "CTRL+SHIFT+L");
-  EXPECT_EQ(s.IconLocation, "C:\\Pexolar\\Pexolar.exe, 0");
+  // The program's icon, written beside its settings as a picture the desktop can show.
+  const QString icon = "C:\\Tolvane\\Tolva Apps\\Pexolar\\Pexolar.png";
+  EXPECT_EQ(s.IconLocation, icon + ", 0");
+  EXPECT_TRUE(fake.fs.Content(icon).value_or(QByteArray()).startsWith("\x89PNG"));
   EXPECT_EQ(s.Description, "Pexolar");
   EXPECT_EQ(s.WorkingDirectory, "C:\\Pexolar\\");
 
@@ -241,12 +291,6 @@ TEST_F(CommandTest, TheDesktopShortcutIsCreatedWithItsHotKeyAndDeletedAgain) {
   MainRunCommand(p, "a.", "DeleteAPPShortcut");
   EXPECT_FALSE(fake.fs.HasFile(s.FullName));
   EXPECT_EQ(MessagesShown(), (QStringList{"MessageShortcutCreated", "MessageShortcutDeleted"}));
-}
-
-TEST_F(CommandTest, DeletingAShortcutThatIsNotThereIsOfferedAsABug) {
-  messages.Answer(MessageReply::Cancel);
-  MainRunCommand(p, "a.", "DeleteAPPShortcut");
-  EXPECT_EQ(MessagesShown(), QStringList{"Pexolar:Bug:StartShortcutDelete"});
 }
 
 // Without a desktop folder the shortcut would land at the root of the current drive.

@@ -41,15 +41,23 @@ TEST_F(Checks, PathIsRefusedOnlyWhenListedExactlyAndNamesItsHolder) {
   }
 }
 
-TEST_F(Checks, FamilyProgramIsRecognisedByItsExactExecutablePath) {
+TEST_F(Checks, FamilyProgramIsRecognisedByItsExactExecutablePathAndNamed) {
   p.family.FamilyTable = {
       FamilyMember{"Pexolar", "", 0, "C:\\Pexolar\\", "C:\\Pexolar\\Pexolar.exe"},
       FamilyMember{"Mirlo", "", 0, "D:\\Apps\\", "D:\\Apps\\Mirlo.exe"}};
   p.family.FamilyLast = 1;
-  for (const Probe &c : {Probe{"D:\\Apps\\Mirlo.exe", "MessageFamilyProgram"},
-                         Probe{"C:\\Pexolar\\Pexolar.exe", "MessageFamilyProgram"},
-                         Probe{"d:\\apps\\mirlo.exe", ""}, Probe{"D:\\Apps\\Other.exe", ""}}) {
-    EXPECT_EQ(ActionConfirmFamily(p, c.text), c.key) << c.text.toStdString();
+  struct Refusal {
+    QString path;
+    QString key;
+    QString named; // the refused program the message names
+  };
+  for (const Refusal &c :
+       {Refusal{"D:\\Apps\\Mirlo.exe", "MessageFamilyProgram", "Mirlo"},
+        Refusal{"C:\\Pexolar\\Pexolar.exe", "MessageFamilyProgram", "Pexolar"},
+        Refusal{"d:\\apps\\mirlo.exe", "", ""}, Refusal{"D:\\Apps\\Other.exe", "", ""}}) {
+    p.message.MessageSubject.clear();
+    EXPECT_EQ(ActionConfirmFamily(p, c.path), c.key) << c.path.toStdString();
+    EXPECT_EQ(p.message.MessageSubject, c.named) << c.path.toStdString();
   }
   // Only entries 0..FamilyLast are the family.
   p.family.FamilyLast = 0;

@@ -7,6 +7,7 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/toolkit_driver.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <functional>
@@ -97,7 +98,7 @@ TEST_F(AgreementWindow, LabelsShowTheirTextsInTheirColours) {
     const char *caption; // nullptr: a paragraph of the terms
     tk::Color color;     // 0: the window's text colour in its regular font
   };
-  constexpr tk::Color green = tk::RGB(0, 128, 0);
+  constexpr tk::Color green = tk::RGB(0, 100, 0); // deeper than 0, 128, 0 to read on the grey
   const Text texts[] = {
       {[](frmAgreement &w) -> tk::Label & { return w.LabelProgName; }, "Pexolar",
        tk::RGB(0, 0, 255)},
@@ -134,15 +135,63 @@ TEST_F(AgreementWindow, LabelsShowTheirTextsInTheirColours) {
   });
 }
 
-TEST_F(AgreementWindow, OnlyTheAcceptBoxTakesTheFocus) {
+TEST_F(AgreementWindow, OnlyTheAcceptBoxAndContinueTakeTheFocus) {
   Show([&](frmAgreement &w) {
     for (const tk::Control *c : w.Children()) {
-      EXPECT_EQ(c->widget()->focusPolicy() != Qt::NoFocus, c == &w.CheckAccept)
+      EXPECT_EQ(c->widget()->focusPolicy() != Qt::NoFocus,
+                c == &w.CheckAccept || c == &w.ImageContinue)
           << c->widget()->metaObject()->className();
     }
     w.ImageExit_Click();
   });
 }
+
+// The window is finished from the keyboard alone: each key goes where the focus is, which starts
+// on the accept box.
+struct KeyWay {
+  const char *name;
+  QStringList keys; // "Tab", or the text typed: " ", "\r", "\x1b"
+  bool accepted;
+};
+
+void PrintTo(const KeyWay &c, std::ostream *out) { *out << c.name; }
+
+class AgreementKeys : public AgreementWindow, public ::testing::WithParamInterface<KeyWay> {};
+
+TEST_P(AgreementKeys, FinishTheWindow) {
+  const KeyWay &c = GetParam();
+  bool unloaded = false;
+  const bool accepted = Show([&](frmAgreement &w) {
+    QApplication::processEvents(); // the window comes up and takes the focus
+    EXPECT_TRUE(w.CheckAccept.HasFocus());
+    for (const QString &key : c.keys) {
+      SCOPED_TRACE(key.toStdString());
+      tk::Control &focused =
+          w.ImageContinue.HasFocus() ? static_cast<tk::Control &>(w.ImageContinue) : w.CheckAccept;
+      if (key == QLatin1String("Tab"))
+        tk::test::PressKey(focused, Qt::Key_Tab);
+      else
+        tk::test::Type(focused, key);
+      if (!w.Loaded())
+        break;
+    }
+    unloaded = !w.Loaded();
+    if (!unloaded)
+      w.ImageExit_Click();
+  });
+  EXPECT_TRUE(unloaded) << "the keys alone finish the window";
+  EXPECT_EQ(accepted, c.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Agreement, AgreementKeys,
+    ::testing::Values(
+        KeyWay{"SpaceTicksTabReachesContinueEnterAccepts", {" ", "Tab", "\r"}, true},
+        KeyWay{"SpaceOnContinueAccepts", {" ", "Tab", " "}, true},
+        KeyWay{"EscapeOnContinueDeclines", {" ", "Tab", "\x1b"}, false},
+        // Unticked, Continue takes no focus: Tab stays on the box and Enter accepts nothing.
+        KeyWay{"UntickedTabAndEnterDoNothing", {"Tab", "\r", "\x1b"}, false}),
+    [](const ::testing::TestParamInfo<KeyWay> &param) { return param.param.name; });
 
 TEST_F(AgreementWindow, ContinueIsEnabledExactlyWhileTheBoxIsTicked) {
   struct Step {
@@ -152,15 +201,15 @@ TEST_F(AgreementWindow, ContinueIsEnabledExactlyWhileTheBoxIsTicked) {
     tk::Picture face;
   };
   const Step steps[] = {
-      {"at load", [](frmAgreement &) {}, false, frmBut::ImageBZ(4)},
+      {"at load", [](frmAgreement &) {}, false, frmBut::ImageMZ(0)},
       {"ticked by the mouse", [](frmAgreement &w) { tk::test::Click(w.CheckAccept); }, true,
-       frmBut::ImageBU(22)},
+       frmBut::ImageMU(2)},
       {"unticked by the mouse", [](frmAgreement &w) { tk::test::Click(w.CheckAccept); }, false,
-       frmBut::ImageBZ(4)},
+       frmBut::ImageMZ(0)},
       {"ticked by the space bar", [](frmAgreement &w) { tk::test::Type(w.CheckAccept, " "); }, true,
-       frmBut::ImageBU(22)},
+       frmBut::ImageMU(2)},
       {"unticked by the space bar", [](frmAgreement &w) { tk::test::Type(w.CheckAccept, " "); },
-       false, frmBut::ImageBZ(4)},
+       false, frmBut::ImageMZ(0)},
   };
   Show([&](frmAgreement &w) {
     for (const Step &step : steps) {
@@ -172,33 +221,57 @@ TEST_F(AgreementWindow, ContinueIsEnabledExactlyWhileTheBoxIsTicked) {
     // A click on the disabled button does nothing.
     tk::test::Click(w.ImageContinue);
     EXPECT_TRUE(w.Loaded());
-    EXPECT_EQ(w.ImageContinue.Picture(), frmBut::ImageBZ(4));
+    EXPECT_EQ(w.ImageContinue.Picture(), frmBut::ImageMZ(0));
     w.ImageExit_Click();
   });
   EXPECT_EQ(p.family.AgreementAccepted, 0);
 }
 
+// Every face of Continue lies on the window's grey: its corners show the ground beside it, not a
+// patch of another colour.
+TEST_F(AgreementWindow, ContinuesFacesLieOnTheWindowsGround) {
+  Show([&](frmAgreement &w) {
+    const QRect button = w.ImageContinue.widget()->geometry();
+    for (const bool ticked : {false, true}) {
+      SCOPED_TRACE(ticked ? "enabled" : "disabled");
+      if (w.ImageContinue.Enabled() != ticked)
+        tk::test::Click(w.CheckAccept);
+      const QImage shown = tk::test::Grab(w).convertToFormat(QImage::Format_RGB32);
+      const QColor ground = shown.pixelColor(button.topLeft() - QPoint(2, 0));
+      for (const QPoint corner : {button.topLeft(), button.topRight(), button.bottomLeft()}) {
+        const QColor seen = shown.pixelColor(corner);
+        EXPECT_LE(std::abs(seen.lightness() - ground.lightness()), 24)
+            << qPrintable(seen.name()) << " beside " << qPrintable(ground.name());
+      }
+    }
+    w.ImageExit_Click();
+  });
+}
+
 TEST_F(AgreementWindow, APressedButtonShowsThePressedFaceUntilReleased) {
   struct Case {
     const char *name;
-    std::function<tk::Image &(frmAgreement &)> button;
+    ControlOf button;
+    std::function<tk::Picture(frmAgreement &)> face;
     tk::Picture pressed, released;
   };
   const Case cases[] = {
-      {"Continue", [](frmAgreement &w) -> tk::Image & { return w.ImageContinue; },
-       frmBut::ImageMD(1), frmBut::ImageMU(2)},
-      {"Exit", [](frmAgreement &w) -> tk::Image & { return w.ImageExit; }, frmBut::ImageMX(6),
+      {"Continue", [](frmAgreement &w) -> tk::Control & { return w.ImageContinue; },
+       [](frmAgreement &w) { return w.ImageContinue.Picture(); }, frmBut::ImageMD(1),
+       frmBut::ImageMU(2)},
+      {"Exit", [](frmAgreement &w) -> tk::Control & { return w.ImageExit; },
+       [](frmAgreement &w) { return w.ImageExit.Picture(); }, frmBut::ImageMX(6),
        frmBut::ImageMX(0)},
   };
   Show([&](frmAgreement &w) {
     tk::test::Click(w.CheckAccept);
     for (const Case &c : cases) {
       SCOPED_TRACE(c.name);
-      tk::Image &button = c.button(w);
+      tk::Control &button = c.button(w);
       tk::test::Press(button);
-      EXPECT_EQ(button.Picture(), c.pressed);
+      EXPECT_EQ(c.face(w), c.pressed);
       tk::test::Release(button, QPoint(-20, -20)); // off the button: no click
-      EXPECT_EQ(button.Picture(), c.released);
+      EXPECT_EQ(c.face(w), c.released);
       EXPECT_TRUE(w.Loaded());
     }
     w.ImageExit_Click();

@@ -20,12 +20,13 @@ struct KeyCase {
   bool okEnabled = true;
   bool cancelEnabled = false;
   bool nameBoxes = false;
+  QString subject = {}; // what the message names besides (MessageSubject)
 };
 
 std::vector<KeyCase> AllKeys() {
   return {
       {"MessageSmallScreen", true,
-       "Screen resolution must be at least 1200x800 for Pexolar to run correctly. Since your "
+       "Screen resolution must be at least 861x760 for Pexolar to run correctly. Since your "
        "screen resolution doesn't meet the requirement, Pexolar will exit now." +
            ExitLine},
       {"MessageNeedSriptRuntime", true,
@@ -72,13 +73,23 @@ std::vector<KeyCase> AllKeys() {
        Lines({"The name you typed is listed name for another item in it's group.", "",
               "Two different items in the same group (Groups : Program, File, Folder, Web Page, "
               "Email Address) can't be listed with same name. Type a different name please."})},
-      {"MessageFamilyProgram", false,
-       Lines({"This is Tolvane's Program.", "",
-              "There is no need to add this program in the List. To run Tolvane's program that "
-              "you already have, type \"k.\" as CommandCode and the program name (such as, "
-              "\"Pexolar\") as LaunchName and press enter on your keyboard.",
-              "", "Here is an example:", "",
-              "To launch \"Pexolar\" type \"k.Pexolar\" and press \"Enter\" key."})},
+      // The example is the refused program, which "k." runs; Pexolar itself it never runs.
+      {.key = "MessageFamilyProgram",
+       .fatal = false,
+       .text = Lines({"This is Tolvane's Program.", "",
+                      "There is no need to add this program in the List. To run Tolvane's "
+                      "program that you already have, type \"k.\" as CommandCode and the "
+                      "program name (such as, \"Brindle\") as LaunchName and press enter on your "
+                      "keyboard.",
+                      "", "Here is an example:", "",
+                      "To launch \"Brindle\" type \"k.Brindle\" and press \"Enter\" key."}),
+       .subject = "Brindle"},
+      {.key = "MessageFamilyProgram",
+       .fatal = false,
+       .text = Lines({"This is Tolvane's Program.", "",
+                      "There is no need to add this program in the List. It is Pexolar itself, "
+                      "which is running now."}),
+       .subject = "Pexolar"},
       {"MessageDriveNotReady", false, "The Drive you are trying to select is not ready."},
       {"MessageExePathNotFound", false,
        "Could not find the Path of the selected Program, reason undetermined.\r\nIt can not be "
@@ -86,6 +97,22 @@ std::vector<KeyCase> AllKeys() {
       {"MessageShortcutCreated", false,
        "A shortcut of Pexolar has been created and placed on your Desktop."},
       {"MessageShortcutDeleted", false, "Shortcut of Pexolar has been deleted from your Desktop."},
+      {"MessageShortcutNotFound", false,
+       "There is no shortcut of Pexolar on your Desktop, so there is nothing to delete."},
+      {.key = "MessageFolderNotFound",
+       .fatal = false,
+       .text = Lines({"Could not find the Folder, it doesn't exist on this computer. Path of the "
+                      "Folder is:",
+                      "", "Z:\\home\\ada\\.local\\share\\fonts"}),
+       .subject = "Z:\\home\\ada\\.local\\share\\fonts"},
+      {.key = "MessageSettingsProgramNotFound",
+       .fatal = false,
+       .text = Lines({"Could not find the Settings Program of your Desktop, so the Control Panel "
+                      "item \"mouse\" can't be opened.",
+                      "",
+                      "Control Panel items open in the Settings Program of your Desktop. Please "
+                      "install it to open them."}),
+       .subject = "mouse"},
       {"MessageGetUserName", false,
        Lines({"Thank you for trying Pexolar.", "",
               "Just to become friends you can type your name above - completely optional! If you "
@@ -116,8 +143,8 @@ std::vector<KeyCase> AllKeys() {
               "Small round button next to \"W\" button shows the \"QuickLauncher\" window just in "
               "case anybody want it.",
               "",
-              "\"M\"  Minimize application window In Tray. To bring it back just hover mouse "
-              "pointer over tray icon.",
+              "\"M\"  Minimize application window In Tray. To bring it back just click on tray "
+              "icon.",
               "\"X\"  Exit button.",
               "",
               "You will type Command in the Text Box (in between left most round button and "
@@ -142,10 +169,11 @@ protected:
 
 TEST_F(MessageKeys, EveryKeyShowsItsTextCaptionTitleAndButtons) {
   for (const KeyCase &c : AllKeys()) {
-    SCOPED_TRACE(c.key.toStdString());
+    SCOPED_TRACE((c.key + " " + c.subject).toStdString());
     messages.shown.clear();
     p.message.MessageKey = c.key;
     p.message.ExistingItemName = "Old Editor";
+    p.message.MessageSubject = c.subject;
     messages.Answer(c.okEnabled ? MessageReply::OK : MessageReply::Cancel);
     if (c.fatal) {
       EXPECT_THROW(MessageEnd(p), platform::Ended);

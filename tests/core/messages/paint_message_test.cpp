@@ -44,39 +44,43 @@ protected:
   }
 };
 
+// The boxes (the message and the three names) and the labels.
 struct ThemeColours {
   int t;
-  tk::Color back, text, accent;
+  tk::Color boxBack, boxText, text, accent;
 };
 
 const tk::Color LightText = RGB(80, 80, 80), DarkText = RGB(230, 230, 230);
+const tk::Color White = RGB(255, 255, 255);
 const tk::Color Navy = RGB(30, 30, 160), Lime = RGB(0, 255, 0);
 
 const ThemeColours Themes[] = {
-    {0, RGB(192, 192, 192), LightText, Navy}, {1, RGB(230, 230, 230), LightText, Navy},
-    {2, RGB(150, 85, 105), DarkText, Lime},   {3, RGB(80, 80, 80), DarkText, Lime},
-    {4, RGB(30, 30, 160), DarkText, Lime},    {5, RGB(91, 132, 148), DarkText, Lime},
-    {6, RGB(100, 100, 50), DarkText, Lime},
+    {0, RGB(192, 192, 192), RGB(48, 48, 48), LightText, Navy},
+    {1, RGB(230, 230, 230), LightText, LightText, Navy},
+    {2, RGB(150, 85, 105), White, DarkText, Lime},
+    {3, RGB(80, 80, 80), DarkText, DarkText, Lime},
+    {4, RGB(30, 30, 160), DarkText, DarkText, Lime},
+    {5, RGB(70, 104, 118), White, White, RGB(170, 255, 170)},
+    {6, RGB(100, 100, 50), DarkText, DarkText, Lime},
 };
 
 TEST_F(MessagePainting, AnOkMessageTakesTheThemesPanelColoursAndFaces) {
-  const MessageLook designed = DesignedLook();
   for (const ThemeColours &c : Themes) {
     SCOPED_TRACE("theme " + std::to_string(c.t));
     BuildTheme(c.t);
     const MessageLook look = ShowAndLook(messages, Process("MessageDriveNotReady"));
 
     EXPECT_EQ(look.ground, frmBack::ImageBack(c.t));
-    EXPECT_EQ(look.textBack, c.back);
-    EXPECT_EQ(look.textFore, c.text);
+    EXPECT_EQ(look.textBack, c.boxBack);
+    EXPECT_EQ(look.textFore, c.boxText);
     EXPECT_EQ(look.caption, c.accent);
     for (const tk::Color label : {look.head, look.okLabel, look.cancelLabel}) {
       EXPECT_EQ(label, c.text);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-      EXPECT_EQ(look.nameBack.at(i), c.back) << "TextName " << i;
-      EXPECT_EQ(look.nameFore.at(i), designed.nameFore.at(i)) << "TextName " << i;
-      EXPECT_NE(look.nameFore.at(i), c.text) << "TextName " << i;
+      // The name being typed reads like the message: not in the toolkit's own text colour.
+      EXPECT_EQ(look.nameBack.at(i), c.boxBack) << "TextName " << i;
+      EXPECT_EQ(look.nameFore.at(i), c.boxText) << "TextName " << i;
       EXPECT_EQ(look.nameLabel.at(i), c.text) << "LabelName " << i;
     }
     EXPECT_EQ(look.okFace, p.theme.PicMidUp.at(ButtonGreen));
@@ -133,7 +137,7 @@ TEST_F(MessagePainting, AThemeChangeLeavesTheShownMessageAloneAndTheNextOneTakes
 
   const MessageLook next = ShowAndLook(messages, Process("MessageDriveNotReady"));
   EXPECT_EQ(next.ground, frmBack::ImageBack(5));
-  EXPECT_EQ(next.textBack, RGB(91, 132, 148));
+  EXPECT_EQ(next.textBack, RGB(70, 104, 118));
   EXPECT_EQ(next.okFace, p.theme.PicMidUp.at(ButtonGreen));
 }
 

@@ -67,7 +67,7 @@ void PrintTo(const ScreenCase &c, std::ostream *os) { *os << c.name; }
 
 class ScreenCheck : public ProgramTest, public testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(ScreenCheck, RefusesAScreenBelow13000By9600Twips) {
+TEST_P(ScreenCheck, StartsWhereEveryWindowFitsAndRefusesLess) {
   const ScreenCase &c = GetParam();
   fake.system.screenTwips = c.twips;
   fake.system.workAreaPixels = QRect(40, 30, 1040, 760);
@@ -93,12 +93,19 @@ TEST_P(ScreenCheck, RefusesAScreenBelow13000By9600Twips) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenCheck,
-                         testing::Values(ScreenCase{"Smallest", QSize(13000, 9600), true},
-                                         ScreenCase{"Large", QSize(1920 * 12, 1080 * 12), true},
-                                         ScreenCase{"OneTwipNarrower", QSize(12999, 9600), false},
-                                         ScreenCase{"OneTwipLower", QSize(13000, 9599), false},
-                                         ScreenCase{"NoScreen", QSize(0, 0), false}));
+// Screens in pixels, 12 twips each. The smallest one holds the QuickLauncher's width and the bar
+// with a pane below it.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenCheck,
+    testing::Values(ScreenCase{"Smallest", QSize(861 * 12, 760 * 12), true},
+                    ScreenCase{"Laptop1366x768", QSize(1366 * 12, 768 * 12), true},
+                    ScreenCase{"Screen1280x800", QSize(1280 * 12, 800 * 12), true},
+                    ScreenCase{"Screen1024x768", QSize(1024 * 12, 768 * 12), true},
+                    ScreenCase{"Large", QSize(1920 * 12, 1080 * 12), true},
+                    ScreenCase{"OnePixelNarrower", QSize(860 * 12, 760 * 12), false},
+                    ScreenCase{"OnePixelLower", QSize(861 * 12, 759 * 12), false},
+                    ScreenCase{"OneTwipLower", QSize(861 * 12, 760 * 12 - 1), false},
+                    ScreenCase{"NoScreen", QSize(0, 0), false}));
 
 struct ProgramFileCase {
   const char *name;

@@ -17,9 +17,11 @@ namespace {
 using platform::fake::FakePlatform;
 
 // The fake windows; the start-up calls made while StartingUp is raised are marked " starting".
+// What the lists held when the bar showed is kept.
 class StartupUi : public FakeUi {
 public:
   const Program *p = nullptr;
+  int programsWhenShown = -1;
   void LoadWindows() override {
     FakeUi::LoadWindows();
     MarkStartingUp();
@@ -31,10 +33,7 @@ public:
   void ShowMain() override {
     FakeUi::ShowMain();
     MarkStartingUp();
-  }
-  void SetQuickButtonEnabled(bool enabled) override {
-    FakeUi::SetQuickButtonEnabled(enabled);
-    MarkStartingUp();
+    programsWhenShown = p->lists.ListItem[GroupProgram].Count();
   }
 
 private:
@@ -132,11 +131,9 @@ TEST_P(FirstRun, RunsEveryStepInOrder) {
       run.ui.calls.mid(0, 6),
       (QStringList{"ShowAgreement", "LoadWindows starting", "ThemeApplyOnMain(0) starting",
                    "ThemeApplyOnBrowse(0)", "ThemeApplyOnChoose(0)", "ThemeApplyOnQuick(0)"}));
-  // The bar shows while start-up still runs: what the other windows' loading did runs behind it,
-  // as start-up, and enables the bar's QuickLauncher button by the lists.
-  EXPECT_EQ(run.ui.calls.mid(6, 3),
-            (QStringList{"ShowMain starting", "SetQuickButtonEnabled(false) starting",
-                         "SetTimerOnTopEnabled(true)"}));
+  // The bar shows while start-up still runs.
+  EXPECT_EQ(run.ui.calls.mid(6, 2),
+            (QStringList{"ShowMain starting", "SetTimerOnTopEnabled(true)"}));
   EXPECT_EQ(p.theme.ColorLightGrey, palette::LightGrey); // the base colours came first
   EXPECT_EQ(Keys(run.messages), (QStringList{"MessageGetUserName", "MessageFisrtStart"}));
   // The welcome comes once the bar shows and start-up is over.
@@ -280,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{"SmallScreen",
                     [](FakePlatform &f) {
-                      f.system.screenTwips = {12999, 9600};
+                      f.system.screenTwips = {860 * 12, 760 * 12};
                     },
                     "MessageSmallScreen"},
         RefusedCase{"ProgramFileRenamed",
@@ -364,10 +361,9 @@ TEST_F(StartupMain, BehindTheShownBarTheListsAreReadAndTheRememberedFolderSettle
   ProgramStart &run = NextStart();
   Main(run.p);
 
-  const QStringList &calls = run.ui.calls;
-  EXPECT_EQ(calls.mid(calls.indexOf("ShowMain starting"), 2),
-            (QStringList{"ShowMain starting", "SetQuickButtonEnabled(true) starting"}));
   const Program &p = run.p;
+  EXPECT_TRUE(run.ui.calls.contains("ShowMain starting"));
+  EXPECT_EQ(run.ui.programsWhenShown, 0) << "read behind the shown bar";
   EXPECT_EQ(p.lists.ListItem[GroupProgram].Count(), 1);
   EXPECT_EQ(p.settings.BrowseLastFolder, "C:\\Apps") << "saved at exit, the pane opened or not";
   EXPECT_EQ(p.windows.BrowseCurrentFolder, "C:\\Apps");

@@ -5,6 +5,7 @@
 #include "assets/frm_but.h"
 #include "core/theme/theme_model.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/text_contrast.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ TEST(AtStartDefaultColor, SetsTheBaseColoursAndTables) {
       {"ColorLime", &ThemeState::ColorLime, RGB(0, 255, 0)},
       {"ColorGreen", &ThemeState::ColorGreen, RGB(0, 128, 0)},
       {"ColorWhite", &ThemeState::ColorWhite, RGB(255, 255, 255)},
+      {"ColorDarkGreen", &ThemeState::ColorDarkGreen, RGB(0, 100, 0)},
+      {"ColorDeepSteel", &ThemeState::ColorDeepSteel, RGB(50, 75, 85)},
+      {"ColorPaleLime", &ThemeState::ColorPaleLime, RGB(170, 255, 170)},
   };
   for (const auto &c : base) {
     EXPECT_EQ(s.*c.colour, c.expected) << c.name;
@@ -40,7 +44,7 @@ TEST(AtStartDefaultColor, SetsTheBaseColoursAndTables) {
       RGB(30, 30, 160),   RGB(91, 132, 148),  RGB(100, 100, 50)};
   const std::array<tk::Color, ThemeCount> textBack = {
       RGB(220, 220, 220), RGB(250, 250, 250), RGB(170, 85, 105), RGB(110, 110, 110),
-      RGB(75, 75, 240),   RGB(115, 155, 170), RGB(120, 120, 70)};
+      RGB(75, 75, 240),   RGB(70, 104, 118),  RGB(120, 120, 70)};
   EXPECT_EQ(s.ThemeBackColors, back);
   EXPECT_EQ(s.ThemeTextBackColors, textBack);
   EXPECT_TRUE(f.messages.shown.empty());
@@ -49,7 +53,8 @@ TEST(AtStartDefaultColor, SetsTheBaseColoursAndTables) {
 // Every theme: its colour roles and, for every picture set, the bank array and index it takes.
 struct ThemeCase {
   int t;
-  tk::Color back, textBack, text, accent, alert;
+  tk::Color back, textBack, textFore, text, accent, alert;
+  tk::Color boxBack, boxText, inertBack;
   int menuBlock; // ImageMenu and ImageDown from here, by menu face
   int fiveBlock; // ImageMQChoice, ImageMU and ImageSU from here, by group or colour
   int pressed;   // ImageMD and ImageSD
@@ -60,24 +65,28 @@ struct ThemeCase {
 };
 
 const tk::Color LightText = RGB(80, 80, 80), DarkText = RGB(230, 230, 230);
+const tk::Color White = RGB(255, 255, 255);
 const tk::Color Navy = RGB(30, 30, 160), Lime = RGB(0, 255, 0);
 const tk::Color DarkRed = RGB(192, 0, 0), Yellow = RGB(255, 255, 0);
+const tk::Color DeepSteel = RGB(70, 104, 118);
 
 const ThemeCase Themes[] = {
-    {0, RGB(192, 192, 192), RGB(220, 220, 220), LightText, Navy, DarkRed, 0, 0, 0, 0,
-     frmBut::ImageSSpUG, frmBut::ImageSSpAG, 0},
-    {1, RGB(230, 230, 230), RGB(250, 250, 250), LightText, Navy, DarkRed, 20, 5, 2, 1,
-     frmBut::ImageSSpUG, frmBut::ImageSSpAG, 1},
-    {2, RGB(150, 85, 105), RGB(170, 85, 105), DarkText, Lime, Yellow, 40, 10, 5, 2,
-     frmBut::ImageSSpUR, frmBut::ImageSSpUG, 2},
-    {3, RGB(80, 80, 80), RGB(110, 110, 110), DarkText, Lime, Yellow, 60, 15, 7, 3,
-     frmBut::ImageSSpUG, frmBut::ImageSSpAG, 3},
-    {4, RGB(30, 30, 160), RGB(75, 75, 240), DarkText, Lime, Yellow, 80, 20, 9, 4,
-     frmBut::ImageSSpUG, frmBut::ImageSSpAG, 4},
-    {5, RGB(91, 132, 148), RGB(115, 155, 170), DarkText, Lime, Yellow, 100, 25, 11, 5,
-     frmBut::ImageSSpUG, frmBut::ImageSSpAG, 5},
-    {6, RGB(100, 100, 50), RGB(120, 120, 70), DarkText, Lime, Yellow, 120, 30, 13, 6,
-     frmBut::ImageSSpUG, frmBut::ImageSSpAG, 6},
+    {0, RGB(192, 192, 192), RGB(220, 220, 220), LightText, LightText, Navy, DarkRed,
+     RGB(192, 192, 192), RGB(48, 48, 48), RGB(163, 163, 163), 0, 0, 0, 0, frmBut::ImageSSpUG,
+     frmBut::ImageSSpAG, 0},
+    {1, RGB(230, 230, 230), RGB(250, 250, 250), LightText, LightText, Navy, DarkRed,
+     RGB(230, 230, 230), LightText, RGB(207, 207, 207), 20, 5, 2, 1, frmBut::ImageSSpUG,
+     frmBut::ImageSSpAG, 1},
+    {2, RGB(150, 85, 105), RGB(170, 85, 105), White, DarkText, Lime, Yellow, RGB(150, 85, 105),
+     White, RGB(112, 64, 79), 40, 10, 5, 2, frmBut::ImageSSpUR, frmBut::ImageSSpUG, 2},
+    {3, RGB(80, 80, 80), RGB(110, 110, 110), White, DarkText, Lime, Yellow, RGB(80, 80, 80),
+     DarkText, RGB(60, 60, 60), 60, 15, 7, 3, frmBut::ImageSSpUG, frmBut::ImageSSpAG, 3},
+    {4, RGB(30, 30, 160), RGB(75, 75, 240), DarkText, DarkText, Lime, Yellow, RGB(30, 30, 160),
+     DarkText, RGB(22, 22, 120), 80, 20, 9, 4, frmBut::ImageSSpUG, frmBut::ImageSSpAG, 4},
+    {5, RGB(91, 132, 148), DeepSteel, White, White, RGB(170, 255, 170), Yellow, DeepSteel, White,
+     RGB(52, 78, 88), 100, 25, 11, 5, frmBut::ImageSSpUG, frmBut::ImageSSpAG, 5},
+    {6, RGB(100, 100, 50), RGB(120, 120, 70), White, DarkText, Lime, Yellow, RGB(100, 100, 50),
+     DarkText, RGB(75, 75, 38), 120, 30, 13, 6, frmBut::ImageSSpUG, frmBut::ImageSSpAG, 6},
 };
 
 QStringList Repaints(int t) {
@@ -104,9 +113,13 @@ TEST(ThemeCreate, BuildsEveryThemeFromItsBankPictures) {
     EXPECT_EQ(s.ThemeIndex, c.t);
     EXPECT_EQ(s.ThemeColorBack, c.back);
     EXPECT_EQ(s.ThemeColorTextBack, c.textBack);
+    EXPECT_EQ(s.ThemeColorTextFore, c.textFore);
     EXPECT_EQ(s.ThemeColorText, c.text);
     EXPECT_EQ(s.ThemeColorAccent, c.accent);
     EXPECT_EQ(s.ThemeColorAlert, c.alert);
+    EXPECT_EQ(s.ThemeColorBoxBack, c.boxBack);
+    EXPECT_EQ(s.ThemeColorBoxText, c.boxText);
+    EXPECT_EQ(s.ThemeColorInertBack, c.inertBack);
     for (int i = 0; i < MenuFaceCount; ++i) {
       const auto face = static_cast<std::size_t>(i);
       EXPECT_EQ(s.PicMenu.at(face), frmBut::ImageMenu(c.menuBlock + i)) << "PicMenu " << i;
@@ -129,6 +142,28 @@ TEST(ThemeCreate, BuildsEveryThemeFromItsBankPictures) {
 
     EXPECT_EQ(f.ui.calls, Repaints(c.t));
     EXPECT_TRUE(f.messages.shown.empty());
+  }
+}
+
+// Every text colour of every theme reads on the ground it is drawn on: 4.5:1 in boxes and lists
+// and 3:1 for labels.
+TEST(ThemeCreate, EveryThemesTextColoursReadOnTheirGrounds) {
+  const auto contrast = [](tk::Color a, tk::Color b) {
+    return ContrastRatio(tk::ToQColor(a).rgb(), tk::ToQColor(b).rgb());
+  };
+  constexpr double Box = 4.5, Label = 3.0;
+  for (int t = 0; t < ThemeCount; ++t) {
+    SCOPED_TRACE("theme " + std::to_string(t));
+    ProgramFixture f;
+    AtStartDefaultColor(f.p);
+    ThemeCreate(f.p, t);
+    const ThemeState &s = f.p.theme;
+    EXPECT_GE(contrast(s.ThemeColorTextFore, s.ThemeColorTextBack), Box) << "main bar's boxes";
+    EXPECT_GE(contrast(s.ThemeColorBoxText, s.ThemeColorBoxBack), Box) << "boxes and lists";
+    EXPECT_GE(contrast(s.ThemeColorBoxText, s.ThemeColorInertBack), Box) << "inert boxes";
+    EXPECT_NE(s.ThemeColorInertBack, s.ThemeColorBoxBack) << "inert boxes look their own";
+    for (const tk::Color label : {s.ThemeColorText, s.ThemeColorAccent, s.ThemeColorAlert})
+      EXPECT_GE(contrast(label, s.ThemeColorBack), Label);
   }
 }
 

@@ -11,6 +11,7 @@ class Adding : public BrowsePaneTest {
 protected:
   Adding() {
     folders.PutFile("C:\\Apps\\Tool.exe");
+    folders.PutProgram("C:\\Apps\\hello");
     folders.PutFile("C:\\Apps\\notes.txt");
     folders.PutFolder("C:\\Apps\\Old");
     fake.drives.SetDrive(QLatin1Char('N'), platform::Network);
@@ -75,6 +76,8 @@ TEST_P(AddedGroup, EnterInTheNameBoxAddsToTheTypesGroupAndEmptiesTheBoxes) {
 INSTANTIATE_TEST_SUITE_P(
     AddItem, AddedGroup,
     ::testing::Values(GroupCase{AddTypeProgram, "C:\\Apps\\Tool.exe", GroupProgram},
+                      // a native program, which no extension names
+                      GroupCase{AddTypeProgram, "C:\\Apps\\hello", GroupProgram},
                       // a File that is a program is filed with the programs
                       GroupCase{AddTypeFile, "C:\\Apps\\Tool.exe", GroupProgram},
                       GroupCase{AddTypeFile, "C:\\Apps\\notes.txt", GroupFile},
@@ -101,7 +104,7 @@ TEST_F(Adding, EnterInThePathBoxAddsOnlyWithAName) {
   EXPECT_EQ(Listed(GroupWebURL), QStringList({"Example=example.org"}));
 }
 
-TEST_F(Adding, TheAddButtonShowsItsPressedFaceUntilTheNameChanges) {
+TEST_F(Adding, TheAddButtonShowsItsPressedFaceOnlyWhileHeld) {
   Fill(AddTypeEmail, "ann@example.org", "Ann");
   messages.Answer(MessageReply::OK);
   p.lists.ListItem[GroupEmail].Insert("ann", "x@example.org"); // the name is taken
@@ -112,6 +115,11 @@ TEST_F(Adding, TheAddButtonShowsItsPressedFaceUntilTheNameChanges) {
   tk::test::Type(browse().TextAddName, "Annie");
   tk::test::Press(browse().PictureAddOK);
   EXPECT_EQ(browse().PictureAddOK.Picture(), p.theme.PicMidDown);
+  tk::test::Release(browse().PictureAddOK, QPoint(-30, -30)); // released outside: no add
+  EXPECT_EQ(browse().PictureAddOK.Picture(), p.theme.PicMidUp[ButtonNeutral]);
+  EXPECT_EQ(Listed(GroupEmail).size(), 1);
+
+  tk::test::Press(browse().PictureAddOK);
   tk::test::Release(browse().PictureAddOK);
   EXPECT_EQ(Listed(GroupEmail).size(), 2);
 }
@@ -146,13 +154,18 @@ TEST_P(RefusalOrder, ReportsTheFirstFaultAndChangesNoList) {
     before += list.Count();
   messages.Answer(MessageReply::OK);
 
-  browse().PictureAddOK_Click();
+  tk::test::Click(browse().PictureAddOK);
 
   EXPECT_EQ(Shown(), c.refusal);
   int after = 0;
   for (const ListPair &list : p.lists.ListItem)
     after += list.Count();
   EXPECT_EQ(after, before);
+  // Not left looking pressed: ready for another try with the name as it stands.
+  const bool named = !browse().TextAddName.Text().isEmpty();
+  EXPECT_EQ(browse().PictureAddOK.Enabled(), named);
+  EXPECT_EQ(browse().PictureAddOK.Picture(),
+            named ? p.theme.PicMidUp[ButtonNeutral] : p.theme.PicMidDisabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,24 +3,12 @@
 // C:\Windows\, and folders and files the lists can show (put them through `folders`). The pane
 // opens from the bar's buttons; picking goes through the lists as browsing does.
 
-#include "tests/support/fake_folder_reader.h"
 #include "tests/windows/main/main_bar_fixture.h"
 #include "windows/browse/frm_browse.h"
 
 class BrowsePaneTest : public MainBarTest {
 protected:
-  BrowsePaneTest() {
-    StartupState &s = p.start;
-    s.AppFolder = QStringLiteral("C:\\Pexolar\\");
-    s.AppExePath = s.AppFolder + QStringLiteral("Pexolar.exe");
-    s.WindowsDirPath = QStringLiteral("C:\\Windows\\");
-    s.WindowsDirPathLen = static_cast<int>(s.WindowsDirPath.size());
-    s.ProgramDriveLetter = QStringLiteral("C");
-    s.ProgramDriveLetterUpper = QStringLiteral("C");
-    folders.PutFile(s.AppExePath);
-    folders.PutFolder(QStringLiteral("C:\\Windows\\System32"));
-    w.BrowseFolderReader = &folders;
-  }
+  BrowsePaneTest() { RunFromDriveC(folders); }
 
   // Starts the program (windows loaded, bar shown) and opens pane 0 (Add Item) or 1 (Open).
   void Open(int pane) {

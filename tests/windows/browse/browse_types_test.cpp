@@ -42,7 +42,7 @@ TEST_P(TypeTable, SetsTheListsThePathBoxAndTheFindPathButton) {
   EXPECT_EQ(browse().FileWork.Pattern(), c.pattern);
   EXPECT_EQ(browse().FileWork.Enabled(), c.fileList);
   EXPECT_EQ(browse().FileWork.BackColor(),
-            c.fileList ? theme.ThemeColorBack : tk::SystemButtonText);
+            c.fileList ? theme.ThemeColorBoxBack : theme.ThemeColorInertBack);
   EXPECT_EQ(browse().LabelAddSelectA.Visible(), c.fileList);
   EXPECT_EQ(browse().PictureFindPath.Enabled(), c.findPath);
   EXPECT_EQ(browse().PictureFindPath.Picture(),
@@ -52,7 +52,7 @@ TEST_P(TypeTable, SetsTheListsThePathBoxAndTheFindPathButton) {
   EXPECT_EQ(browse().LabelAddPath.Caption(), c.hint);
   EXPECT_EQ(browse().TextAddPath.Locked(), c.locked);
   EXPECT_EQ(browse().TextAddPath.BackColor(),
-            c.locked ? tk::SystemButtonText : theme.ThemeColorBack);
+            c.locked ? theme.ThemeColorInertBack : theme.ThemeColorBoxBack);
   // A folder is the folder shown; every other type starts from an empty path, and so name.
   const bool folder = c.type == AddTypeFolder;
   EXPECT_EQ(browse().TextAddPath.Text(), folder ? "C:\\Apps" : "");
@@ -90,6 +90,41 @@ TEST_F(BrowsePaneTest, TheOpenPaneSetsTheListsButLeavesThePathBoxAlone) {
   EXPECT_EQ(browse().FrameAddPath.Caption(), "Web URL:") << "the Open pane has no path box";
   EXPECT_FALSE(browse().TextAddPath.Locked());
 }
+
+// A folder of native programs: one without an extension that this machine runs, a file it does
+// not run, and a Windows program the extension names.
+struct ListedCase {
+  const char *name;
+  int pane;
+  int type;
+  QStringList shown;
+};
+
+void PrintTo(const ListedCase &c, std::ostream *out) { *out << c.name; }
+
+class FilesListed : public BrowsePaneTest, public ::testing::WithParamInterface<ListedCase> {};
+
+TEST_P(FilesListed, ProgramsAreTheFilesTheMachineRunsAndThoseTheExtensionNames) {
+  const ListedCase &c = GetParam();
+  folders.PutProgram("C:\\Bin\\hello");
+  folders.PutFile("C:\\Bin\\readme", "text");
+  folders.PutFile("C:\\Bin\\Tool.exe");
+  Open(c.pane);
+  ChooseType(c.type);
+  BrowseTo("C:\\Bin");
+
+  QStringList shown;
+  for (int i = 0; i < browse().FileWork.ListCount(); ++i)
+    shown << browse().FileWork.List(i);
+  EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, FilesListed,
+    ::testing::Values(ListedCase{"Program", 0, AddTypeProgram, {"hello", "Tool.exe"}},
+                      ListedCase{"File", 0, AddTypeFile, {"hello", "readme", "Tool.exe"}},
+                      ListedCase{"OpenPane", 1, AddTypeFile, {"hello", "readme", "Tool.exe"}}),
+    [](const ::testing::TestParamInfo<ListedCase> &param) { return param.param.name; });
 
 TEST_F(BrowsePaneTest, TheAddButtonStartsDisabledLikeItsFace) {
   Open(0);
@@ -129,7 +164,7 @@ TEST_F(BrowsePaneTest, TheNameBoxAndTheAddButtonFollowTheBoxesBeforeThem) {
 
   tk::test::Type(browse().TextAddPath, "a");
   EXPECT_TRUE(browse().TextAddName.Enabled());
-  EXPECT_EQ(browse().TextAddName.BackColor(), theme.ThemeColorBack);
+  EXPECT_EQ(browse().TextAddName.BackColor(), theme.ThemeColorBoxBack);
   EXPECT_FALSE(browse().PictureAddOK.Enabled());
 
   tk::test::Type(browse().TextAddName, "A");
@@ -140,7 +175,7 @@ TEST_F(BrowsePaneTest, TheNameBoxAndTheAddButtonFollowTheBoxesBeforeThem) {
   tk::test::Type(browse().TextAddPath, "\b");
   EXPECT_TRUE(browse().TextAddName.Text().isEmpty());
   EXPECT_FALSE(browse().TextAddName.Enabled());
-  EXPECT_EQ(browse().TextAddName.BackColor(), tk::SystemButtonText);
+  EXPECT_EQ(browse().TextAddName.BackColor(), theme.ThemeColorInertBack);
   EXPECT_FALSE(browse().PictureAddOK.Enabled());
   EXPECT_EQ(browse().PictureAddOK.Picture(), theme.PicMidDisabled);
 }

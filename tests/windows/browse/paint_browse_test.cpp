@@ -15,7 +15,7 @@ struct PaintCase {
 
 // The theme's colour roles, once it is built.
 struct Roles {
-  tk::Color back, text, accent;
+  tk::Color back, text, accent, boxBack, boxText, inertBack;
 };
 
 class BrowsePainting : public BrowsePaneTest, public ::testing::WithParamInterface<PaintCase> {
@@ -23,7 +23,9 @@ protected:
   Roles Paint() {
     int t = GetParam().theme;
     ThemeCreate(p, t);
-    return {p.theme.ThemeColorBack, p.theme.ThemeColorText, p.theme.ThemeColorAccent};
+    const ThemeState &s = p.theme;
+    return {s.ThemeColorBack,    s.ThemeColorText,    s.ThemeColorAccent,
+            s.ThemeColorBoxBack, s.ThemeColorBoxText, s.ThemeColorInertBack};
   }
 };
 
@@ -38,14 +40,14 @@ TEST_P(BrowsePainting, GivesEveryStepItsColourOrPicture) {
   EXPECT_EQ(browse().Picture(), frmBack::ImageBack(k.theme));
   for (const tk::Control *list : std::initializer_list<const tk::Control *>{
            &browse().DriveWork, &browse().DirWork, &browse().FileWork}) {
-    EXPECT_EQ(list->ForeColor(), c.text);
+    EXPECT_EQ(list->ForeColor(), c.boxText);
   }
-  EXPECT_EQ(browse().DriveWork.BackColor(), c.back);
-  EXPECT_EQ(browse().DirWork.BackColor(), c.back);
-  EXPECT_EQ(browse().FileWork.BackColor(), tk::SystemButtonText) << "disabled for Email";
+  EXPECT_EQ(browse().DriveWork.BackColor(), c.boxBack);
+  EXPECT_EQ(browse().DirWork.BackColor(), c.boxBack);
+  EXPECT_EQ(browse().FileWork.BackColor(), c.inertBack) << "disabled for Email";
   for (const tk::TextBox *box : {&browse().TextAddPath, &browse().TextAddName}) {
-    EXPECT_EQ(box->ForeColor(), c.text);
-    EXPECT_EQ(box->BackColor(), c.back) << "typed, and enabled";
+    EXPECT_EQ(box->ForeColor(), c.boxText);
+    EXPECT_EQ(box->BackColor(), c.boxBack) << "typed, and enabled";
   }
   EXPECT_EQ(browse().PictureAddCancel.Picture(), frmBut::ImageMX(k.theme));
   EXPECT_EQ(browse().LabelBrowseBack.ForeColor(), c.accent);
@@ -82,20 +84,23 @@ TEST_P(BrowsePainting, GivesEveryStepItsColourOrPicture) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_P(BrowsePainting, BoxesAndListsThatTakeNoInputGetTheSystemColour) {
+TEST_P(BrowsePainting, BoxesAndListsThatTakeNoInputGetTheInertGround) {
   Open(0);
   browse().OptionBrowse[AddTypeFile].setValue(true);
   const Roles c = Paint();
-  EXPECT_EQ(browse().FileWork.BackColor(), c.back);
-  EXPECT_EQ(browse().TextAddPath.BackColor(), tk::SystemButtonText) << "picked, not typed";
-  EXPECT_EQ(browse().TextAddName.BackColor(), tk::SystemButtonText) << "disabled";
-  EXPECT_EQ(browse().TextAddPath.ForeColor(), c.text);
+  EXPECT_EQ(browse().FileWork.BackColor(), c.boxBack);
+  EXPECT_EQ(browse().TextAddPath.BackColor(), c.inertBack) << "picked, not typed";
+  EXPECT_EQ(browse().TextAddName.BackColor(), c.inertBack) << "disabled";
+  EXPECT_EQ(browse().TextAddPath.ForeColor(), c.boxText);
 }
 
+// "Click Me" is green in the light themes, deeper on the silver of theme 0, and takes the accent
+// in the dark ones.
 INSTANTIATE_TEST_SUITE_P(Themes, BrowsePainting,
-                         ::testing::Values(PaintCase{0, tk::RGB(0, 128, 0)},
+                         ::testing::Values(PaintCase{0, tk::RGB(0, 100, 0)},
                                            PaintCase{1, tk::RGB(0, 128, 0)},
-                                           PaintCase{4, tk::RGB(0, 255, 0)}));
+                                           PaintCase{4, tk::RGB(0, 255, 0)},
+                                           PaintCase{5, tk::RGB(170, 255, 170)}));
 
 TEST_F(BrowsePaneTest, AThemeOutsideTheBanksPaintsNothingAndReportsTheBug) {
   Start();

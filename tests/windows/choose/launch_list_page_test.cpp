@@ -6,7 +6,9 @@
 #include "windows/choose/action_set_choose.h"
 #include "windows/choose/frm_choose.h"
 
+#include <functional>
 #include <ostream>
+#include <stdexcept>
 
 namespace {
 
@@ -194,6 +196,29 @@ TEST_F(Page, APreparationThatFailsIsOfferedAsABugAndShowsNoPane) {
   EXPECT_FALSE(c().Visible());
 }
 
+// Any step of the preparation may fail; here the name list's selection handler does.
+TEST_F(Page, APaneThatFailsToOpenLeavesTheBarWithNoPaneOpen) {
+  List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
+  p.settings.OptionAlwaysOnTop = 1;
+  Start();
+  const std::function<void()> selected = c().ComboListItemName[GroupProgram].Click;
+  c().ComboListItemName[GroupProgram].Click = [] { throw std::runtime_error("broken"); };
+  messages.Answer(MessageReply::Cancel);
+
+  tk::test::Click(bar.PictureMenu[2]);
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionSetChoose");
+  EXPECT_EQ(p.windows.OpenPaneIndex, -1);
+  EXPECT_FALSE(c().Visible());
+  EXPECT_TRUE(bar.TimerOnTop.Enabled());
+
+  c().ComboListItemName[GroupProgram].Click = selected;
+  tk::test::Click(bar.PictureMenu[2]); // the next press opens the pane rather than closing it
+  EXPECT_EQ(p.windows.OpenPaneIndex, 2);
+  EXPECT_TRUE(c().Visible());
+}
+
 struct FaceCase {
   const char *button;
   int releasedColour; // -1: the theme's X
@@ -236,13 +261,16 @@ TEST_P(ListPressedFaces, PressedAndReleasedOutsideWithoutAClick) {
   ThemeCreate(p, t);
   List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
   OpenPane();
-  // The lower frame and the rename frame show their buttons, each enabled: the question is asked
-  // with the button of the pair that is not pressed, and the rename box holds a name.
-  const bool pressesRemove = std::string(GetParam().button) == "ImageListRemove";
-  tk::test::Click(pressesRemove ? c().ImageListClear[GroupProgram]
-                                : c().ImageListRemove[GroupProgram]);
-  tk::test::Click(c().ImageListRename[GroupProgram]);
-  tk::test::Type(c().TextListRename[GroupProgram], "Abacus");
+  // The button shows, enabled: the rename frame's with a name in its box; the others with the
+  // question asked by the button of the pair that is not pressed (a question closes the frame).
+  const std::string name = GetParam().button;
+  if (name == "ImageListOKRename" || name == "ImageListCancelRename") {
+    tk::test::Click(c().ImageListRename[GroupProgram]);
+    tk::test::Type(c().TextListRename[GroupProgram], "Abacus");
+  } else {
+    tk::test::Click(name == "ImageListRemove" ? c().ImageListClear[GroupProgram]
+                                              : c().ImageListRemove[GroupProgram]);
+  }
   tk::Control &button = Button(GetParam().button);
   ASSERT_TRUE(button.Enabled());
   const bool star = GetParam().releasedColour < 0;

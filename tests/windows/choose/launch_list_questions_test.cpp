@@ -21,7 +21,8 @@ struct PressCase {
   int shown;
   const char *question;
   const char *groupLine;
-  // Open, Rename, Remove and Delete All of the shown page: 'o' enabled, '.' disabled.
+  // Open, Rename, Remove and Delete All of the shown page: 'o' enabled, '.' disabled; for Rename,
+  // 'g' enabled with its frame open.
   const char *buttons;
   // The Program group: merged names, stored names and its "Added" total.
   QStringList programs;
@@ -61,6 +62,8 @@ protected:
     else if (press == "reopen") {
       ClosePane();
       Reopen();
+    } else if (press == "renameframe") {
+      tk::test::Click(c().ImageListRename[g]);
     } else if (press.starts_with("rename:")) {
       tk::test::Click(c().ImageListRename[g]);
       tk::test::Type(c().TextListRename[g], QString::fromStdString(arg));
@@ -95,9 +98,10 @@ TEST_P(Questions, LeaveTheQuestionButtonsListsAndTotals) {
     }
   }
   ExpectButton(c().ImageListOpen[g], k.buttons[0], ButtonNeutral, "Open");
-  const bool renaming = c().FrameListRename[g].Visible();
-  ExpectButton(c().ImageListRename[g], k.buttons[1], renaming ? ButtonGreen : ButtonNeutral,
-               "Rename");
+  const bool renaming = k.buttons[1] == 'g';
+  EXPECT_EQ(c().FrameListRename[g].Visible(), renaming);
+  ExpectButton(c().ImageListRename[g], renaming ? 'o' : k.buttons[1],
+               renaming ? ButtonGreen : ButtonNeutral, "Rename");
   ExpectButton(c().ImageListRemove[g], k.buttons[2], ButtonNeutral, "Remove");
   ExpectButton(c().ImageListClear[g], k.buttons[3], ButtonRed, "Delete All");
 
@@ -223,12 +227,52 @@ INSTANTIATE_TEST_SUITE_P(
                   "oooo",
                   {"Abacus", "Editor", "Zip"},
                   "3"},
-        PressCase{"AQuestionFromAnotherPageIsDroppedByYes",
+        PressCase{"AQuestionFromAnotherPageIsAskedAfreshForTheShownPageByYes",
                   {"group:0", "remove", "reopen", "yes"},
+                  GroupProgram,
+                  AskCalc,
+                  "",
+                  "oo.o",
+                  AllPrograms,
+                  "3"},
+        PressCase{"AndYesThenRemovesTheEntryAskedAboutAfresh",
+                  {"group:0", "remove", "reopen", "yes", "yes"},
                   GroupProgram,
                   "",
                   "",
                   "oooo",
+                  {"Editor", "Zip"},
+                  "2"},
+        PressCase{"OpeningTheRenameFrameDropsADeleteAllQuestion",
+                  {"clear", "renameframe"},
+                  GroupProgram,
+                  "",
+                  "",
+                  "ogoo",
+                  AllPrograms,
+                  "3"},
+        PressCase{"OpeningTheRenameFrameDropsARemovalQuestion",
+                  {"remove", "renameframe"},
+                  GroupProgram,
+                  "",
+                  "",
+                  "ogoo",
+                  AllPrograms,
+                  "3"},
+        PressCase{"DeleteAllClosesTheRenameFrame",
+                  {"renameframe", "clear"},
+                  GroupProgram,
+                  AskAll,
+                  "Program?",
+                  "ooo.",
+                  AllPrograms,
+                  "3"},
+        PressCase{"RemoveClosesTheRenameFrame",
+                  {"renameframe", "remove"},
+                  GroupProgram,
+                  AskCalc,
+                  "",
+                  "oo.o",
                   AllPrograms,
                   "3"},
         PressCase{"RemovingTheLastEntryDisablesOpenRenameAndRemove",
@@ -241,6 +285,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "0"},
         PressCase{"ARemovePressOnAnEmptiedPageDoesNothing",
                   {"clear", "yes", "remove"},
+                  GroupProgram,
+                  "",
+                  "",
+                  "...o",
+                  {},
+                  "0"},
+        PressCase{"ADeleteAllPressOnAnEmptiedPageAsksNothing",
+                  {"clear", "yes", "clear"},
                   GroupProgram,
                   "",
                   "",

@@ -15,13 +15,15 @@ namespace {
 class LaunchListPainting : public LaunchListTest, public ::testing::WithParamInterface<ThemeCase> {
 protected:
   // A page in several states at once: a delete-all question open (Delete All disabled), a rename
-  // frame open (its OK disabled), empty groups (Open and Remove disabled).
+  // frame open on the page behind it (its OK disabled), empty groups (Open and Remove disabled).
   LaunchListPainting() {
     List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
     List(GroupFile, "Notes", "C:\\notes.txt");
     OpenPane();
+    tk::test::Click(c().ImageShowList[GroupFile]);
+    tk::test::Click(c().ImageListRename[GroupFile]);
+    tk::test::Click(c().ImageShowList[GroupProgram]);
     tk::test::Click(c().ImageListClear[GroupProgram]);
-    tk::test::Click(c().ImageListRename[GroupProgram]);
   }
 };
 
@@ -39,6 +41,7 @@ TEST_P(LaunchListPainting, GivesThePageItsColoursAndEveryButtonItsNormalFace) {
   EXPECT_EQ(c().PictureHideList.Picture(), frmBut::ImageMX(k.t));
   EXPECT_EQ(c().ImageCancelClearList.Picture(), frmBut::ImageMX(k.t));
   EXPECT_EQ(c().ImageConfirmClearList.Picture(), theme.PicMidUp[ButtonRed]);
+  EXPECT_EQ(c().ImagePicture.Picture(), frmBack::ImagePicture(k.t)) << "the lower area's picture";
   for (int g = 0; g < GroupCount; ++g) {
     SCOPED_TRACE(g);
     for (tk::Image *button :
@@ -81,7 +84,8 @@ TEST_P(LaunchListPainting, GivesThePageItsColoursAndEveryButtonItsNormalFace) {
   EXPECT_EQ(fixedTexts.join(','), "0,1,2,4,6,7,8,9,10,12,13,15,16,17,18,20,21,23,24,25,26,28,29,"
                                   "31,32,33,34,36,37,39,40,41,42,43,44,45,46");
 
-  // Colours and pictures only: states, places and texts stay; the lower frame keeps its look.
+  // Colours and pictures only: states, places and texts stay; the lower frame keeps its look
+  // under its picture.
   EXPECT_EQ(LayoutOf(c()), before);
   EXPECT_FALSE(c().ImageListClear[GroupProgram].Enabled());
   EXPECT_EQ(c().FrameConfirmClearListA.BackColor(), frameABack);

@@ -1,8 +1,12 @@
 // Painting the pane window's Preferences page: its colours, the swatches that show every theme's
 // window colour in any theme, and Save's face by its Enabled state.
 
+#include "tests/support/text_contrast.h"
+#include "tests/support/toolkit_driver.h"
 #include "tests/windows/choose/preferences_fixture.h"
 #include "windows/choose/frm_choose.h"
+
+#include <QWidget>
 
 #include <ostream>
 
@@ -66,5 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
     Themes, PreferencesPainting,
     testing::Values(PaintCase{1, RGB(230, 230, 230), RGB(80, 80, 80), RGB(30, 30, 160), false},
                     PaintCase{4, RGB(30, 30, 160), RGB(230, 230, 230), RGB(0, 255, 0), true}));
+
+// Each swatch is outlined in the text colour, so it stands out from the frame in every theme,
+// the one whose colour it shows included.
+TEST_F(PreferencesTest, EverySwatchStandsOutFromTheFrameInEveryTheme) {
+  OpenPane();
+  for (int t = 0; t < ThemeCount; ++t) {
+    ThemeCreate(p, t);
+    const QImage shown = tk::test::Grab(c()).convertToFormat(QImage::Format_RGB32);
+    c().LabelColor.ForEach([&](int i, tk::Label &swatch) {
+      const QRect at(swatch.widget()->mapTo(c().widget(), QPoint(0, 0)), swatch.widget()->size());
+      const QRgb ground = shown.pixel(at.topLeft() - QPoint(2, 0));
+      EXPECT_GE(ContrastRatio(shown.pixel(at.topLeft()), ground), 3.0)
+          << "swatch " << i << " in theme " << t;
+    });
+  }
+}
 
 } // namespace

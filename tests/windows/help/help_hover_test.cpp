@@ -87,17 +87,18 @@ TEST_P(HelpLinkColour, TurnsUnderTheMouseAndBackOnThePage) {
 }
 
 constexpr tk::Color Green = tk::RGB(0, 128, 0);
+constexpr tk::Color DarkGreen = tk::RGB(0, 100, 0);
+constexpr tk::Color White = tk::RGB(255, 255, 255);
 constexpr tk::Color Lime = tk::RGB(0, 255, 0);
 constexpr tk::Color Silver = tk::RGB(192, 192, 192);
 constexpr tk::Color Navy = tk::RGB(30, 30, 160);
 constexpr tk::Color LightGrey = tk::RGB(230, 230, 230);
 constexpr tk::Color Plum = tk::RGB(150, 85, 105);
 
-INSTANTIATE_TEST_SUITE_P(Help, HelpLinkColour,
-                         ::testing::Values(LinkColourCase{0, Green, Navy},
-                                           LinkColourCase{1, Green, Navy},
-                                           LinkColourCase{2, Lime, LightGrey},
-                                           LinkColourCase{3, Silver, Plum},
-                                           LinkColourCase{6, Silver, Plum}));
+INSTANTIATE_TEST_SUITE_P(
+    Help, HelpLinkColour,
+    ::testing::Values(LinkColourCase{0, DarkGreen, Navy}, LinkColourCase{1, Green, Navy},
+                      LinkColourCase{2, Lime, LightGrey}, LinkColourCase{3, Silver, Plum},
+                      LinkColourCase{5, White, Plum}, LinkColourCase{6, Silver, Plum}));
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(HelpTest, EveryShowingIsAFreshWindowOnItsStartPage) {
   EXPECT_TRUE(second.TextHelp.Text().isEmpty());
   EXPECT_EQ(second.LabelHelpHeading.Caption(), "Pexolar    2019.4");
   EXPECT_FALSE(second.LabelHelpExit.FontUnderline());
-  EXPECT_EQ(second.LabelHelpOnline.ForeColor(), tk::RGB(0, 128, 0));
+  EXPECT_EQ(second.LabelHelpOnline.ForeColor(), tk::RGB(0, 100, 0));
 }
 
 // The heading keeps its right edge and grows leftward, so even the longest caption shows whole.

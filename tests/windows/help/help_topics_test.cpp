@@ -67,8 +67,8 @@ TEST_P(TopicChoice, ShowsItsPageAndHeadingAndMarksItInTheList) {
   }
 }
 
-constexpr ThemeTopicColours Light{0, tk::RGB(91, 132, 148), tk::RGB(192, 0, 0),
-                                  tk::RGB(30, 30, 160)};
+// Steel reads too faintly on the silver of theme 0: the chosen topic is a deeper steel there.
+constexpr ThemeTopicColours Light{0, tk::RGB(50, 75, 85), tk::RGB(192, 0, 0), tk::RGB(30, 30, 160)};
 constexpr ThemeTopicColours Dark{4, tk::RGB(255, 255, 255), tk::RGB(255, 255, 0),
                                  tk::RGB(0, 255, 0)};
 
@@ -128,6 +128,18 @@ TEST(HelpTopicTexts, AreLinesEndedByCrLfWithOneEmptyLineBetweenParagraphs) {
   }
   EXPECT_THROW(HelpTopicText(About), std::out_of_range);
   EXPECT_THROW(HelpTopicText(-1), std::out_of_range);
+}
+
+// What uninstalling removes is what Pexolar writes on this desktop: its autostart entry and its
+// data folder, which lies under Pexolar's own folder unless it runs from a flash drive.
+TEST(HelpTopicTexts, UninstallingNamesWhatPexolarWritesHere) {
+  const QString install = HelpTopicText(1);
+  for (const char *named : {"autostart entry", "\"Tolvane\"", "~/.local/share/pexolar"}) {
+    EXPECT_TRUE(install.contains(QString::fromUtf8(named))) << named;
+  }
+  for (const char *windowsOnly : {"registry", "holds Windows"}) {
+    EXPECT_FALSE(install.contains(QString::fromUtf8(windowsOnly))) << windowsOnly;
+  }
 }
 
 // A list in a topic: the lines that start with its markers, in order, either on consecutive

@@ -10,6 +10,7 @@ namespace {
 struct HelpColours {
   int theme;
   tk::Color back;
+  tk::Color boxText; // the topic's text, on the same ground
   tk::Color text;
   tk::Color accent;
   tk::Color alert;
@@ -18,12 +19,14 @@ struct HelpColours {
 
 constexpr HelpColours Light{0,
                             tk::RGB(192, 192, 192),
+                            tk::RGB(48, 48, 48),
                             tk::RGB(80, 80, 80),
                             tk::RGB(30, 30, 160),
                             tk::RGB(192, 0, 0),
-                            tk::RGB(0, 128, 0)};
+                            tk::RGB(0, 100, 0)};
 constexpr HelpColours Dark{4,
                            tk::RGB(30, 30, 160),
+                           tk::RGB(230, 230, 230),
                            tk::RGB(230, 230, 230),
                            tk::RGB(0, 255, 0),
                            tk::RGB(255, 255, 0),
@@ -37,7 +40,7 @@ void ExpectPainted(frmHelp &help, const HelpColours &c) {
   for (const tk::Control *page : std::initializer_list<const tk::Control *>{
            &help.PictureTopic, &help.PictureHelpMe, &help.FrameHelpAbout, &help.TextHelp})
     EXPECT_EQ(page->BackColor(), c.back);
-  EXPECT_EQ(help.TextHelp.ForeColor(), c.text);
+  EXPECT_EQ(help.TextHelp.ForeColor(), c.boxText);
   EXPECT_EQ(help.LabelHelpWelcome.ForeColor(), c.alert);
   EXPECT_EQ(help.LabelHelpHeading.ForeColor(), c.accent);
   EXPECT_EQ(help.LabelHelpExit.ForeColor(), c.accent);

@@ -1,11 +1,17 @@
 // The QuickLauncher toggle (placement, the default group, the button's faces) and the help toggle.
 
+#include "core/lists/launch_list_add.h"
+#include "core/lists/launch_list_remove.h"
+#include "core/lists/launch_list_web.h"
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/choose/frm_choose.h"
 #include "windows/help/frm_help.h"
 #include "windows/quick/frm_quick.h"
+
+#include <functional>
+#include <ostream>
 
 namespace {
 
@@ -90,6 +96,48 @@ TEST_F(MainBarTest, QuickLauncherToggleIsDisabledWhileNoListHasItems) {
   EXPECT_EQ(p.windows.QuickShown, 0);
   EXPECT_FALSE(w.Quick().Visible());
 }
+
+struct FirstItemCase {
+  const char *what;
+  int group;
+  std::function<void(Program &)> add;
+};
+
+void PrintTo(const FirstItemCase &c, std::ostream *os) { *os << c.what; }
+
+class QuickToggleFollowsTheLists : public MainBarTest,
+                                   public ::testing::WithParamInterface<FirstItemCase> {};
+
+// Every first run starts with empty lists: the toggle must come alive with the first item.
+TEST_P(QuickToggleFollowsTheLists, ComesAliveWithTheFirstItemAndDiesWithTheLast) {
+  const FirstItemCase &c = GetParam();
+  Start();
+  ASSERT_FALSE(bar.PictureShowQuick.Enabled());
+
+  c.add(p);
+  EXPECT_TRUE(bar.PictureShowQuick.Enabled());
+  tk::test::Click(bar.PictureShowQuick);
+  EXPECT_TRUE(w.Quick().Visible());
+  tk::test::Click(bar.PictureShowQuick);
+  EXPECT_FALSE(w.Quick().Visible());
+
+  RemoveAllListed(p, c.group); // the Launch List pane's Delete All
+  EXPECT_FALSE(bar.PictureShowQuick.Enabled());
+  tk::test::Click(bar.PictureShowQuick);
+  EXPECT_FALSE(w.Quick().Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainBarQuick, QuickToggleFollowsTheLists,
+    ::testing::Values(FirstItemCase{"a file added in the Add Item pane", GroupFile,
+                                    [](Program &p) {
+                                      p.windows.BrowseTypeOption = AddTypeFile;
+                                      ActionListAddNew(p, "notes", "C:\\notes.txt", platform::Fixed,
+                                                       "txt");
+                                    }},
+                      FirstItemCase{
+                          "a web page added in the web pane", GroupWebURL,
+                          [](Program &p) { ActionListAddWeb(p, "News", "http://news.example"); }}));
 
 constexpr int NoGroupShown = 9; // stands for "no group was asked for"
 

@@ -1,12 +1,16 @@
 // The bar's timers: the always-on-top tick that empties a command box left standing, and the
 // hover poll that gives every button its face.
 
+#include "core/commands/command_box.h"
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QWidget>
+
+#include <functional>
+#include <ostream>
 
 namespace {
 
@@ -35,16 +39,42 @@ TEST_F(IdleEmptying, TheBoxIsEmptiedAtThe61stTickThatFindsText) {
   EXPECT_TRUE(tk::IsTopmost(bar.hWnd()));
 }
 
-TEST_F(IdleEmptying, TextTypedAfter40CountedTicksGoesAfter21More) {
+struct ChangeCase {
+  const char *what;
+  std::function<void(frmMain &, Program &)> change; // after 40 counted ticks
+  int ticksLeft;                                    // counted ticks the text then still stands
+};
+
+void PrintTo(const ChangeCase &c, std::ostream *os) { *os << c.what; }
+
+class IdleAfterChange : public IdleEmptying, public ::testing::WithParamInterface<ChangeCase> {};
+
+// A command being typed is the user's: only 60 ticks without typing empty the box.
+TEST_P(IdleAfterChange, CountsFromTheUsersLastChangeOfTheBox) {
   Tick(40);
-  bar.TextMain.setText(QString()); // emptied by hand: the count stays
-  Tick(5);                         // nothing counted while the box is empty
-  tk::test::Type(bar.TextMain, "f-");
-  Tick(20);
-  EXPECT_EQ(bar.TextMain.Text(), "f-");
+  GetParam().change(bar, p);
+  const QString text = bar.TextMain.Text();
+  Tick(GetParam().ticksLeft);
+  EXPECT_EQ(bar.TextMain.Text(), text);
   Tick(1);
   EXPECT_TRUE(bar.TextMain.Text().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MainBar, IdleAfterChange,
+    ::testing::Values(
+        ChangeCase{"a key typed",
+                   [](frmMain &bar, Program &) { tk::test::Type(bar.TextMain, "x"); }, 60},
+        ChangeCase{"the box emptied by hand, nothing counted while empty, then typed again",
+                   [](frmMain &bar, Program &) {
+                     bar.TextMain.setText(QString());
+                     for (int i = 0; i < 5; ++i)
+                       bar.TimerOnTop.Fire();
+                     tk::test::Type(bar.TextMain, "f-");
+                   },
+                   60},
+        ChangeCase{"the program's own write",
+                   [](frmMain &, Program &p) { TextMainSetByCode(p, "p-other"); }, 20}));
 
 TEST_F(IdleEmptying, NothingIsCountedWhileTheTimerIsStopped) {
   Tick(30);

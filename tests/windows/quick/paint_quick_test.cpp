@@ -57,10 +57,10 @@ TEST_P(QuickPainting, PaintsEveryStepAndLeavesThePageAsItWas) {
   for (int j = 0; j < QuickPageSize; ++j) {
     SCOPED_TRACE(j);
     EXPECT_EQ(quick().LabelQIndex[j].ForeColor(), theme.ThemeColorText);
-    // the last launched button is starred, every other one wears its group's face, slots
-    // beyond the list's end too
+    // The buttons that open an item wear their group's face; the launched ones and the empty
+    // slots beyond the list's end keep the star.
     EXPECT_EQ(quick().ImageQuick[j].Picture(),
-              j == 3 ? frmBut::ImageMStar(t) : theme.PicMidUp[ButtonGreen]);
+              j < 3 ? theme.PicMidUp[ButtonGreen] : frmBut::ImageMStar(t));
     EXPECT_EQ(quick().ImageQuick[j].Enabled(), j < 3) << "both launched buttons stay disabled";
   }
   EXPECT_EQ(quick().LabelQuickShowing.Caption(), showing);
@@ -74,13 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Quick, QuickPainting, ::testing::Values(0, 4)); // a li
 
 struct BeforeFirstPageCase {
   int option;   // the default group the window was loaded with
-  bool starred; // items and mark show the star; else the default group's faces
+  bool starred; // the mark shows the star; else the default group's face
 };
 
 class BeforeFirstPage : public QuickTest,
                         public ::testing::WithParamInterface<BeforeFirstPageCase> {};
 
-// Before a page was ever built the painting follows the group the window was loaded with.
+// Before a page was ever built the mark follows the group the window was loaded with; the item
+// buttons are all empty slots yet.
 TEST_P(BeforeFirstPage, PaintsTheLoadedGroupOrTheStarWithNoButtonLaunched) {
   const BeforeFirstPageCase c = GetParam();
   Fill(GroupFolder, 2);
@@ -91,8 +92,7 @@ TEST_P(BeforeFirstPage, PaintsTheLoadedGroupOrTheStarWithNoButtonLaunched) {
   EXPECT_EQ(quick().ImageQuickSelected.Picture(),
             c.starred ? star : p.theme.PicQuickChoice[GroupFolder]);
   for (int j = 0; j < QuickPageSize; ++j)
-    EXPECT_EQ(quick().ImageQuick[j].Picture(), c.starred ? star : p.theme.PicMidUp[ButtonYellow])
-        << j;
+    EXPECT_EQ(quick().ImageQuick[j].Picture(), star) << j;
   EXPECT_EQ(quick().ImageQuickChoice[GroupFolder].Picture(), p.theme.PicQuickChoice[GroupFolder]);
   EXPECT_EQ(quick().ImageQuickChoice[GroupEmail].Picture(), star);
   EXPECT_EQ(quick().ImageQuickZero.Picture(), p.theme.PicMidUp[ButtonGreen]);

@@ -1,7 +1,9 @@
 // The QuickLauncher's page follows its group's merged list: whoever adds, renames, removes or
 // clears items, the page is built again and no click reaches an item that is gone.
 
+#include "core/lists/launch_list_add.h"
 #include "core/lists/launch_list_rename.h"
+#include "core/lists/launch_list_web.h"
 #include "tests/windows/quick/quick_fixture.h"
 #include "windows/quick/frm_quick.h"
 
@@ -88,6 +90,54 @@ TEST_F(QuickTest, AChangeToAnotherGroupLeavesThePageAsItIs) {
   EXPECT_EQ(quick().LabelQuickShowing.Caption(), "Showing: 21-25");
   EXPECT_EQ(quick().ImageQuick[1].Picture(), Star()) << "still launched";
 }
+
+struct AddCase {
+  const char *what;
+  int group;
+  std::function<void(Program &)> add;
+};
+
+void PrintTo(const AddCase &c, std::ostream *os) { *os << c.what; }
+
+class AddToGroup : public QuickTest, public ::testing::WithParamInterface<AddCase> {};
+
+// The shown group's button stays disabled with its selected face; another group's button is
+// offered with its own face.
+TEST_P(AddToGroup, KeepsTheShownGroupsButtonSelected) {
+  const AddCase &c = GetParam();
+  Fill(GroupFile, 2);
+  Fill(GroupWebURL, 2);
+  ShowQuick();
+  for (const int shown : {GroupFile, GroupWebURL}) {
+    SCOPED_TRACE(shown);
+    Choose(shown);
+    c.add(p);
+    for (const int g : {GroupFile, GroupWebURL}) {
+      EXPECT_EQ(quick().ImageQuickChoice[g].Enabled(), g != shown) << g;
+      EXPECT_EQ(quick().ImageQuickChoice[g].Picture(),
+                g == shown ? frmBut::ImageMQSelected(g) : p.theme.PicQuickChoice[g])
+          << g;
+    }
+    EXPECT_EQ(quick().LabelQuickTotal.Caption(),
+              QString::number(p.lists.ListItem[static_cast<std::size_t>(shown)].Count()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quick, AddToGroup,
+    ::testing::Values(AddCase{"a file added in the Add Item pane", GroupFile,
+                              [](Program &p) {
+                                p.windows.BrowseTypeOption = AddTypeFile;
+                                const QString name = QStringLiteral("added%1").arg(
+                                    p.lists.ListItem[GroupFile].Count());
+                                ActionListAddNew(p, name, "C:\\" + name + ".txt", platform::Fixed,
+                                                 "txt");
+                              }},
+                      AddCase{"a web page added in the web pane", GroupWebURL, [](Program &p) {
+                                const QString name = QStringLiteral("added%1").arg(
+                                    p.lists.ListItem[GroupWebURL].Count());
+                                ActionListAddWeb(p, name, "http://" + name + ".example");
+                              }}));
 
 TEST_F(QuickTest, NoPageIsBuiltByAChangeBeforeTheFirstGroupChoice) {
   Fill(GroupFile, 2);

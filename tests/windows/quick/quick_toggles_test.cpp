@@ -26,16 +26,25 @@ struct HeightCase {
 
 void PrintTo(const HeightCase &c, std::ostream *os) { *os << c.what; }
 
-class HeightToggle : public QuickTest, public ::testing::WithParamInterface<HeightCase> {};
+class HeightToggle : public QuickTest, public ::testing::WithParamInterface<HeightCase> {
+protected:
+  // The window shown by the bar, then left by the user at the case's height and top, at Left
+  // 1200: remembered there.
+  void Place() {
+    const HeightCase &c = GetParam();
+    SetWorkArea(c.area);
+    Fill(GroupFile, 1);
+    ShowQuick(1200, c.barTop);
+    quick().setHeight(c.height);
+    quick().Move(1200, c.top);
+    quick().Form_MouseMove(0, 0, 0, 0);
+    ASSERT_EQ(p.windows.QuickTop, c.top);
+  }
+};
 
 TEST_P(HeightToggle, KeepsTheEdgeAwayFromTheBarAndStaysInsideTheWorkArea) {
   const HeightCase &c = GetParam();
-  SetWorkArea(c.area);
-  Fill(GroupFile, 1);
-  ShowQuick(1200, c.barTop);
-  quick().setHeight(c.height);
-  quick().setTop(c.top);
-  p.windows.QuickTop = c.top;
+  Place();
   p.windows.QuickLastLaunched = 4;
 
   int height = c.height;
@@ -67,6 +76,29 @@ INSTANTIATE_TEST_SUITE_P(
             "below the bar far down a wide desktop", Wide, 30000, 372, 34188, {33816, 34188}},
         HeightCase{
             "above the bar far down a wide desktop", Wide, 34000, 744, 33256, {33628, 33256}}));
+
+class ReopenAfterHeightToggle : public HeightToggle {};
+
+// The user left the window at the work area's edge, the toggle pulled it inside: hidden and shown
+// again, it comes back where it stood, all of it on the screen.
+TEST_P(ReopenAfterHeightToggle, ShowsTheWindowAgainWhereItStood) {
+  const HeightCase &c = GetParam();
+  Place();
+  tk::test::Click(quick().ImageQuickHeight);
+  ASSERT_EQ(quick().Top(), c.tops.at(0));
+
+  tk::test::Click(quick().ImageHideQuick);
+  ASSERT_FALSE(quick().Visible());
+  bar.PictureShowQuick_Click();
+  EXPECT_EQ(quick().Top(), c.tops.at(0));
+  EXPECT_EQ(quick().Left(), 1200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quick, ReopenAfterHeightToggle,
+    ::testing::Values(HeightCase{"above the bar at the top", Offset, 6000, 372, 600, {600}},
+                      HeightCase{
+                          "below the bar at the bottom", Single, 1200, 372, 12108, {11736}}));
 
 TEST_F(QuickTest, TheStubKeepsItsPlaceAndTheRoundButtonsFaceSaysWhichWidthShows) {
   Fill(GroupFile, 1);

@@ -8,8 +8,6 @@
 #include <QResource>
 #include <QtDebug>
 
-#include <vector>
-
 namespace tk {
 
 namespace {
@@ -26,19 +24,25 @@ QByteArray ShippedFaceData(const QString &file) {
 }
 
 // Registers the shipped faces with the application once; false when they could not be read. A
-// desktop that has the bold face draws with its own copy whether the shipped one is registered or
-// not, so the shipped bold is registered only where the desktop lacks it: registering a face reads
-// much of it.
+// face the desktop has already is drawn from the desktop's copy of the same face, and registering
+// a face from the program's bytes reads much of it at every start: each shipped face is
+// registered only where the desktop lacks it.
 bool ShippedFacesLoaded() {
   static const bool loaded = [] {
-    std::vector<const char *> files{":/pexolar/fonts/DejaVuSansCondensed.ttf"};
-    if (!QFontDatabase::styles(ShippedFamily).contains(QStringLiteral("Bold")))
-      files.push_back(":/pexolar/fonts/DejaVuSansCondensed-Bold.ttf");
+    struct Face {
+      const char *style;
+      const char *file;
+    };
+    static constexpr Face Faces[] = {{"Book", ":/pexolar/fonts/DejaVuSansCondensed.ttf"},
+                                     {"Bold", ":/pexolar/fonts/DejaVuSansCondensed-Bold.ttf"}};
+    const QStringList desktopStyles = QFontDatabase::styles(ShippedFamily);
     bool all = true;
-    for (const char *file : files) {
-      if (QFontDatabase::addApplicationFontFromData(ShippedFaceData(QString::fromLatin1(file))) <
-          0) {
-        qWarning("The program's own font %s cannot be loaded.", file);
+    for (const Face &face : Faces) {
+      if (desktopStyles.contains(QLatin1String(face.style)))
+        continue;
+      if (QFontDatabase::addApplicationFontFromData(
+              ShippedFaceData(QString::fromLatin1(face.file))) < 0) {
+        qWarning("The program's own font %s cannot be loaded.", face.file);
         all = false;
       }
     }

@@ -69,7 +69,6 @@ void Main(Program &p) {
   }
 
   AtStartSetFileFolder(p, s.RunningFromRemovable);
-  AtStartDeleteLeftoverWrites(p);
   const bool first = FamilyStart(p);
   ControlComDataGet(p);
   ControlDataGet(p, s.RunningFromRemovable);
@@ -90,6 +89,9 @@ void Main(Program &p) {
   // key reaches the bar, so a command typed as it appears completes against the whole lists.
   p.ui.ShowMain();
   AtStartWindowData(p);
+  // Nothing reads what cut-off writes of an earlier run left: the bar need not wait for their
+  // removal.
+  AtStartDeleteLeftoverWrites(p);
   s.StartingUp = 0;
   if (p.settings.OptionAlwaysOnTop != 0) {
     p.ui.SetTimerOnTopEnabled(true);

@@ -347,7 +347,8 @@ TEST_P(LaterStart, ReadsTheSettingsAndRefreshesTheRunAtStartValueOnlyWhenMoved) 
 }
 
 // The other windows are made when they first show; what their loading read and settled is done
-// behind the shown bar, before start-up returns to let a key reach the bar.
+// behind the shown bar, before start-up returns to let a key reach the bar. So is the removal of
+// what a cut-off write left.
 TEST_F(StartupMain, BehindTheShownBarTheListsAreReadAndTheRememberedFolderSettled) {
   PlaceProgram("C:\\Pexolar");
   const SettingsState &first = FirstStart().p.settings;
@@ -357,6 +358,8 @@ TEST_F(StartupMain, BehindTheShownBarTheListsAreReadAndTheRememberedFolderSettle
   fake.fs.PutFile(first.SetFilePath,
                   "10\r\n57\r\n0\r\n0\r\n\"C:\\Apps\\Gone\"\r\n-1\r\n-1\r\n0\r\n8"
                   "\r\n1\r\n0\r\n");
+  const QString cutOff = first.ListProgPath + ".a1b2c3";
+  fake.fs.PutFile(cutOff, "\"Note");
 
   ProgramStart &run = NextStart();
   Main(run.p);
@@ -370,6 +373,7 @@ TEST_F(StartupMain, BehindTheShownBarTheListsAreReadAndTheRememberedFolderSettle
   EXPECT_EQ(p.windows.QuickGroup, GroupFolder);
   EXPECT_EQ(p.windows.PendingQuickGroup, -1);
   EXPECT_EQ(p.completion.OptionQuickDefaultItemWork, GroupFolder);
+  EXPECT_FALSE(fake.fs.HasFile(cutOff));
 
   // The first key after start-up finds the list read.
   tk::Form bar;

@@ -10,7 +10,6 @@
 #include <QApplication>
 
 #include <fontconfig/fontconfig.h>
-#include <malloc.h>
 
 #include <thread>
 
@@ -30,10 +29,7 @@ struct RunningProgram {
 
 int main(int argc, char **argv) {
   // Reading the desktop's font configuration is the slowest step before the bar shows and needs
-  // no window: it runs beside the start until the first control is made. What it keeps is used by
-  // the main thread afterwards, so it takes its memory where the main thread does: an allocation
-  // arena of its own would keep its pages apart for the whole run.
-  mallopt(M_ARENA_MAX, 1);
+  // no window: it runs beside the start until the first control is made.
   std::jthread fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
   // The program ends only through its main bar's unload, never because its last window hid.

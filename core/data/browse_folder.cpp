@@ -6,8 +6,8 @@
 #include "toolkit/file_lists.h"
 
 int ActDeclareDriveType(Program &p, const QString &path) {
-  // A path naming no drive is told without asking, as a start without a remembered folder asks:
-  // the failure would unwind through tables the program otherwise never reads.
+  // A path that names no drive (a start without a remembered folder asks about one) is told
+  // without asking the file system: its failure would unwind through tables nothing else reads.
   const QString drive = platform::FileSystem::GetDriveName(path);
   if (drive.isEmpty())
     return platform::Unknown;

@@ -23,6 +23,7 @@ bool InWindowsFolder(const Program &p, const QString &folderSlash);
 // BrowseDriveType) and what is remembered (BrowseLastFolder), as loading the pane at start-up
 // always left them. The lists start in the program's folder; on a fixed drive they move to the
 // remembered folder, or to its nearest existing parent, as browsing there does: a remembered
-// Windows folder is refused with its message, once in the run (SysFolderMsgArmed). Only a folder
-// on a fixed drive, reached through the drive list, stays remembered.
+// Windows folder is refused with its message, once in the run (SysFolderMsgArmed). The folder
+// shown stays remembered when its drive is known to be fixed; lists that moved nowhere know no
+// drive type, and nothing is remembered.
 void BrowseFolderAtStart(Program &p);

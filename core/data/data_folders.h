@@ -18,7 +18,8 @@ struct Program;
 void AtStartSetFileFolder(Program &p, int removable);
 
 // Removes what writes of the data files left beside them when an exit was killed before their
-// rename, so such files neither pile up nor travel with a removable drive. Only those leftovers go:
-// never a data file, nor a damaged list kept as "<file name>.damaged". Paths not set are passed
-// over, and a leftover that cannot be removed stays without a report.
+// rename, so such files neither pile up nor travel with a removable drive. Only those leftovers go,
+// by a name no user's file has (platform/write_leftovers.h): never a data file, a damaged list
+// kept as "<file name>.damaged", nor a copy of the user's such as "ListWeb.Tolvane.backup". Paths
+// not set are passed over, and a leftover that cannot be removed stays without a report.
 void AtStartDeleteLeftoverWrites(Program &p);

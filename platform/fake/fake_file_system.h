@@ -34,8 +34,7 @@ public:
   Drive GetDrive(const QString &driveName) override;
   QByteArray ReadFile(const QString &path) override;
   void WriteFile(const QString &path, const QByteArray &content) override;
-  // Removes the files named as the host's cut-off writes leave them: the path, "." and six letters
-  // or digits.
+  // Removes the files named as the host's cut-off writes leave them (write_leftovers.h).
   void DeleteLeftoverWrites(const QString &path) override;
 
 private:

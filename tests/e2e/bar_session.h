@@ -13,6 +13,8 @@ protected:
   std::pair<Pexolar *, Window> StartToBar();
   // Writes a data file into the fixed drive's data folder before the start.
   void WriteData(const QString &name, const QByteArray &content);
+  // Opens the bar's web pane and adds the address under the name, as the user types them.
+  void AddWebItem(const Window &bar, const QString &address, const QString &name);
 };
 
 } // namespace e2e

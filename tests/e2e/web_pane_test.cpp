@@ -19,10 +19,6 @@ const Button kButtons[] = {
     {"PictureHide", 4920, 30, 235},    {"PictureExit", 5280, 30, 235},
 };
 
-// The web pane, in twips inside PictureBackWeb, which starts at 6360 in the bar.
-constexpr int BackWebLeft = 6360;
-constexpr int UrlLeft = 600, UrlWidth = 2400, NameLeft = 4440, NameWidth = 1092, BoxHeight = 300;
-
 QRect ScreenRect(const Window &bar, const Button &b) {
   return {bar.geometry.topLeft() +
               QPoint((BackMainLeft + b.left) / TwipsPerPixel, b.top / TwipsPerPixel),
@@ -51,25 +47,8 @@ TEST_F(WebPane, EveryButtonOfTheBarShowsAFace) {
 }
 
 TEST_F(WebPane, AddsTheTypedAddressToTheWebList) {
-  const auto [run, narrow] = StartToBar();
-
-  const Button &web = kButtons[6];
-  desktop().ClickControl(narrow, BackMainLeft + web.left, web.top, web.size, web.size);
-  std::optional<Window> wide;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        wide = desktop().Refresh(narrow);
-        return wide && wide->geometry.width() > narrow.geometry.width();
-      },
-      5000))
-      << "the web pane did not open";
-
-  desktop().ClickControl(*wide, BackWebLeft + UrlLeft, 0, UrlWidth, BoxHeight);
-  desktop().Type(*wide, "https://example.org/docs");
-  // The name box shows once the address box holds text.
-  desktop().ClickControl(*wide, BackWebLeft + NameLeft, 0, NameWidth, BoxHeight);
-  desktop().Type(*wide, "Docs");
-  desktop().Key(*wide, "Return");
+  const auto [run, bar] = StartToBar();
+  AddWebItem(bar, "https://example.org/docs", "Docs");
   ExitByButton(*run);
 
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"),

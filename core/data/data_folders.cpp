@@ -54,6 +54,7 @@ void AtStartSetFileFolder(Program &p, int removable) {
     s.ListUSBFilePath = travelling + "ListUSBFile.Tolvane";
     s.ListUSBFoldPath = travelling + "ListUSBFold.Tolvane";
     s.ListUSBProgPath = travelling + "ListUSBProg.Tolvane";
+    s.DataLockPath = travelling + "Pexolar.lock";
     EnsureFolder(p, computer);
     EnsureFolder(p, perComputer);
     s.SetFilePath = perComputer + "Set.Tolvane";

@@ -9,6 +9,7 @@
 //                           USBData, ListUSBFile, ListUSBFold, ListUSBProg
 //   per-computer folder     Set, ListFile, ListFold, ListProg: on a fixed drive the travelling
 //                           folder itself, on a removable drive root\Tolvane\<computer>\Pexolar\ .
+// The travelling folder also holds Pexolar.lock, the lock of the copy that works on the data.
 
 struct Program;
 

@@ -128,6 +128,16 @@ std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
   if (key == "MessageFisrtStart") {
     return Plain(WelcomeText());
   }
+  // The gate that keeps a second copy from running cannot work; the data folder's own lock still
+  // keeps two copies off the same data where it can be made.
+  if (key == "MessageInstanceGateUnusable") {
+    return Plain(Lines({"Pexolar can't check whether it is already running: the folder it checks "
+                        "in belongs to another user, is a link, or others may enter it, or its "
+                        "lock can't be made there.",
+                        "",
+                        "Pexolar will run all the same. Please don't start it a second time while "
+                        "it runs."}));
+  }
   return std::nullopt;
 }
 
@@ -150,6 +160,11 @@ std::optional<QString> FatalMessageText(const QString &key) {
     return Lines({"This Program runs from Removable Media, such as, Floppy or Flash Drive but not "
                   "from CD/DVD-ROM.",
                   "", "Program will exit now."});
+  }
+  if (key == "MessageDataFolderInUse") {
+    return Lines({"Pexolar is already running with the same data, started in another session or "
+                  "by another user.",
+                  "", "Two copies at once would overwrite each other's Launch Lists."});
   }
   if (key == "MessageProgFileNameChanged") {
     return Lines({"This program doesn't run if the name of the program file is changed. Original "

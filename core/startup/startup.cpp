@@ -69,6 +69,7 @@ void Main(Program &p) {
   }
 
   AtStartSetFileFolder(p, s.RunningFromRemovable);
+  AtStartLockDataFolder(p);
   AtStartDeleteLeftoverWrites(p);
   const bool first = FamilyStart(p);
   ControlComDataGet(p);

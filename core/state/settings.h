@@ -57,6 +57,9 @@ struct SettingsState {
   QString ListUSBFilePath;
   QString ListUSBFoldPath;
   QString ListUSBProgPath;
+  // The lock the running copy holds on its data, in the travelling folder that every copy
+  // working on these data shares (it is no data file):
+  QString DataLockPath;
   // Family folder, shared with the maker's other programs:
   QString GuruFilePath;
   QString FamilyFilePath;

@@ -220,8 +220,25 @@ TEST_F(StartupMain, ALaterStartDuringStartUpBringsNothingForward) {
   EXPECT_FALSE(run.ui.calls.contains("BringMainForward"));
 }
 
+// A copy started in another environment than the one running on the same data: the gate finds
+// nothing, the data folder's lock is held. It ends before any data file is read or written.
+TEST_F(StartupMain, ACopyFindingItsDataInUseEndsBeforeTouchingAnyDataFile) {
+  PlaceProgram("C:\\Pexolar");
+  FirstStart();
+  fake.system.dataFolderLock = platform::System::DataFolderLock::InUse;
+  ProgramStart &run = NextStart();
+  run.messages.Answer(MessageReply::OK);
+
+  EXPECT_EQ(EndStatusOf([&] { Main(run.p); }), 0);
+
+  EXPECT_EQ(Keys(run.messages), QStringList{"MessageDataFolderInUse"});
+  EXPECT_EQ(fake.system.lockFiles.back(), "C:\\Tolvane\\Tolva Apps\\Pexolar\\Pexolar.lock");
+  for (const char *op : {"ReadFile", "WriteFile", "DeleteLeftoverWrites"})
+    EXPECT_TRUE(fake.fs.PathsOf(op).empty()) << op;
+}
+
 TEST_F(StartupMain, ASecondInstanceEndsAtOnceWithoutTouchingAnything) {
-  fake.system.previousInstanceAnswers = true;
+  fake.system.previousInstance = platform::System::PreviousInstance::Activated;
   ProgramStart &run = NextStart();
 
   EXPECT_EQ(EndStatusOf([&] { Main(run.p); }), 0);

@@ -15,8 +15,15 @@ struct Program;
 
 // Creates the missing folders, each level in turn, and sets the paths of each folder's files once
 // the folder stands. A folder that cannot be created is reported, and the paths not yet set stay
-// empty.
+// empty. Where the folders cannot be written (a write-protected drive, a read-only mount: a folder
+// the program writes into is read-only, or one it must make lies in a read-only folder), nothing
+// is created and DataFolderReadOnly is raised: the program reads what the drive holds and runs
+// without saving.
 void AtStartSetFileFolder(Program &p, int removable);
+
+// Tells the user once, in plain words, that nothing will be kept of this run when the data
+// folders cannot be written ("MessageDataFolderReadOnly"); no bug report is offered for it.
+void AtStartReportReadOnlyData(Program &p);
 
 // Removes what writes of the data files left beside them when an exit was killed before their
 // rename, so such files neither pile up nor travel with a removable drive. Only those leftovers go,

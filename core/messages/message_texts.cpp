@@ -128,6 +128,13 @@ std::optional<MessageTextEntry> NonFatalMessageText(const QString &key,
   if (key == "MessageFisrtStart") {
     return Plain(WelcomeText());
   }
+  if (key == "MessageDataFolderReadOnly") {
+    return Plain(Lines({"Pexolar can't save anything on the drive it keeps its data on: the drive "
+                        "is write-protected, or its Tolvane folder is read-only.",
+                        "",
+                        "Pexolar will run, but the items you add and the changes you make will not "
+                        "be kept after it exits."}));
+  }
   // The gate that keeps a second copy from running cannot work; the data folder's own lock still
   // keeps two copies off the same data where it can be made.
   if (key == "MessageInstanceGateUnusable") {

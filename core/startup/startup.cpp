@@ -70,6 +70,7 @@ void Main(Program &p) {
 
   AtStartSetFileFolder(p, s.RunningFromRemovable);
   AtStartLockDataFolder(p);
+  AtStartReportReadOnlyData(p);
   AtStartDeleteLeftoverWrites(p);
   const bool first = FamilyStart(p);
   ControlComDataGet(p);

@@ -23,6 +23,11 @@ void AtStartPrevInstance(Program &p) {
 
 void AtStartLockDataFolder(Program &p) {
   using Lock = platform::System::DataFolderLock;
+  // Data that cannot be written need no lock (nor could one be made there): a second copy cannot
+  // overwrite them either.
+  if (p.start.DataFolderReadOnly != 0) {
+    return;
+  }
   bool gateWorks = p.start.InstanceGateUnusable == 0;
   if (!p.settings.DataLockPath.isEmpty()) {
     switch (p.platform.system.LockDataFolder(p.settings.DataLockPath)) {

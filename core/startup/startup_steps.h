@@ -17,7 +17,8 @@ void AtStartPrevInstance(Program &p);
 // program works on one data folder. A copy started in another environment than the one running
 // on the same data (without the same runtime folder, as another user) finds no copy at the gate,
 // and ends here with "MessageDataFolderInUse". Where the gate or this lock cannot work, the user is
-// told so once ("MessageInstanceGateUnusable") and the program runs.
+// told so once ("MessageInstanceGateUnusable") and the program runs. Data folders that cannot be
+// written (DataFolderReadOnly) are not locked: nothing of them is overwritten.
 void AtStartLockDataFolder(Program &p);
 
 // Ends the program with "MessageSmallScreen" on a screen smaller than 13000 x 9600 twips, else

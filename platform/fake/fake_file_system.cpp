@@ -101,7 +101,7 @@ void FakeFileSystem::SetAttributes(const QString &path, int attributes) {
   const QString key = Key(path);
   if (files_.count(key)) {
     files_[key].attributes = attributes;
-  } else if (folders_.count(key)) {
+  } else if (folders_.count(key) || IsRoot(key)) {
     folders_[key].attributes = attributes;
   }
 }
@@ -165,7 +165,8 @@ int FakeFileSystem::GetFolderAttributes(const QString &path) {
   if (!FolderKnown(key)) {
     Fail(QStringLiteral("path not found"), path);
   }
-  return IsRoot(key) ? Attr::Directory : folders_.at(key).attributes;
+  const auto found = folders_.find(key);
+  return found != folders_.end() ? found->second.attributes : Attr::Directory;
 }
 
 Drive FakeFileSystem::GetDrive(const QString &driveName) {

@@ -16,6 +16,10 @@ void frmMain::Form_Unload() {
 // Each list file is written before the settings file that holds its count, and a count follows
 // only a list that was written: whenever the exit is cut off, no count runs ahead of its list.
 void frmMain::SaveAtExit() {
+  // The user was told at start that nothing of this run can be kept.
+  if (p_.start.DataFolderReadOnly != 0) {
+    return;
+  }
   p_.settings.MainTopSaved = Top();
   p_.settings.MainLeftSaved = Left();
   if (p_.start.RunningFromRemovable != 0) {

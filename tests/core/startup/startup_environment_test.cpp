@@ -315,6 +315,21 @@ INSTANTIATE_TEST_SUITE_P(
                      {"MessageDataFolderInUse"}}),
     [](const testing::TestParamInfo<InstanceCase> &c) { return std::string(c.param.what); });
 
+// Data that cannot be written cannot be overwritten by a second copy either: no lock is made on
+// them, and the gate is not mentioned beside the one message that nothing will be kept.
+class UnwritableData : public ProgramTest {};
+
+TEST_F(UnwritableData, AreNotLockedNorIsTheGateMentioned) {
+  fake.system.previousInstance = platform::System::PreviousInstance::GateUnusable;
+  p.start.AppTitle = "Pexolar Tolvane";
+  p.settings.DataLockPath = "E:\\Tolvane\\Tolva Apps\\Pexolar\\Pexolar.lock";
+  p.start.DataFolderReadOnly = -1;
+  AtStartPrevInstance(p);
+  AtStartLockDataFolder(p);
+  EXPECT_TRUE(fake.system.lockFiles.empty());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 // A gate that fails when asked.
 class FailingGate : public platform::fake::FakeSystem {
 public:

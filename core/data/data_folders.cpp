@@ -89,6 +89,10 @@ void AtStartSetFileFolder(Program &p, int removable) {
 }
 
 void AtStartDeleteLeftoverWrites(Program &p) {
+  // Nothing is changed on data folders that cannot be written.
+  if (p.start.DataFolderReadOnly != 0) {
+    return;
+  }
   const SettingsState &s = p.settings;
   for (const QString *path :
        {&s.GuruFilePath, &s.FamilyFilePath, &s.COMDataPath, &s.ListMailPath, &s.ListWebPath,

@@ -38,7 +38,8 @@ constexpr int SetLastFieldIndex = 10;
 
 // A list's last index that is not known: its settings file did not hold it and its list file could
 // not be counted. Stored as it is, it is counted again at the next start, as is any last index
-// below -1; -1 itself would hide the list for good.
+// below -1; -1 itself would tell the Windows program, which reads a list by its count, that the
+// list is empty.
 constexpr int LastIndexUnknown = -2;
 constexpr int COMDataLastFieldIndex = 2;
 constexpr int USBDataLastFieldIndex = 3;

@@ -4,11 +4,9 @@
 
 #include "core/data/records.h"
 #include "core/lists/launch_list_read.h"
-#include "core/program.h"
 #include "tests/bench/bench_names.h"
 #include "tests/bench/budget.h"
-#include "tests/bench/host_drive_c.h"
-#include "tests/support/fake_ui.h"
+#include "tests/bench/program_on_disk.h"
 #include "toolkit/list_controls.h"
 #include "windows/choose/list_mirror.h"
 
@@ -22,12 +20,7 @@ namespace {
 
 constexpr int kRecords = 200000;
 
-struct UnsortedList {
-  QTemporaryDir prefix;
-  platform::host::HostPlatform host{bench::SourcesIn(prefix)};
-  platform::Platform services = host.services();
-  FakeUi ui;
-  Program p{services, ui};
+struct UnsortedList : bench::ProgramOnDisk {
   tk::ComboBox shown;
   bool written = false;
 
@@ -41,7 +34,7 @@ struct UnsortedList {
       records.Text(bench::NameOf(i))
           .Text(QStringLiteral("https://example.com/page/%1").arg(i))
           .EndRecord();
-    const QString hostPath = bench::HostOfDriveC(prefix, p.settings.ListWebPath);
+    const QString hostPath = HostOf(p.settings.ListWebPath);
     QFile file(hostPath);
     written = bench::MakeFile(hostPath) && file.open(QIODevice::WriteOnly) &&
               file.write(records.Bytes()) == records.Bytes().size();

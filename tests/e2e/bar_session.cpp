@@ -1,5 +1,7 @@
 #include "tests/e2e/bar_session.h"
 
+#include "tests/e2e/saved_data.h"
+
 namespace e2e {
 
 namespace {
@@ -16,6 +18,14 @@ std::pair<Pexolar *, Window> BarTest::StartToBar() {
   Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
   const Window bar = AcceptFirstStart(run, "Ada");
   return {&run, bar};
+}
+
+QString BarTest::PlaceRegisteredCopy() {
+  const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");
+  WriteFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
+  WriteFile(DriveC() + "/Tolvane/Brenmoor/Guru.Tolvane", RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
+  WriteData("Set.Tolvane", FixedSetFile(1200, 1200, -1));
+  return exe;
 }
 
 void BarTest::WriteData(const QString &name, const QByteArray &content) {

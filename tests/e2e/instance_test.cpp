@@ -12,15 +12,6 @@ namespace {
 
 class SecondStart : public BarTest {
 protected:
-  // A copy on drive C: that registered itself before: its start goes straight to the bar.
-  QString PlaceRegisteredCopy() {
-    const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");
-    WriteFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
-    WriteFile(DriveC() + "/Tolvane/Brenmoor/Guru.Tolvane",
-              RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
-    WriteData("Set.Tolvane", FixedSetFile(1200, 1200, -1));
-    return exe;
-  }
   // The temporary folder a copy started without a runtime folder keeps its gate in.
   QString Temporary() const { return Root() + "/tmp"; }
   QString FallbackGateFolder() const {

@@ -29,10 +29,7 @@ private:
 };
 
 TEST_F(ReadOnlyData, ARegisteredCopySaysSoOnceRunsAndKeepsNothing) {
-  const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");
-  WriteFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
-  WriteFile(DriveC() + "/Tolvane/Brenmoor/Guru.Tolvane", RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
-  WriteData("Set.Tolvane", FixedSetFile(1200, 1200, -1));
+  const QString exe = PlaceRegisteredCopy();
   WriteData("ListWeb.Tolvane", CrLfRecords({R"("Alpha","https://a.example/")"}));
   Protect(DriveC() + "/Tolvane/Brenmoor");
   Protect(FixedDataFolder());

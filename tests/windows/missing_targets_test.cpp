@@ -3,13 +3,8 @@
 // byte for byte, then a start with the targets back.
 
 #include "core/lists/launch_list_remove.h"
-#include "core/program.h"
-#include "core/startup/startup.h"
-#include "platform/fake/fake_platform.h"
-#include "tests/support/message_recorder.h"
-#include "windows/program_ui.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/crlf_lines.h"
+#include "tests/windows/whole_run.h"
 
 #include <functional>
 #include <map>
@@ -17,35 +12,25 @@
 
 namespace {
 
-QByteArray Lines(std::initializer_list<QByteArray> lines) {
-  QByteArray bytes;
-  for (const QByteArray &line : lines) {
-    bytes += line + "\r\n";
-  }
-  return bytes;
-}
-
 const QString Fixed = "C:\\Tolvane\\Tolva Apps\\Pexolar\\";
 const QString Travelling = "E:\\Tolvane\\Tolva Apps\\Pexolar\\";
 const QString PerComputer = "E:\\Tolvane\\TESTPC\\Pexolar\\";
 
 // Set.Tolvane with the Folder list's last index; the bar where the exit leaves it.
 QByteArray SetFile(int bits, int lastIndexFold) {
-  return Lines({"10", QByteArray::number(bits), "1200", "1200", "\"\"", "-1",
-                QByteArray::number(lastIndexFold), "-1", "8", "2", "0"});
+  return CrLfLines({"10", QByteArray::number(bits), "1200", "1200", "\"\"", "-1",
+                    QByteArray::number(lastIndexFold), "-1", "8", "2", "0"});
 }
 
-const QByteArray Folders = Lines({R"("Docs","C:\Docs")", R"("Stick","F:\Photos")"});
-const QByteArray StickFolders = Lines({R"("Photos","#:\Photos")", R"("Songs","#:\Songs")"});
+const QByteArray Folders = CrLfLines({R"("Docs","C:\Docs")", R"("Stick","F:\Photos")"});
+const QByteArray StickFolders = CrLfLines({R"("Photos","#:\Photos")", R"("Songs","#:\Songs")"});
 
-// One start of the program, from C: or from the removable drive E:, registered before.
-struct ProgramStart {
-  explicit ProgramStart(platform::fake::FakePlatform &fake)
-      : services(fake.services()), p(services, ui), ui(p) {
+// One start of the program, every message answered No, and the entries it offers in a group.
+struct ProgramStart : WholeRun {
+  explicit ProgramStart(platform::fake::FakePlatform &fake) : WholeRun(fake) {
     messages.AnswerEvery(MessageReply::Cancel);
-    Main(p);
+    Start();
   }
-  void Exit() { EXPECT_THROW(ui.Windows().Main.PictureExit_Click(), platform::Ended); }
   QStringList Offered(int g) const {
     const ListPair &pair = p.lists.ListItem[static_cast<std::size_t>(g)];
     QStringList entries;
@@ -53,11 +38,6 @@ struct ProgramStart {
       entries << pair.Names.At(i) + "=" + pair.Paths.At(i);
     return entries;
   }
-
-  platform::Platform services;
-  Program p;
-  ProgramUi ui;
-  MessageRecorder messages{p};
 };
 
 struct MissingCase {
@@ -85,10 +65,10 @@ protected:
     }
     fake.fs.PutFile(fake.system.appFolder + "\\Pexolar.exe", "program");
     fake.fs.PutFile(family + "Brenmoor.Tolvane",
-                    Lines({"7", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""}));
+                    CrLfLines({"7", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""}));
     fake.fs.PutFile(family + "Guru.Tolvane",
-                    Lines({removable ? R"("Pexolar","Launcher",223100123,"#:\Pexolar\")"
-                                     : R"("Pexolar","Launcher",223100123,"C:\Pexolar\")"}));
+                    CrLfLines({removable ? R"("Pexolar","Launcher",223100123,"#:\Pexolar\")"
+                                         : R"("Pexolar","Launcher",223100123,"C:\Pexolar\")"}));
     for (const auto &[file, content] : files)
       fake.fs.PutFile(file, content);
   }
@@ -149,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
               p.lists.HDDItem[GroupFolder].Insert("Music", "C:\\Music");
             },
             {"Docs=C:\\Docs"},
-            {{Fixed + "ListFold.Tolvane",
-              Lines({R"("Docs","C:\Docs")", R"("Music","C:\Music")", R"("Stick","F:\Photos")"})},
+            {{Fixed + "ListFold.Tolvane", CrLfLines({R"("Docs","C:\Docs")", R"("Music","C:\Music")",
+                                                     R"("Stick","F:\Photos")"})},
              {Fixed + "Set.Tolvane", SetFile(57, 2)}},
             PlugTheDrive,
             {"Docs=C:\\Docs", "Music=C:\\Music", "Stick=F:\\Photos"}},
@@ -161,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{Fixed + "Set.Tolvane", SetFile(57, 1)}, {Fixed + "ListFold.Tolvane", Folders}},
             [](Program &p) { RemoveAllListed(p, GroupFolder); },
             {"Docs=C:\\Docs"},
-            {{Fixed + "ListFold.Tolvane", Lines({R"("Stick","F:\Photos")"})},
+            {{Fixed + "ListFold.Tolvane", CrLfLines({R"("Stick","F:\Photos")"})},
              {Fixed + "Set.Tolvane", SetFile(57, 0)}},
             PlugTheDrive,
             {"Stick=F:\\Photos"}},
@@ -169,12 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"EveryFolderOfTheRemovableDriveMovedAway",
                     true,
                     {{PerComputer + "Set.Tolvane", SetFile(56, -1)},
-                     {Travelling + "USBData.Tolvane", Lines({"3", "-1", "1", "-1"})},
+                     {Travelling + "USBData.Tolvane", CrLfLines({"3", "-1", "1", "-1"})},
                      {Travelling + "ListUSBFold.Tolvane", StickFolders}},
                     {},
                     {},
                     {{Travelling + "ListUSBFold.Tolvane", StickFolders},
-                     {Travelling + "USBData.Tolvane", Lines({"3", "-1", "1", "-1"})}},
+                     {Travelling + "USBData.Tolvane", CrLfLines({"3", "-1", "1", "-1"})}},
                     MoveTheFoldersBack,
                     {"Photos=E:\\Photos", "Songs=E:\\Songs"}}),
     [](const testing::TestParamInfo<MissingCase> &c) { return std::string(c.param.what); });
@@ -187,7 +167,7 @@ TEST_F(MissingTarget, OnceBackTheItemIsRemovedAsAnyOther) {
   ProgramStart back(fake);
   EXPECT_TRUE(RemoveListedItem(back.p, GroupFolder, "Stick", "F:\\Photos"));
   back.Exit();
-  EXPECT_EQ(fake.fs.Content(Fixed + "ListFold.Tolvane"), Lines({R"("Docs","C:\Docs")"}));
+  EXPECT_EQ(fake.fs.Content(Fixed + "ListFold.Tolvane"), CrLfLines({R"("Docs","C:\Docs")"}));
 }
 
 } // namespace

@@ -3,26 +3,13 @@
 // that nothing will be kept; nothing is written, and no bug report is offered.
 
 #include "core/messages/messages.h"
-#include "core/program.h"
-#include "core/startup/startup.h"
-#include "platform/fake/fake_platform.h"
-#include "tests/support/message_recorder.h"
-#include "windows/program_ui.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/crlf_lines.h"
+#include "tests/windows/whole_run.h"
 
 #include <functional>
 #include <ostream>
 
 namespace {
-
-QByteArray Lines(std::initializer_list<QByteArray> lines) {
-  QByteArray bytes;
-  for (const QByteArray &line : lines) {
-    bytes += line + "\r\n";
-  }
-  return bytes;
-}
 
 const QString Family = "C:\\Tolvane\\Brenmoor\\";
 const QString Data = "C:\\Tolvane\\Tolva Apps\\Pexolar\\";
@@ -39,38 +26,36 @@ protected:
   ReadOnlyData() {
     fake.fs.PutFile("C:\\Pexolar\\Pexolar.exe", "program");
     fake.fs.PutFile(Family + "Brenmoor.Tolvane",
-                    Lines({"7", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""}));
+                    CrLfLines({"7", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""}));
     fake.fs.PutFile(Family + "Guru.Tolvane",
-                    Lines({R"("Pexolar","Launcher",223100123,"C:\Pexolar\")"}));
+                    CrLfLines({R"("Pexolar","Launcher",223100123,"C:\Pexolar\")"}));
     // An older settings file, which a writable folder would have completed at once.
-    fake.fs.PutFile(Data + "Set.Tolvane", Lines({"4", "57", "1200", "1200", "\"\""}));
-    fake.fs.PutFile(Data + "ListWeb.Tolvane", Lines({R"("Alpha","https://a.example/")"}));
+    fake.fs.PutFile(Data + "Set.Tolvane", CrLfLines({"4", "57", "1200", "1200", "\"\""}));
+    fake.fs.PutFile(Data + "ListWeb.Tolvane", CrLfLines({R"("Alpha","https://a.example/")"}));
     for (const QString &folder : {Family, Data}) {
       fake.fs.SetAttributes(folder, platform::Attr::Directory | platform::Attr::ReadOnly);
     }
   }
 
   platform::fake::FakePlatform fake;
-  platform::Platform services = fake.services();
-  Program p{services, ui};
-  ProgramUi ui{p};
-  MessageRecorder messages{p};
+  WholeRun run{fake};
 };
 
 TEST_P(ReadOnlyData, SaysOnceThatNothingWillBeKeptAndWritesNothing) {
-  messages.AnswerEvery(MessageReply::OK);
-  Main(p);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].key, "MessageDataFolderReadOnly");
-  EXPECT_EQ(messages.shown[0].okCaption, "OK");
-  EXPECT_EQ(p.lists.ListItem[GroupWebURL].Count(), 1); // what the drive holds is read
+  const std::vector<ShownMessage> &shown = run.messages.shown;
+  run.messages.AnswerEvery(MessageReply::OK);
+  run.Start();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].key, "MessageDataFolderReadOnly");
+  EXPECT_EQ(shown[0].okCaption, "OK");
+  EXPECT_EQ(run.p.lists.ListItem[GroupWebURL].Count(), 1); // what the drive holds is read
 
-  GetParam().duringRun(p);
-  ui.Windows().Main.Move(3000, 3000);
-  EXPECT_THROW(ui.Windows().Main.PictureExit_Click(), platform::Ended);
+  GetParam().duringRun(run.p);
+  run.ui.Windows().Main.Move(3000, 3000);
+  run.Exit();
 
-  for (const ShownMessage &shown : messages.shown) {
-    EXPECT_FALSE(shown.key.startsWith("Pexolar:Bug:")) << shown.key.toStdString();
+  for (const ShownMessage &message : shown) {
+    EXPECT_FALSE(message.key.startsWith("Pexolar:Bug:")) << message.key.toStdString();
   }
   for (const char *op : {"WriteFile", "CreateFolder", "DeleteFile"}) {
     EXPECT_TRUE(fake.fs.PathsOf(op).empty()) << op;

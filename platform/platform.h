@@ -139,10 +139,25 @@ public:
   virtual QRect WorkAreaPixels() = 0;
   virtual int TwipsPerPixelX() = 0;
   virtual int TwipsPerPixelY() = 0;
-  // Previous instance: true when a running instance answered and was asked to come forward.
-  virtual bool ActivatePreviousInstance(const QString &title) = 0;
+  // Previous instance: what looking for a running copy of the program found.
+  enum class PreviousInstance {
+    None,      // no copy runs; this one holds the gate from now on
+    Activated, // a running copy was asked to come forward
+    // The gate cannot work: its folder is not the user's alone, or its lock cannot be made
+    // there. No running copy can be found, nor can this one be found later.
+    GateUnusable,
+  };
+  virtual PreviousInstance ActivatePreviousInstance(const QString &title) = 0;
   // Serves the gate for this instance; the callback runs when a later instance knocks.
   virtual void ListenForInstances(const QString &title, std::function<void()> onActivate) = 0;
+  // The lock that lets one copy of the program work on a data folder, whatever environment each
+  // copy was started in: the lock file (a Windows path) is locked until the program ends.
+  enum class DataFolderLock {
+    Held,        // this copy holds it
+    InUse,       // another copy holds it
+    Unavailable, // it cannot be made (the folder cannot be written, or the file is not a file)
+  };
+  virtual DataFolderLock LockDataFolder(const QString &lockFile) = 0;
   // What the process list tells of one running process.
   struct Process {
     int Pid = 0;

@@ -101,6 +101,7 @@ public:
   using ListControl::Clear;
   using ListControl::NewIndex;
   using ListControl::RemoveItem;
+  using ListControl::ReplaceItems;
   using ListControl::setList;
   using ListControl::setSorted;
   using ListControl::Sorted;

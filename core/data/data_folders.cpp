@@ -5,9 +5,30 @@
 
 namespace {
 
-void EnsureFolder(Program &p, const QString &folder) {
-  if (!p.platform.fs.FolderExists(folder)) {
-    p.platform.fs.CreateFolder(folder);
+// A write-protected drive, or a read-only mount, reports its folders read-only.
+bool Writable(Program &p, const QString &folder) {
+  return (p.platform.fs.GetFolderAttributes(folder) & platform::Attr::ReadOnly) == 0;
+}
+
+// Creates the folder inside parent when it is missing. A folder that would have to be made where
+// nothing can be written makes the run one that saves nothing; the paths are set all the same, so
+// what the drive holds is read.
+void EnsureFolder(Program &p, const QString &parent, const QString &folder) {
+  int &readOnly = p.start.DataFolderReadOnly;
+  if (p.platform.fs.FolderExists(folder)) {
+    return;
+  }
+  if (readOnly || !Writable(p, parent)) {
+    readOnly = -1;
+    return;
+  }
+  p.platform.fs.CreateFolder(folder);
+}
+
+// Likewise a folder the program writes its files into that cannot be written.
+void CheckWritable(Program &p, const QString &folder) {
+  if (p.platform.fs.FolderExists(folder) && !Writable(p, folder)) {
+    p.start.DataFolderReadOnly = -1;
   }
 }
 
@@ -41,12 +62,12 @@ void AtStartSetFileFolder(Program &p, int removable) {
     const QString perComputer = computer + "Pexolar\\";
 
     SettingsState &s = p.settings;
-    EnsureFolder(p, maker);
-    EnsureFolder(p, family);
+    EnsureFolder(p, root, maker);
+    EnsureFolder(p, maker, family);
     s.GuruFilePath = family + "Guru.Tolvane";
     s.FamilyFilePath = family + "Brenmoor.Tolvane";
-    EnsureFolder(p, apps);
-    EnsureFolder(p, travelling);
+    EnsureFolder(p, maker, apps);
+    EnsureFolder(p, apps, travelling);
     s.COMDataPath = travelling + "COMData.Tolvane";
     s.ListMailPath = travelling + "ListMail.Tolvane";
     s.ListWebPath = travelling + "ListWeb.Tolvane";
@@ -54,16 +75,24 @@ void AtStartSetFileFolder(Program &p, int removable) {
     s.ListUSBFilePath = travelling + "ListUSBFile.Tolvane";
     s.ListUSBFoldPath = travelling + "ListUSBFold.Tolvane";
     s.ListUSBProgPath = travelling + "ListUSBProg.Tolvane";
-    EnsureFolder(p, computer);
-    EnsureFolder(p, perComputer);
+    s.DataLockPath = travelling + "Pexolar.lock";
+    EnsureFolder(p, maker, computer);
+    EnsureFolder(p, computer, perComputer);
     s.SetFilePath = perComputer + "Set.Tolvane";
     s.ListFilePath = perComputer + "ListFile.Tolvane";
     s.ListFoldPath = perComputer + "ListFold.Tolvane";
     s.ListProgPath = perComputer + "ListProg.Tolvane";
+    for (const QString &folder : {family, travelling, perComputer}) {
+      CheckWritable(p, folder);
+    }
   });
 }
 
 void AtStartDeleteLeftoverWrites(Program &p) {
+  // Nothing is changed on data folders that cannot be written.
+  if (p.start.DataFolderReadOnly != 0) {
+    return;
+  }
   const SettingsState &s = p.settings;
   for (const QString *path :
        {&s.GuruFilePath, &s.FamilyFilePath, &s.COMDataPath, &s.ListMailPath, &s.ListWebPath,
@@ -78,4 +107,14 @@ void AtStartDeleteLeftoverWrites(Program &p) {
       // Housekeeping only: the file's own reader reports what is wrong with its folder.
     }
   }
+}
+
+void AtStartReportReadOnlyData(Program &p) {
+  if (p.start.DataFolderReadOnly == 0) {
+    return;
+  }
+  p.message.MessageNoMainWindow = -1;
+  p.message.MessageKey = QStringLiteral("MessageDataFolderReadOnly");
+  MessageProcess(p);
+  p.message.MessageNoMainWindow = 0;
 }

@@ -9,16 +9,26 @@
 //                           USBData, ListUSBFile, ListUSBFold, ListUSBProg
 //   per-computer folder     Set, ListFile, ListFold, ListProg: on a fixed drive the travelling
 //                           folder itself, on a removable drive root\Tolvane\<computer>\Pexolar\ .
+// The travelling folder also holds Pexolar.lock, the lock of the copy that works on the data.
 
 struct Program;
 
 // Creates the missing folders, each level in turn, and sets the paths of each folder's files once
 // the folder stands. A folder that cannot be created is reported, and the paths not yet set stay
-// empty.
+// empty. Where the folders cannot be written (a write-protected drive, a read-only mount: a folder
+// the program writes into is read-only, or one it must make lies in a read-only folder), nothing
+// is created and DataFolderReadOnly is raised: the program reads what the drive holds and runs
+// without saving.
 void AtStartSetFileFolder(Program &p, int removable);
 
+// Tells the user once, in plain words, that nothing will be kept of this run when the data
+// folders cannot be written ("MessageDataFolderReadOnly"); no bug report is offered for it.
+void AtStartReportReadOnlyData(Program &p);
+
 // Removes what writes of the data files left beside them when an exit was killed before their
-// rename, so such files neither pile up nor travel with a removable drive. Only those leftovers go:
-// never a data file, nor a damaged list kept as "<file name>.damaged". Paths not set are passed
-// over, and a leftover that cannot be removed stays without a report.
+// rename, so such files neither pile up nor travel with a removable drive. Only those leftovers go,
+// by a name no user's file has (platform/write_leftovers.h): never a data file, a damaged list
+// kept as "<file name>.damaged", nor a copy of the user's such as "ListWeb.Tolvane.backup". Paths
+// not set are passed over, and a leftover that cannot be removed stays without a report; data
+// folders that cannot be written are left alone.
 void AtStartDeleteLeftoverWrites(Program &p);

@@ -194,6 +194,9 @@ void ControlDataAddNew(Program &p, int lastRead) {
 
 void ControlDataSave(Program &p) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataSave"), [&] {
+    if (p.start.DataFolderReadOnly) {
+      return; // nothing of this run is kept, as the user was told
+    }
     SettingsState &s = p.settings;
     if (p.start.RunningFromRemovable) {
       s.BrowseLastFolder.clear();

@@ -1,7 +1,7 @@
 #pragma once
-// A settings file that does not hold a list's last index takes it from the list file itself: a
-// guess of 0 or -1 would load one item or none, and the list would be rewritten at exit with
-// only what was added since.
+// A settings file that does not hold a list's last index takes it from the list file itself. The
+// lists are read whole whatever their counts say; the count is kept for the Windows program, which
+// reads a list by it, and stays as it is beside a list file that is not written back (damaged).
 
 #include <QString>
 

@@ -57,6 +57,9 @@ FamilyRecord FamilyDataAddNew(Program &p, const FamilyRecord &record) {
 
 void FamAASaveFamilyInfo(Program &p) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamAASaveFamilyInfo"), [&] {
+    if (p.start.DataFolderReadOnly) {
+      return; // nothing of this run is kept, as the user was told
+    }
     FamilyState &f = p.family;
     if (f.FamilyRecordSaved == f.FamilyRecordRead) {
       return;

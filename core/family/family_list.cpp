@@ -103,6 +103,9 @@ int GuruLastLine(const Program &p) {
 
 void FamABSaveGuruInfo(Program &p) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamABSaveGuruInfo"), [&] {
+    if (p.start.DataFolderReadOnly) {
+      return; // nothing of this run is kept, as the user was told
+    }
     const FamilyState &f = p.family;
     const int lastLine = GuruLastLine(p);
     RecordWriter w;

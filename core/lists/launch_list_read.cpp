@@ -1,7 +1,6 @@
 #include "core/lists/launch_list_read.h"
 
 #include "core/data/records.h"
-#include "core/lists/launch_list_checks.h"
 #include "core/lists/list_damage.h"
 #include "core/lists/list_file_records.h"
 #include "core/lists/list_files.h"
@@ -15,18 +14,17 @@ namespace {
 using Records = std::vector<ListFileRecord>;
 
 // Reads the file's records and hands them to take, in file order; take answers how many it took,
-// fewer than all when a record ended the list. A damaged file (a broken record, fewer records than
-// asked for, a failed read) gives what could be read and is then reported; writtenFrom is the
-// pair the file is written from, whose state after the read tells at exit whether the user
-// changed the list.
+// fewer than all when a record ended the list. A damaged file (a broken record, a failed read)
+// gives what could be read and is then reported; writtenFrom is the pair the file is written
+// from, whose state after the read tells at exit whether the user changed the list.
 template <class Take>
-void ReadListFile(Program &p, const QString &file, int last, const ListPair &writtenFrom,
-                  Take &&take) {
-  if (!p.platform.fs.FileExists(file))
+void ReadListFile(Program &p, const QString &file, const ListPair &writtenFrom, Take &&take) {
+  // A file the settings' reader could not even count was reported then, and stays as it is.
+  if (!ListFileIntact(p, file) || !p.platform.fs.FileExists(file))
     return;
   ListFileRecords records;
   try {
-    records = ReadListRecords(p.platform.fs.ReadFile(file), last);
+    records = ReadListRecords(p.platform.fs.ReadFile(file));
   } catch (...) {
     MarkListFileDamaged(p, file, writtenFrom);
     throw;
@@ -34,43 +32,67 @@ void ReadListFile(Program &p, const QString &file, int last, const ListPair &wri
   const bool ended = take(records.readable) < records.readable.size();
   // A list ended early by a record it cannot take keeps that record and those after it in its
   // file too; the end is the file's own marker, not damage to report.
-  if (records.broken || records.shortOfCount || ended) {
+  if (records.broken || ended) {
     MarkListFileDamaged(p, file, writtenFrom);
   }
-  if ((records.broken || records.shortOfCount) && !ended) {
+  if (records.broken && !ended) {
     throw RecordError("the list file is damaged");
   }
 }
 
+// Hands the records whose target is there to the pairs, all at once, and keeps the others aside
+// for the file. paths are the records' paths as the program uses them.
+void TakeRecords(Program &p, int g, const QString &file, Records::const_iterator first,
+                 const QStringList &paths, std::initializer_list<ListPair *> pairs) {
+  const std::vector<bool> there = ListTargetsExist(p, g, paths);
+  std::vector<ListItemText> found;
+  found.reserve(there.size());
+  std::vector<ListRecordAside> aside;
+  for (qsizetype i = 0; i < paths.size(); ++i) {
+    const ListFileRecord &record = first[i];
+    if (there[static_cast<std::size_t>(i)])
+      found.push_back({record.name, paths[i]});
+    else
+      aside.push_back({record.name, record.line.toString()});
+  }
+  for (ListPair *pair : pairs)
+    pair->InsertAll(found);
+  if (aside.empty())
+    return;
+  std::stable_sort(aside.begin(), aside.end(),
+                   [](const ListRecordAside &a, const ListRecordAside &b) {
+                     return NameList::SortsBefore(a.name, b.name);
+                   });
+  p.lists.RecordsAside[file] = std::move(aside);
+}
+
 } // namespace
 
-void ActionLaunchListGet(Program &p, int g, int last) {
+void ActionLaunchListGet(Program &p, int g) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListGet"), [&] {
-    ListPair &merged = p.lists.ListItem[static_cast<std::size_t>(g)];
-    ListPair &written =
-        g < StoredGroupCount ? p.lists.HDDItem[static_cast<std::size_t>(g)] : merged;
-    ReadListFile(p, ListFileOf(p, g), last, written, [&](const Records &records) {
+    ListPair &merged = p.lists.ListItem.at(static_cast<std::size_t>(g));
+    const bool stored = g < StoredGroupCount;
+    ListPair &written = stored ? p.lists.HDDItem.at(static_cast<std::size_t>(g)) : merged;
+    const QString &file = ListFileOf(p, g);
+    ReadListFile(p, file, written, [&](const Records &records) {
       QStringList paths;
       paths.reserve(static_cast<qsizetype>(records.size()));
       for (const ListFileRecord &r : records)
         paths << r.path;
-      const std::vector<bool> there = ListTargetsExist(p, g, paths);
-      for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!there[i])
-          continue;
-        merged.Insert(records[i].name, records[i].path);
-        if (g < StoredGroupCount)
-          p.lists.HDDItem[static_cast<std::size_t>(g)].Insert(records[i].name, records[i].path);
-      }
+      if (stored)
+        TakeRecords(p, g, file, records.begin(), paths, {&merged, &written});
+      else
+        TakeRecords(p, g, file, records.begin(), paths, {&merged});
       return records.size();
     });
   });
 }
 
-void ActionLaunchListGetUSB(Program &p, int g, int last) {
+void ActionLaunchListGetUSB(Program &p, int g) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListGetUSB"), [&] {
     ListPair &usb = p.lists.USBItem.at(static_cast<std::size_t>(g));
-    ReadListFile(p, ListUSBFileOf(p, g), last, usb, [&](const Records &records) {
+    const QString &file = ListUSBFileOf(p, g);
+    ReadListFile(p, file, usb, [&](const Records &records) {
       // An empty name or path ends the list.
       const auto end = std::find_if(records.begin(), records.end(), [](const ListFileRecord &r) {
         return r.name.isEmpty() || r.path.isEmpty();
@@ -80,28 +102,18 @@ void ActionLaunchListGetUSB(Program &p, int g, int last) {
       for (auto r = records.begin(); r != end; ++r)
         paths << (r->path.startsWith(QLatin1Char('#')) ? p.start.ProgramDriveLetter + r->path.mid(1)
                                                        : r->path);
-      const std::vector<bool> there = ListTargetsExist(p, g, paths);
-      for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (!there[static_cast<std::size_t>(i)])
-          continue;
-        const QString &name = records[static_cast<std::size_t>(i)].name;
-        usb.Insert(name, paths[i]);
-        p.lists.ListItem[static_cast<std::size_t>(g)].Insert(name, paths[i]);
-      }
+      TakeRecords(p, g, file, records.begin(), paths,
+                  {&usb, &p.lists.ListItem[static_cast<std::size_t>(g)]});
       return static_cast<std::size_t>(end - records.begin());
     });
   });
 }
 
 void ActionLaunchListsLoad(Program &p) {
-  for (int g = 0; g < GroupCount; ++g) {
-    if (LastIndexOf(p, g) > -1)
-      ActionLaunchListGet(p, g, LastIndexOf(p, g));
-  }
+  for (int g = 0; g < GroupCount; ++g)
+    ActionLaunchListGet(p, g);
   if (p.start.RunningFromRemovable == 0)
     return;
-  for (int g = 0; g < StoredGroupCount; ++g) {
-    if (LastIndexUSBOf(p, g) > -1)
-      ActionLaunchListGetUSB(p, g, LastIndexUSBOf(p, g));
-  }
+  for (int g = 0; g < StoredGroupCount; ++g)
+    ActionLaunchListGetUSB(p, g);
 }

@@ -10,20 +10,43 @@
 
 namespace {
 
-// Writes entries 0..last; with a drive letter, a path that begins with it is written with "#".
-// A damaged file is never written over with what could be read of it.
-void SavePair(Program &p, const ListPair &pair, const QString &file, int last,
-              const QString &hashedLetter = {}) {
-  if (!ListFileIntact(p, file))
-    return;
-  RecordWriter records;
-  for (int i = 0; i <= last; ++i) {
+// The records of the file: the pair's entries and the records kept aside, in name order.
+RecordWriter RecordsOf(const Program &p, const ListPair &pair, const QString &file,
+                       const QString &hashedLetter, int &records) {
+  static const std::vector<ListRecordAside> none;
+  const auto found = p.lists.RecordsAside.find(file);
+  const std::vector<ListRecordAside> &aside =
+      found == p.lists.RecordsAside.end() ? none : found->second;
+  RecordWriter w;
+  std::size_t next = 0;
+  const auto writeAsideBefore = [&](const QString *name) {
+    for (; next < aside.size() && (!name || NameList::SortsBefore(aside[next].name, *name)); ++next)
+      w.RawRecord(aside[next].line);
+  };
+  for (int i = 0; i < pair.Count(); ++i) {
+    const QString &name = pair.Names.At(i);
+    writeAsideBefore(&name);
     QString path = pair.Paths.At(i);
     if (!hashedLetter.isEmpty() && path.left(1) == hashedLetter)
       path = QLatin1Char('#') + path.mid(1);
-    records.Text(pair.Names.At(i)).Text(path).EndRecord();
+    w.Text(name).Text(path).EndRecord();
   }
-  records.Save(p.platform.fs, file);
+  writeAsideBefore(nullptr);
+  records = pair.Count() + static_cast<int>(aside.size());
+  return w;
+}
+
+// Writes the file of the pair and sets its stored last index. A file whose read found damage is
+// never written over with what could be read of it; a list with nothing to hold creates no file.
+void SavePair(Program &p, const ListPair &pair, const QString &file, int &lastIndex,
+              const QString &hashedLetter = {}) {
+  if (!ReleaseDamagedListFile(p, file, pair))
+    return;
+  int records = 0;
+  const RecordWriter w = RecordsOf(p, pair, file, hashedLetter, records);
+  if (records > 0 || p.platform.fs.FileExists(file))
+    w.Save(p.platform.fs, file);
+  lastIndex = records - 1;
 }
 
 int StoredGroupOfText(const QString &g) {
@@ -43,46 +66,25 @@ const ListPair &SavedPairOf(const Program &p, int g) {
 
 } // namespace
 
-void ActionLaunchListSave(Program &p, int g, int last) {
+void ActionLaunchListSave(Program &p, int g) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListSave"),
-              [&] { SavePair(p, SavedPairOf(p, g), ListFileOf(p, g), last); });
+              [&] { SavePair(p, SavedPairOf(p, g), ListFileOf(p, g), LastIndexOf(p, g)); });
 }
 
-void ActionLaunchListSaveUSB(Program &p, const QString &g, int last) {
+void ActionLaunchListSaveUSB(Program &p, const QString &g) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListSaveUSB"), [&] {
     const int group = StoredGroupOfText(g);
-    SavePair(p, p.lists.USBItem[static_cast<std::size_t>(group)], ListUSBFileOf(p, group), last,
-             p.start.ProgramDriveLetter);
+    SavePair(p, p.lists.USBItem[static_cast<std::size_t>(group)], ListUSBFileOf(p, group),
+             LastIndexUSBOf(p, group), p.start.ProgramDriveLetter);
   });
 }
 
-// A damaged file whose list did not change keeps its stored last index, and is not written.
-void ActionLaunchListsCountUSB(Program &p) {
-  for (int g = 0; g < StoredGroupCount; ++g) {
-    const ListPair &pair = p.lists.USBItem[static_cast<std::size_t>(g)];
-    if (ReleaseDamagedListFile(p, ListUSBFileOf(p, g), pair))
-      LastIndexUSBOf(p, g) = pair.Paths.Count() - 1;
-  }
-}
-
 void ActionLaunchListsSaveUSB(Program &p) {
-  for (int g = 0; g < StoredGroupCount; ++g) {
-    if (LastIndexUSBOf(p, g) > -1)
-      ActionLaunchListSaveUSB(p, QString::number(g), LastIndexUSBOf(p, g));
-  }
-}
-
-void ActionLaunchListsCount(Program &p) {
-  for (int g = 0; g < GroupCount; ++g) {
-    const ListPair &pair = SavedPairOf(p, g);
-    if (ReleaseDamagedListFile(p, ListFileOf(p, g), pair))
-      LastIndexOf(p, g) = pair.Paths.Count() - 1;
-  }
+  for (int g = 0; g < StoredGroupCount; ++g)
+    ActionLaunchListSaveUSB(p, QString::number(g));
 }
 
 void ActionLaunchListsSave(Program &p) {
-  for (int g = 0; g < GroupCount; ++g) {
-    if (LastIndexOf(p, g) > -1)
-      ActionLaunchListSave(p, g, LastIndexOf(p, g));
-  }
+  for (int g = 0; g < GroupCount; ++g)
+    ActionLaunchListSave(p, g);
 }

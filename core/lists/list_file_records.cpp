@@ -1,5 +1,6 @@
 #include "core/lists/list_file_records.h"
 
+#include "core/data/data_text.h"
 #include "core/data/records.h"
 
 #include <optional>
@@ -16,7 +17,7 @@ std::optional<RecordReader> NextRecord(RecordReader &file) {
 
 std::optional<ListFileRecord> ParseRecord(RecordReader &line) {
   try {
-    ListFileRecord record{line.Text(), line.Text()};
+    ListFileRecord record{line.Text(), line.Text(), line.WholeView()};
     const QLatin1Char quote('"');
     if (!line.AtEnd() || record.name.contains(quote) || record.path.contains(quote)) {
       return std::nullopt;
@@ -29,15 +30,11 @@ std::optional<ListFileRecord> ParseRecord(RecordReader &line) {
 
 } // namespace
 
-ListFileRecords ReadListRecords(const QByteArray &bytes, int last) {
+ListFileRecords ReadListRecords(const QByteArray &bytes) {
   ListFileRecords result;
-  RecordReader file(bytes);
-  for (int i = 0; i <= last; ++i) {
-    std::optional<RecordReader> line = NextRecord(file);
-    if (!line) {
-      result.shortOfCount = true;
-      break;
-    }
+  result.text = DecodeDataText(bytes);
+  RecordReader file = RecordReader::OfText(result.text);
+  while (std::optional<RecordReader> line = NextRecord(file)) {
     if (std::optional<ListFileRecord> record = ParseRecord(*line)) {
       result.readable.push_back(std::move(*record));
     } else {

@@ -3,24 +3,30 @@
 // a path. A line that does not hold exactly that (a quote that does not close, a missing comma,
 // a third field, a double quote inside a field) is a broken record: it is skipped, and the records
 // after it keep their own names and paths. Empty lines are no records.
+//
+// A file holds its records whatever count a settings file gives for it: the count and the list
+// file are written one after the other, so a count may be left behind by a killed exit, and the
+// file's own records are the truth.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
 struct ListFileRecord {
   QString name;
-  QString path;
+  QString path;     // as the file holds it
+  QStringView line; // the record as the file holds it, without its end: a view into the text
 };
 
 struct ListFileRecords {
+  QString text;                         // the file's text, which the records' lines point into
   std::vector<ListFileRecord> readable; // in file order
   bool broken = false;                  // a record could not be read
-  bool shortOfCount = false;            // the file ended before the records asked for
 };
 
-// The first last + 1 records of the file, broken ones counted among them.
-ListFileRecords ReadListRecords(const QByteArray &bytes, int last);
+// Every record of the file.
+ListFileRecords ReadListRecords(const QByteArray &bytes);
 // The last index of the records the file holds, broken ones counted: -1 for none.
 int CountListRecords(const QByteArray &bytes);

@@ -7,6 +7,9 @@
 
 class NameList : public ObservedList {
 public:
+  // The order of the list: a before b, letters compared without regard to case.
+  static bool SortsBefore(const QString &a, const QString &b);
+
   // Places the name in sort order and returns where it stands.
   int Add(QString name);
   // The first entry equal to the name exactly (case counts); -1 when none.
@@ -16,4 +19,7 @@ public:
   // The first entry whose name starts with the prefix, ignoring case; -1 when none. Completion
   // takes its match from here.
   int FirstStartingWith(const QString &prefix) const;
+
+private:
+  friend struct ListPair; // places many entries at once
 };

@@ -29,6 +29,11 @@ void ObservedList::InsertAt(int index, QString text) {
   Tell({ListChange::Inserted, index});
 }
 
+void ObservedList::ReplaceAll(std::vector<QString> items) {
+  items_ = std::move(items);
+  Tell({ListChange::Replaced, -1});
+}
+
 void ObservedList::Tell(const ListChange &change) const {
   for (const Observer &observer : observers_)
     observer(change);

@@ -8,9 +8,11 @@
 #include <vector>
 
 struct ListChange {
-  enum Kind { Inserted, Removed, Cleared };
+  // Replaced: many entries came at once (a long list read from its file); the list is to be
+  // taken whole again.
+  enum Kind { Inserted, Removed, Cleared, Replaced };
   Kind kind = Inserted;
-  int index = -1; // the entry inserted or removed; -1 for Cleared
+  int index = -1; // the entry inserted or removed; -1 for Cleared and Replaced
 };
 
 class ObservedList {
@@ -28,6 +30,7 @@ public:
 
 protected:
   void InsertAt(int index, QString text); // throws std::out_of_range
+  void ReplaceAll(std::vector<QString> items);
   const std::vector<QString> &Items() const { return items_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "toolkit/text_compare.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 void ListPair::Insert(const QString &name, const QString &path) {
@@ -20,6 +21,37 @@ int ListPair::Find(const QString &name, const QString &path) const {
       break;
   }
   return -1;
+}
+
+void ListPair::InsertAll(std::vector<ListItemText> items) {
+  const std::vector<QString> &names = Names.Items();
+  const std::vector<QString> &paths = Paths.Items();
+  if (names.size() != paths.size())
+    throw std::logic_error("the names and paths of a list are not parallel");
+  // Inserted one by one, a name goes after every name that does not sort after it: after the
+  // names listed before, and after the equal names inserted before it.
+  std::stable_sort(items.begin(), items.end(), [](const ListItemText &a, const ListItemText &b) {
+    return NameList::SortsBefore(a.name, b.name);
+  });
+  std::vector<QString> mergedNames;
+  std::vector<QString> mergedPaths;
+  mergedNames.reserve(names.size() + items.size());
+  mergedPaths.reserve(names.size() + items.size());
+  std::size_t listed = 0;
+  for (ListItemText &item : items) {
+    for (; listed < names.size() && !NameList::SortsBefore(item.name, names[listed]); ++listed) {
+      mergedNames.push_back(names[listed]);
+      mergedPaths.push_back(paths[listed]);
+    }
+    mergedNames.push_back(std::move(item.name));
+    mergedPaths.push_back(std::move(item.path));
+  }
+  mergedNames.insert(mergedNames.end(), names.begin() + static_cast<std::ptrdiff_t>(listed),
+                     names.end());
+  mergedPaths.insert(mergedPaths.end(), paths.begin() + static_cast<std::ptrdiff_t>(listed),
+                     paths.end());
+  Names.ReplaceAll(std::move(mergedNames));
+  Paths.ReplaceAll(std::move(mergedPaths));
 }
 
 void ListPair::RemoveAt(int index) {

@@ -5,6 +5,14 @@
 #include "core/lists/list_names.h"
 #include "core/lists/list_paths.h"
 
+#include <vector>
+
+// A Launch Name and its path, as a list file holds them.
+struct ListItemText {
+  QString name;
+  QString path;
+};
+
 struct ListPair {
   NameList Names;
   PathList Paths;
@@ -16,6 +24,11 @@ struct ListPair {
   // The entry with exactly this name and this path (case counts in both); -1 when none. Two
   // entries may share a name (files edited by hand bring them), so the path tells them apart.
   int Find(const QString &name, const QString &path) const;
+  // Inserts many items at once, each where Insert would place it had they been inserted one by
+  // one in their order, for one sort and one pass over the lists, and tells the observers once
+  // (ListChange::Replaced): a long list read from a file that is not sorted costs no walk of the
+  // list per item.
+  void InsertAll(std::vector<ListItemText> items);
   // Removes entry index from both lists; throws std::out_of_range and changes nothing when the
   // index is outside either list.
   void RemoveAt(int index);

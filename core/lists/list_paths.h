@@ -9,4 +9,7 @@ public:
   void Append(QString path) { InsertAt(Count(), std::move(path)); }
   // The first entry equal to the path exactly (case counts); -1 when none.
   int FindExact(const QString &path) const;
+
+private:
+  friend struct ListPair; // places many entries at once
 };

@@ -153,6 +153,23 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
   if (key == "MessageFisrtStart") {
     return Plain(WelcomeText());
   }
+  if (key == "MessageDataFolderReadOnly") {
+    return Plain(Lines({"Pexolar can't save anything on the drive it keeps its data on: the drive "
+                        "is write-protected, or its Tolvane folder is read-only.",
+                        "",
+                        "Pexolar will run, but the items you add and the changes you make will not "
+                        "be kept after it exits."}));
+  }
+  // The gate that keeps a second copy from running cannot work; the data folder's own lock still
+  // keeps two copies off the same data where it can be made.
+  if (key == "MessageInstanceGateUnusable") {
+    return Plain(Lines({"Pexolar can't check whether it is already running: the folder it checks "
+                        "in belongs to another user, is a link, or others may enter it, or its "
+                        "lock can't be made there.",
+                        "",
+                        "Pexolar will run all the same. Please don't start it a second time while "
+                        "it runs."}));
+  }
   return std::nullopt;
 }
 
@@ -177,6 +194,11 @@ std::optional<QString> FatalMessageText(const QString &key) {
     return Lines({"This Program runs from Removable Media, such as, Floppy or Flash Drive but not "
                   "from CD/DVD-ROM.",
                   "", "Program will exit now."});
+  }
+  if (key == "MessageDataFolderInUse") {
+    return Lines({"Pexolar is already running with the same data, started in another session or "
+                  "by another user.",
+                  "", "Two copies at once would overwrite each other's Launch Lists."});
   }
   if (key == "MessageProgFileNameChanged") {
     return Lines({"This program doesn't run if the name of the program file is changed. Original "

@@ -69,6 +69,8 @@ void Main(Program &p) {
   }
 
   AtStartSetFileFolder(p, s.RunningFromRemovable);
+  AtStartLockDataFolder(p);
+  AtStartReportReadOnlyData(p);
   const bool first = FamilyStart(p);
   ControlComDataGet(p);
   ControlDataGet(p, s.RunningFromRemovable);

@@ -9,8 +9,17 @@ struct Program;
 inline const QString ProgramFileName = QStringLiteral("Pexolar.exe");
 
 // Asks a running copy of the program to come forward; when one answers, this copy ends at once,
-// silently. Otherwise the title stays as it was and start-up goes on.
+// silently. Otherwise the title stays as it was and start-up goes on, noting a gate that cannot
+// work (InstanceGateUnusable).
 void AtStartPrevInstance(Program &p);
+
+// Once the data folders are known, before any data file is read or written: one copy of the
+// program works on one data folder. A copy started in another environment than the one running
+// on the same data (without the same runtime folder, as another user) finds no copy at the gate,
+// and ends here with "MessageDataFolderInUse". Where the gate or this lock cannot work, the user is
+// told so once ("MessageInstanceGateUnusable") and the program runs. Data folders that cannot be
+// written (DataFolderReadOnly) are not locked: nothing of them is overwritten.
+void AtStartLockDataFolder(Program &p);
 
 // Ends the program with "MessageSmallScreen" on a screen smaller than the smallest one every
 // window fits on (smallest_screen.h), else reads the desktop work area once.

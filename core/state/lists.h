@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 // The groups of launch items; the same numbers index the lists, their files and group buttons.
 enum ItemGroup : int {
@@ -39,11 +40,21 @@ struct DamagedListFile {
   QStringList paths;
 };
 
+// A record of a list file whose file or folder was missing at start-up (an unplugged drive, a
+// folder moved away): it is not offered, but written back into its file, so that the item comes
+// back when its target does.
+struct ListRecordAside {
+  QString name; // where it stands among the file's records, which are sorted by name
+  QString line; // the record as the file holds it
+};
+
 struct ListsState {
   std::array<ListPair, GroupCount> ListItem;       // merged: ComboListItemName/Path(g)
   std::array<ListPair, StoredGroupCount> HDDItem;  // hidden: ComboHDDItemName/Path(g)
   std::array<ListPair, StoredGroupCount> USBItem;  // hidden: ComboUSBItemName/Path(g)
   std::map<QString, DamagedListFile> DamagedFiles; // by the file's path
+  // By the file's path; each file's records sorted by name.
+  std::map<QString, std::vector<ListRecordAside>> RecordsAside;
 
   // Whether one of the five groups holds an item.
   bool AnyItems() const {

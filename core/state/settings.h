@@ -38,7 +38,8 @@ constexpr int SetLastFieldIndex = 10;
 
 // A list's last index that is not known: its settings file did not hold it and its list file could
 // not be counted. Stored as it is, it is counted again at the next start, as is any last index
-// below -1; -1 itself would hide the list for good.
+// below -1; -1 itself would tell the Windows program, which reads a list by its count, that the
+// list is empty.
 constexpr int LastIndexUnknown = -2;
 constexpr int COMDataLastFieldIndex = 2;
 constexpr int USBDataLastFieldIndex = 3;
@@ -57,6 +58,9 @@ struct SettingsState {
   QString ListUSBFilePath;
   QString ListUSBFoldPath;
   QString ListUSBProgPath;
+  // The lock the running copy holds on its data, in the travelling folder that every copy
+  // working on these data shares (it is no data file):
+  QString DataLockPath;
   // Family folder, shared with the maker's other programs:
   QString GuruFilePath;
   QString FamilyFilePath;

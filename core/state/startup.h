@@ -17,6 +17,11 @@ struct StartupState {
   QString SystemDriveRoot;
   QString ProgramDriveRoot;
   int RunningFromRemovable = 0;
+  // The previous-instance gate cannot work: no running copy could be found by it.
+  int InstanceGateUnusable = 0;
+  // The data folders cannot be written (a write-protected drive, a read-only mount): the program
+  // runs without saving anything, which the user was told once at start.
+  int DataFolderReadOnly = 0;
   // The desktop work area in pixels, read once; right and bottom are the first pixel outside it.
   int WorkAreaLeft = 0;
   int WorkAreaTop = 0;

@@ -1,8 +1,7 @@
 #include "platform/fake/fake_file_system.h"
 
 #include "platform/windows_path.h"
-
-#include <QRegularExpression>
+#include "platform/write_leftovers.h"
 
 namespace platform::fake {
 
@@ -30,11 +29,11 @@ QString ParentKey(const QString &key) {
   return cut < 0 ? QString() : key.left(cut);
 }
 
+QString NameOfKey(const QString &key) { return key.mid(key.lastIndexOf(QLatin1Char('\\')) + 1); }
+
 // As the host reports them: a name starting with "." is hidden.
 int NewAttributes(const QString &key, int kind) {
-  return kind | (key.mid(key.lastIndexOf(QLatin1Char('\\')) + 1).startsWith(QLatin1Char('.'))
-                     ? Attr::Hidden
-                     : 0);
+  return kind | (NameOfKey(key).startsWith(QLatin1Char('.')) ? Attr::Hidden : 0);
 }
 
 [[noreturn]] void Fail(const QString &what, const QString &path) {
@@ -102,7 +101,7 @@ void FakeFileSystem::SetAttributes(const QString &path, int attributes) {
   const QString key = Key(path);
   if (files_.count(key)) {
     files_[key].attributes = attributes;
-  } else if (folders_.count(key)) {
+  } else if (folders_.count(key) || IsRoot(key)) {
     folders_[key].attributes = attributes;
   }
 }
@@ -166,7 +165,8 @@ int FakeFileSystem::GetFolderAttributes(const QString &path) {
   if (!FolderKnown(key)) {
     Fail(QStringLiteral("path not found"), path);
   }
-  return IsRoot(key) ? Attr::Directory : folders_.at(key).attributes;
+  const auto found = folders_.find(key);
+  return found != folders_.end() ? found->second.attributes : Attr::Directory;
 }
 
 Drive FakeFileSystem::GetDrive(const QString &driveName) {
@@ -203,14 +203,15 @@ void FakeFileSystem::WriteFile(const QString &path, const QByteArray &content) {
 
 void FakeFileSystem::DeleteLeftoverWrites(const QString &path) {
   Record(QStringLiteral("DeleteLeftoverWrites"), path);
-  static const QRegularExpression leftoverSuffix(QStringLiteral("^\\.[a-z0-9]{6}$"));
   const QString key = Key(path);
   if (key.isEmpty()) {
     return;
   }
+  // Keys are in lower case, as the leftovers' own marks are.
+  const QString folder = ParentKey(key);
+  const QString name = NameOfKey(key);
   std::erase_if(files_, [&](const auto &file) {
-    return file.first.startsWith(key) &&
-           leftoverSuffix.match(file.first.mid(key.size())).hasMatch();
+    return ParentKey(file.first) == folder && IsWriteLeftoverOf(NameOfKey(file.first), name);
   });
 }
 

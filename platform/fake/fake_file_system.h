@@ -19,7 +19,8 @@ public:
   void PutText(const QString &path, const QString &text); // stored as UTF-8
   void PutFolder(const QString &path);
   void Remove(const QString &path); // a file, or a folder with everything in it
-  void SetAttributes(const QString &path, int attributes);      // of a file or folder put before
+  // Of a file or folder put before, or of a drive's root (a write-protected drive).
+  void SetAttributes(const QString &path, int attributes);
   std::optional<QByteArray> Content(const QString &path) const; // nullopt: no such file
   QString Text(const QString &path) const;                      // null when no such file
   bool HasFile(const QString &path) const;
@@ -34,8 +35,7 @@ public:
   Drive GetDrive(const QString &driveName) override;
   QByteArray ReadFile(const QString &path) override;
   void WriteFile(const QString &path, const QByteArray &content) override;
-  // Removes the files named as the host's cut-off writes leave them: the path, "." and six letters
-  // or digits.
+  // Removes the files named as the host's cut-off writes leave them (write_leftovers.h).
   void DeleteLeftoverWrites(const QString &path) override;
 
 private:

@@ -18,7 +18,8 @@ public:
   QSize screenTwips = QSize(1920 * 12, 1080 * 12);
   QRect workAreaPixels = QRect(0, 0, 1920, 1040);
   int twipsPerPixel = 12;
-  bool previousInstanceAnswers = false; // what ActivatePreviousInstance returns
+  PreviousInstance previousInstance = PreviousInstance::None; // what ActivatePreviousInstance finds
+  DataFolderLock dataFolderLock = DataFolderLock::Held;       // what LockDataFolder gives
   std::vector<Process> processes;
   bool processListFails = false;  // Processes throws Failure: no list can be taken
   bool processListBreaks = false; // Processes throws an error no caller expects
@@ -34,6 +35,7 @@ public:
   std::vector<QString> activationTitles; // each title ActivatePreviousInstance was asked for
   QString listeningTitle;                // the title ListenForInstances serves, empty if none
   std::function<void()> onActivate;      // its callback
+  std::vector<QString> lockFiles;        // each file LockDataFolder was asked to lock
 
   // A later instance knocks: runs the callback of ListenForInstances, if any.
   void KnockFromAnotherInstance() {
@@ -51,9 +53,13 @@ public:
   QRect WorkAreaPixels() override { return workAreaPixels; }
   int TwipsPerPixelX() override { return twipsPerPixel; }
   int TwipsPerPixelY() override { return twipsPerPixel; }
-  bool ActivatePreviousInstance(const QString &title) override {
+  PreviousInstance ActivatePreviousInstance(const QString &title) override {
     activationTitles.push_back(title);
-    return previousInstanceAnswers;
+    return previousInstance;
+  }
+  DataFolderLock LockDataFolder(const QString &lockFile) override {
+    lockFiles.push_back(lockFile);
+    return dataFolderLock;
   }
   void ListenForInstances(const QString &title, std::function<void()> callback) override {
     listeningTitle = title;

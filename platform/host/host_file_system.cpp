@@ -1,14 +1,13 @@
 #include "platform/host/host_file_system.h"
 
 #include "platform/host/side_by_side_checks.h"
+#include "platform/host/write_through_rename.h"
 #include "platform/windows_path.h"
+#include "platform/write_leftovers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,13 +51,6 @@ int Attributes(const QString &hostPath, int base) {
 
 [[noreturn]] void Fail(const char *what, const QString &path) {
   throw Failure(std::string(what) + ": " + path.toStdString());
-}
-
-// The ".XXXXXX" a cut-off write adds to the name: a dot and six plain letters or digits.
-bool IsLeftoverSuffix(QStringView suffix) {
-  return suffix.size() == 7 && suffix.front() == QLatin1Char('.') &&
-         std::all_of(suffix.begin() + 1, suffix.end(),
-                     [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
 }
 
 } // namespace
@@ -165,11 +157,7 @@ void HostFileSystem::WriteFile(const QString &path, const QByteArray &content) {
   if (kind == Kind::Folder || kind == Kind::Special || (kind == Kind::File && ReadOnly(host))) {
     Fail("cannot write", path);
   }
-  // Where the file system cannot make an unnamed temporary file (a FAT volume), the write goes
-  // through "<name>.XXXXXX" beside the file, which a cut-off write leaves behind.
-  QSaveFile file(host);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+  if (!WriteThroughRename(host, content)) {
     Fail("cannot write", path);
   }
 }
@@ -180,7 +168,7 @@ void HostFileSystem::DeleteLeftoverWrites(const QString &path) {
   const QDir folder = file.dir();
   for (const QString &entry :
        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-    if (entry.startsWith(name) && IsLeftoverSuffix(QStringView(entry).mid(name.size()))) {
+    if (IsWriteLeftoverOf(entry, name)) {
       QFile::remove(folder.filePath(entry));
     }
   }

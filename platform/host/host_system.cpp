@@ -65,12 +65,29 @@ int HostSystem::TwipsPerPixelX() { return twipsPerPixel; }
 
 int HostSystem::TwipsPerPixelY() { return twipsPerPixel; }
 
-bool HostSystem::ActivatePreviousInstance(const QString &title) {
+System::PreviousInstance HostSystem::ActivatePreviousInstance(const QString &title) {
   return gate_.ActivatePrevious(title);
 }
 
 void HostSystem::ListenForInstances(const QString &title, std::function<void()> onActivate) {
   gate_.Listen(title, std::move(onActivate));
+}
+
+System::DataFolderLock HostSystem::LockDataFolder(const QString &lockFile) {
+  const std::optional<QString> host = drives_.ToHost(lockFile);
+  if (!host) {
+    return DataFolderLock::Unavailable;
+  }
+  // Readable by others, so that a copy of another user working on the same folder finds it held.
+  switch (dataFolderLock_.Take(*host, 0644)) {
+  case FileLock::Result::Taken:
+    return DataFolderLock::Held;
+  case FileLock::Result::HeldElsewhere:
+    return DataFolderLock::InUse;
+  case FileLock::Result::Unusable:
+    break;
+  }
+  return DataFolderLock::Unavailable;
 }
 
 std::vector<System::Process> HostSystem::Processes() {

@@ -1,6 +1,7 @@
 #pragma once
 // Environment, screen, instance gate, processes and the window under the cursor on the host.
 
+#include "platform/host/file_lock.h"
 #include "platform/host/instance_gate.h"
 #include "platform/host/proc_table.h"
 #include "platform/platform.h"
@@ -21,8 +22,9 @@ public:
   QRect WorkAreaPixels() override;
   int TwipsPerPixelX() override;
   int TwipsPerPixelY() override;
-  bool ActivatePreviousInstance(const QString &title) override;
+  PreviousInstance ActivatePreviousInstance(const QString &title) override;
   void ListenForInstances(const QString &title, std::function<void()> onActivate) override;
+  DataFolderLock LockDataFolder(const QString &lockFile) override;
   std::vector<Process> Processes() override;
   WindowHandle WindowFromPoint(int x, int y) override;
   int WindowProcessId(WindowHandle window) override;
@@ -33,6 +35,7 @@ private:
   const Drives &drives_;
   ProcTable processes_;
   InstanceGate gate_;
+  FileLock dataFolderLock_;
 };
 
 // The executable of a process, "" when it cannot be read.

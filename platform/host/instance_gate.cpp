@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QThread>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -63,52 +61,37 @@ std::optional<GatePaths> GatePathsOf(const QString &title) {
 
 InstanceGate::InstanceGate() = default;
 
-InstanceGate::~InstanceGate() {
-  server_.reset();
-  if (lock_ >= 0) {
-    ::close(lock_);
-  }
-}
+InstanceGate::~InstanceGate() { server_.reset(); }
 
-bool InstanceGate::TakeLock(const QString &title) {
-  if (lock_ >= 0) {
-    return true;
-  }
+FileLock::Result InstanceGate::TakeLock(const QString &title) {
   const std::optional<GatePaths> paths = GatePathsOf(title);
   if (!paths) {
-    return false;
+    return FileLock::Result::Unusable;
   }
-  // Close-on-exec: a program this copy starts must not keep the lock after this copy ended.
-  const int fd = ::open(QFile::encodeName(paths->lock).constData(),
-                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    return false;
-  }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return false;
-  }
-  lock_ = fd;
-  return true;
+  return lock_.Take(paths->lock, 0600);
 }
 
-bool InstanceGate::ActivatePrevious(const QString &title) {
-  const std::optional<GatePaths> paths = GatePathsOf(title);
-  if (!paths) {
-    return false;
-  }
+System::PreviousInstance InstanceGate::ActivatePrevious(const QString &title) {
+  using PreviousInstance = System::PreviousInstance;
   const QDeadlineTimer deadline(serveWaitMs);
-  while (!TakeLock(title)) {
-    if (Knock(paths->socket) != Knocked::NotServed) {
-      return true;
+  for (;;) {
+    switch (TakeLock(title)) {
+    case FileLock::Result::Taken:
+      return PreviousInstance::None;
+    case FileLock::Result::Unusable:
+      return PreviousInstance::GateUnusable;
+    case FileLock::Result::HeldElsewhere:
+      break;
+    }
+    if (Knock(GatePathsOf(title)->socket) != Knocked::NotServed) {
+      return PreviousInstance::Activated;
     }
     if (deadline.hasExpired()) {
       // The holder lives but serves nothing: a second copy must not run beside it all the same.
-      return true;
+      return PreviousInstance::Activated;
     }
     QThread::msleep(retryMs);
   }
-  return false;
 }
 
 InstanceGate::Knocked InstanceGate::Knock(const QString &socketPath) {
@@ -126,7 +109,7 @@ InstanceGate::Knocked InstanceGate::Knock(const QString &socketPath) {
 }
 
 void InstanceGate::Listen(const QString &title, std::function<void()> onActivate) {
-  if (!TakeLock(title)) {
+  if (TakeLock(title) != FileLock::Result::Taken) {
     return;
   }
   onActivate_ = std::move(onActivate);

@@ -3,9 +3,12 @@
 // exclusive lock on a file there decides which copy of the program runs, so two copies started
 // at the same moment cannot both run; the copy that holds the lock serves a local socket beside
 // it, through which a later copy asks it to come forward. Only a process of the same user is
-// answered, and only its answer counts.
+// answered, and only its answer counts. Where no such folder can be had, or the lock cannot be
+// made in it, the gate says so at once: it does not work, and a copy cannot be found by it.
 
+#include "platform/host/file_lock.h"
 #include "platform/host/local_socket.h"
+#include "platform/platform.h"
 
 #include <QString>
 
@@ -22,10 +25,11 @@ public:
   InstanceGate(const InstanceGate &) = delete;
   InstanceGate &operator=(const InstanceGate &) = delete;
 
-  // False when this copy took the lock, which it keeps until it ends (or when the user has no
-  // private folder for the gate, and no copy can be found). True when another copy holds it: that
-  // copy was asked to come forward, and does so at once or, while it is busy, when it can.
-  bool ActivatePrevious(const QString &title);
+  // None when this copy took the lock, which it keeps until it ends. Activated when another copy
+  // holds it: that copy was asked to come forward, and does so at once or, while it is busy, when
+  // it can. GateUnusable when the user has no private folder for the gate or the lock cannot be
+  // made there.
+  System::PreviousInstance ActivatePrevious(const QString &title);
   // Serves the gate while this object lives, taking the lock first if this copy does not hold it
   // yet; a copy whose lock another holds does not serve. A socket left by a copy that ended is
   // replaced.
@@ -40,9 +44,9 @@ public:
   static Knocked Knock(const QString &socketPath);
 
 private:
-  bool TakeLock(const QString &title);
+  FileLock::Result TakeLock(const QString &title);
 
-  int lock_ = -1;
+  FileLock lock_;
   std::unique_ptr<LocalServer> server_;
   std::function<void()> onActivate_;
 };

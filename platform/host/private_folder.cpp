@@ -17,13 +17,8 @@ bool OwnFolder(const struct stat &info) {
 std::optional<QString> OwnTemporaryFolder() {
   const QString folder =
       QDir::tempPath() + QStringLiteral("/pexolar-") + QString::number(::getuid());
-  const QByteArray name = QFile::encodeName(folder);
-  ::mkdir(name.constData(), 0700);
-  struct stat info {};
-  if (::lstat(name.constData(), &info) != 0 || !OwnFolder(info)) {
-    return std::nullopt;
-  }
-  if ((info.st_mode & 0077) != 0 && ::chmod(name.constData(), 0700) != 0) {
+  ::mkdir(QFile::encodeName(folder).constData(), 0700);
+  if (!IsPrivateFolder(folder)) {
     return std::nullopt;
   }
   return folder;

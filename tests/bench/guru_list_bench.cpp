@@ -5,10 +5,8 @@
 
 #include "core/data/records.h"
 #include "core/family/family.h"
-#include "core/program.h"
 #include "tests/bench/budget.h"
-#include "tests/bench/host_drive_c.h"
-#include "tests/support/fake_ui.h"
+#include "tests/bench/program_on_disk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +16,7 @@ namespace {
 // programs on this drive that were removed since, whose lines are kept aside.
 constexpr int kPresent = 100;
 
-struct GuruOnDisk {
-  QTemporaryDir prefix;
-  platform::host::HostPlatform host{bench::SourcesIn(prefix)};
-  platform::Platform services = host.services();
-  FakeUi ui;
-  Program p{services, ui};
-
+struct GuruOnDisk : bench::ProgramOnDisk {
   explicit GuruOnDisk(int count) {
     const QString family = QStringLiteral("C:\\Tolvane\\Brenmoor\\");
     QDir().mkpath(HostOf(family));
@@ -43,10 +35,6 @@ struct GuruOnDisk {
       lines.Text(name).Text(QStringLiteral("Tool")).Number(229050401).Text(folder).EndRecord();
     }
     lines.Save(host.fs, p.settings.GuruFilePath);
-  }
-
-  QString HostOf(const QString &windowsPath) const {
-    return bench::HostOfDriveC(prefix, windowsPath);
   }
 };
 

@@ -3,12 +3,10 @@
 // File, Folder and Program target included.
 
 #include "core/lists/launch_list_read.h"
-#include "core/program.h"
 #include "tests/bench/bench_names.h"
 #include "tests/bench/budget.h"
-#include "tests/bench/host_drive_c.h"
 #include "tests/bench/launch_lists_on_disk.h"
-#include "tests/support/fake_ui.h"
+#include "tests/bench/program_on_disk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +16,7 @@ using bench::kItems;
 
 // A program on the host platform, set up as start-up leaves it before the pane window loads: five
 // lists of kItems items each in their files on drive C:.
-struct ListsOnDisk {
-  QTemporaryDir prefix;
-  platform::host::HostPlatform host{bench::SourcesIn(prefix)};
-  platform::Platform services = host.services();
-  FakeUi ui;
-  Program p{services, ui};
+struct ListsOnDisk : bench::ProgramOnDisk {
   bool written = bench::WriteLaunchLists(prefix.path() + QStringLiteral("/drive_c"), kItems);
 
   ListsOnDisk() {

@@ -1,6 +1,19 @@
 #include "tests/e2e/bar_session.h"
 
+#include "tests/e2e/saved_data.h"
+
 namespace e2e {
+
+namespace {
+
+// PictureBackMain starts at 600 in the bar, PictureBackWeb at 6360; the controls inside them, in
+// twips: the command box, the web button, the web pane's address and name boxes.
+constexpr int BackMainLeft = 600, BackWebLeft = 6360;
+constexpr int TextMainLeft = 120, TextMainWidth = 1812, TextMainHeight = 372;
+constexpr int WebLeft = 4200, WebTop = 30, WebSize = 235;
+constexpr int UrlLeft = 600, UrlWidth = 2400, NameLeft = 4440, NameWidth = 1092, BoxHeight = 300;
+
+} // namespace
 
 std::pair<Pexolar *, Window> BarTest::StartToBar() {
   Pexolar &run = Start(PlaceProgram(DriveC() + "/Apps/Pexolar"));
@@ -8,10 +21,16 @@ std::pair<Pexolar *, Window> BarTest::StartToBar() {
   return {&run, bar};
 }
 
+QString BarTest::PlaceRegisteredCopy() {
+  const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");
+  WriteFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
+  WriteFile(DriveC() + "/Tolvane/Brenmoor/Guru.Tolvane", RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
+  WriteData("Set.Tolvane", FixedSetFile(1200, 1200, -1));
+  return exe;
+}
+
 void BarTest::EnterCommand(const Window &bar, const QString &command) {
-  // The command box TextMain, inside PictureBackMain at 600.
-  constexpr int TextMainLeft = 600 + 120, TextMainWidth = 1812, TextMainHeight = 372;
-  desktop().ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
+  desktop().ClickControl(bar, BackMainLeft + TextMainLeft, 0, TextMainWidth, TextMainHeight);
   desktop().Key(bar, "ctrl+a");
   desktop().Type(bar, command);
   desktop().Key(bar, "Return");
@@ -21,19 +40,9 @@ void BarTest::WriteData(const QString &name, const QByteArray &content) {
   WriteFile(FixedDataFolder() + "/" + name, content);
 }
 
-namespace {
-
-// The bar's web button, in twips inside PictureBackMain, which starts at 600 in the bar; the web
-// pane's boxes, in twips inside PictureBackWeb, which starts at 6360.
-constexpr int WebLeft = 600 + 4200, WebTop = 30, WebSize = 235;
-constexpr int UrlLeft = 6360 + 600, UrlWidth = 2400, NameLeft = 6360 + 4440, NameWidth = 1092;
-constexpr int BoxHeight = 300;
-
-} // namespace
-
 std::optional<Window> BarTest::AddWebPage(const Window &bar, const QString &url,
                                           const QString &name) {
-  desktop().ClickControl(bar, WebLeft, WebTop, WebSize, WebSize);
+  desktop().ClickControl(bar, BackMainLeft + WebLeft, WebTop, WebSize, WebSize);
   std::optional<Window> wide;
   if (!WaitUntil(
           [&] {
@@ -42,10 +51,10 @@ std::optional<Window> BarTest::AddWebPage(const Window &bar, const QString &url,
           },
           5000))
     return std::nullopt;
-  desktop().ClickControl(*wide, UrlLeft, 0, UrlWidth, BoxHeight);
+  desktop().ClickControl(*wide, BackWebLeft + UrlLeft, 0, UrlWidth, BoxHeight);
   desktop().Type(*wide, url);
   // The name box shows once the address box holds text.
-  desktop().ClickControl(*wide, NameLeft, 0, NameWidth, BoxHeight);
+  desktop().ClickControl(*wide, BackWebLeft + NameLeft, 0, NameWidth, BoxHeight);
   desktop().Type(*wide, name);
   desktop().Key(*wide, "Return");
   return wide;

@@ -13,6 +13,9 @@ protected:
   // Places the program on drive C:, starts it and answers the first start's windows; the run and
   // its main bar.
   std::pair<Pexolar *, Window> StartToBar();
+  // Places the program on drive C: as a copy that registered itself before, with its settings:
+  // its start goes straight to the bar. Gives the program's path.
+  QString PlaceRegisteredCopy();
   // Writes a data file into the fixed drive's data folder before the start.
   void WriteData(const QString &name, const QByteArray &content);
   // Replaces whatever the bar's command box holds (its name at start) by the command and presses

@@ -170,8 +170,20 @@ QString E2eTest::PlaceProgram(const QString &hostFolder, const QString &fileName
 Pexolar &E2eTest::Start(const QString &exe) { return Start(exe, desktop_); }
 
 Pexolar &E2eTest::Start(const QString &exe, const Desktop &on) {
+  return Start(exe, on, [](QProcessEnvironment &) {});
+}
+
+Pexolar &E2eTest::Start(const QString &exe,
+                        const std::function<void(QProcessEnvironment &)> &change) {
+  return Start(exe, desktop_, change);
+}
+
+Pexolar &E2eTest::Start(const QString &exe, const Desktop &on,
+                        const std::function<void(QProcessEnvironment &)> &change) {
   const QString log = Root() + QStringLiteral("/run%1.log").arg(runs_.size() + 1);
-  runs_.push_back(std::make_unique<Pexolar>(on, exe, world_.Environment(on.Display()), log));
+  QProcessEnvironment environment = world_.Environment(on.Display());
+  change(environment);
+  runs_.push_back(std::make_unique<Pexolar>(on, exe, environment, log));
   return *runs_.back();
 }
 

@@ -131,9 +131,11 @@ protected:
   // Copies the built program into hostFolder under the name; returns its host path.
   QString PlaceProgram(const QString &hostFolder,
                        const QString &fileName = QStringLiteral("Pexolar.exe"));
-  // Starts the program placed at exe, on the default screen or another.
+  // Starts the program placed at exe, on the default screen or another, or in an environment
+  // the test changes from the usual one.
   Pexolar &Start(const QString &exe);
   Pexolar &Start(const QString &exe, const Desktop &on);
+  Pexolar &Start(const QString &exe, const std::function<void(QProcessEnvironment &)> &change);
 
   // The first start of an unregistered copy: ticks the agreement box, continues, types the first
   // name into the name prompt, OK, then OK to the welcome; returns the main bar.
@@ -165,6 +167,8 @@ protected:
   QStringList OpenerRecord() const;
 
 private:
+  Pexolar &Start(const QString &exe, const Desktop &on,
+                 const std::function<void(QProcessEnvironment &)> &change);
   void WriteDrivesFile();
 
   QTemporaryDir root_;

@@ -205,6 +205,8 @@ TEST_P(ExitFiles, TheTreeHoldsExactlyWhatTheRunWrote) {
   ExitByButton(run);
 
   Files expected = r.before;
+  // The single-instance lock lives with the data: an empty file.
+  expected[Travelling + "Pexolar.lock"] = QByteArray();
   for (const auto &[path, content] : r.written) {
     expected[path] = content;
   }

@@ -1,19 +1,11 @@
-// A launch-list file: the first two bytes give the count asked for, the rest is the file. Every
-// record read can be written back and reads back the same; no more records than asked for.
+// A launch-list file: every record read can be written back and reads back the same.
 
 #include "core/data/records.h"
 #include "core/lists/list_file_records.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  if (size < 2) {
-    return 0;
-  }
-  const int last = ((data[0] << 8) | data[1]) - 2;
-  const QByteArray bytes = FuzzBytes(data + 2, size - 2);
-  const ListFileRecords records = ReadListRecords(bytes, last);
-  FuzzCheck(static_cast<int>(records.readable.size()) <= std::max(last + 1, 0),
-            "more records than asked for");
+  const ListFileRecords records = ReadListRecords(FuzzBytes(data, size));
   RecordWriter w;
   for (const ListFileRecord &r : records.readable) {
     try {
@@ -22,10 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       FuzzCheck(false, "a record read cannot be written back");
     }
   }
-  const ListFileRecords again =
-      ReadListRecords(w.Bytes(), static_cast<int>(records.readable.size()) - 1);
-  FuzzCheck(!again.broken && !again.shortOfCount &&
-                again.readable.size() == records.readable.size(),
+  const ListFileRecords again = ReadListRecords(w.Bytes());
+  FuzzCheck(!again.broken && again.readable.size() == records.readable.size(),
             "records written back do not read back whole");
   for (std::size_t i = 0; i < again.readable.size(); ++i) {
     FuzzCheck(again.readable[i].name == records.readable[i].name &&

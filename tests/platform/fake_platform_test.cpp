@@ -114,8 +114,9 @@ TEST(FakeSystem, EndNowThrowsEndedAndTheGateCallsBack) {
   fake.system.KnockFromAnotherInstance();
   EXPECT_EQ(requests, 1);
   EXPECT_EQ(fake.system.listeningTitle, QStringLiteral("Pexolar Tolvane"));
-  fake.system.previousInstanceAnswers = true;
-  EXPECT_TRUE(fake.system.ActivatePreviousInstance(QStringLiteral("Pexolar Tolvane")));
+  fake.system.previousInstance = platform::System::PreviousInstance::Activated;
+  EXPECT_EQ(fake.system.ActivatePreviousInstance(QStringLiteral("Pexolar Tolvane")),
+            platform::System::PreviousInstance::Activated);
   EXPECT_EQ(fake.system.activationTitles, std::vector<QString>{QStringLiteral("Pexolar Tolvane")});
 }
 

@@ -200,12 +200,25 @@ TYPED_TEST(FileSystemContract, WriteFileLeavesAReadOnlyFileAsItWas) {
   EXPECT_EQ(this->fs().ReadFile(path), "one\r\ntwo\r\n");
 }
 
+// A write cut off before its rename leaves ".<name>.pexolar-write-" and six letters or digits;
+// only such names go. A user's own file beside the data file stays, whatever it ends in.
 TYPED_TEST(FileSystemContract, DeleteLeftoverWritesRemovesOnlyWhatCutOffWritesOfTheFileLeft) {
-  const char *leftovers[] = {"C:\\Data\\List.txt.Ab12Cd", "C:\\Data\\List.txt.000000"};
-  const char *kept[] = {"C:\\Data\\List.txt",        "C:\\Data\\List.txt.damaged",
-                        "C:\\Data\\List.txt.Ab12C",  "C:\\Data\\List.txt.Ab12Cd.x",
-                        "C:\\Data\\List.txt.Ab-2Cd", "C:\\Data\\Other.txt.Ab12Cd",
-                        "C:\\Data\\List.txtAb12Cd"};
+  const char *leftovers[] = {"C:\\Data\\.List.txt.pexolar-write-ab12cd",
+                             "C:\\Data\\.List.txt.pexolar-write-000000"};
+  const char *kept[] = {
+      "C:\\Data\\List.txt",
+      "C:\\Data\\List.txt.damaged",
+      "C:\\Data\\List.txt.backup",                     // a user's copy
+      "C:\\Data\\List.txt.2024v1",                     // likewise: "." and six letters or digits
+      "C:\\Data\\List.txt.Ab12Cd",                     // as the former writes named theirs
+      "C:\\Data\\.List.txt.pexolar-write-ab12c",       // one character short
+      "C:\\Data\\.List.txt.pexolar-write-ab12cde",     // one too many
+      "C:\\Data\\.List.txt.pexolar-write-ab-2cd",      // not a letter or digit
+      "C:\\Data\\List.txt.pexolar-write-ab12cd",       // no leading dot
+      "C:\\Data\\.Other.txt.pexolar-write-ab12cd",     // another file's
+      "C:\\Data\\Sub\\.List.txt.pexolar-write-ab12cd", // another folder's
+  };
+  this->files.PutFolder(QStringLiteral("C:\\Data\\Sub"));
   for (const char *path : leftovers) {
     this->files.PutFile(QString::fromUtf8(path), "left");
   }

@@ -28,6 +28,8 @@
 namespace {
 
 using platform::host::InstanceGate;
+using PreviousInstance = platform::System::PreviousInstance;
+using DataFolderLock = platform::System::DataFolderLock;
 
 int ModeOf(const QString &hostPath) {
   struct stat info {};
@@ -58,7 +60,7 @@ TEST_F(InstanceGateTest, LaterInstanceFindsTheRunningOneWhichIsAskedToComeForwar
   {
     platform::host::HostDrives drives{temp.sources};
     platform::host::HostSystem running{drives};
-    EXPECT_FALSE(running.ActivatePreviousInstance(title));
+    EXPECT_EQ(running.ActivatePreviousInstance(title), PreviousInstance::None);
     running.ListenForInstances(title, [&] { ++requests; });
     EXPECT_TRUE(RunInChildProcess("FindsARunningCopy").passed);
     EXPECT_EQ(requests, 1);
@@ -86,7 +88,7 @@ TEST_F(InstanceGateTest, GateLeftByAnInstanceThatDiedIsTakenOver) {
   int requests = 0;
   platform::host::HostDrives drives{temp.sources};
   platform::host::HostSystem running{drives};
-  EXPECT_FALSE(running.ActivatePreviousInstance(title));
+  EXPECT_EQ(running.ActivatePreviousInstance(title), PreviousInstance::None);
   running.ListenForInstances(title, [&] { ++requests; });
   EXPECT_TRUE(RunInChildProcess("FindsARunningCopy").passed);
   EXPECT_EQ(requests, 1);
@@ -219,7 +221,7 @@ TEST_F(InstanceGateTest, AnAnswerFromAnotherUsersProcessIsNotTakenForARunningCop
 
   EXPECT_EQ(InstanceGate::Knock(SocketPath()), InstanceGate::Knocked::NotServed);
   InstanceGate gate;
-  EXPECT_FALSE(gate.ActivatePrevious(title));
+  EXPECT_EQ(gate.ActivatePrevious(title), PreviousInstance::None);
   // This copy runs, and it is this copy that later starts of the same user find.
   int requests = 0;
   gate.Listen(title, [&] { ++requests; });
@@ -229,13 +231,13 @@ TEST_F(InstanceGateTest, AnAnswerFromAnotherUsersProcessIsNotTakenForARunningCop
 
 TEST_F(InstanceGateTest, ACopyThatHoldsTheLockButIsBusyStillEndsTheLaterOne) {
   InstanceGate running;
-  ASSERT_FALSE(running.ActivatePrevious(title));
+  ASSERT_EQ(running.ActivatePrevious(title), PreviousInstance::None);
   int requests = 0;
   running.Listen(title, [&] { ++requests; });
   // The later copy is not answered while this one is busy; it ends all the same, and this one
   // comes forward once its events are served.
   InstanceGate later;
-  EXPECT_TRUE(later.ActivatePrevious(title));
+  EXPECT_EQ(later.ActivatePrevious(title), PreviousInstance::Activated);
   const QDeadlineTimer served(5000);
   while (requests == 0 && !served.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -299,12 +301,15 @@ TEST_F(PrivateFolderTest, WithoutARuntimeFolderIsAFolderOfItsOwnMadeForThisUserA
   const Case cases[] = {
       {"missing: made", [] {}, true},
       {"already made", [&] { ASSERT_EQ(::mkdir(own.constData(), 0700), 0); }, true},
+      // Made before by someone who could: what others left in it while they could enter it is
+      // not to be trusted, so the folder is refused, not mended.
       {"made open to others",
        [&] {
          ASSERT_EQ(::mkdir(own.constData(), 0700), 0);
          ASSERT_EQ(::chmod(own.constData(), 0777), 0);
        },
-       true},
+       false},
+      {"made open to the group", [&] { ASSERT_EQ(::mkdir(own.constData(), 0750), 0); }, false},
       {"a link to a folder",
        [&] {
          temp.MakeFolder(QStringLiteral("elsewhere"));
@@ -333,6 +338,48 @@ TEST_F(PrivateFolderTest, WithoutARuntimeFolderIsAFolderOfItsOwnMadeForThisUserA
   }
 }
 
+// A gate whose folder is refused, or whose lock cannot be made in its folder, cannot work: it says
+// so at once, where it used to take the lock for another copy's and end the start after 3 s.
+TEST_F(PrivateFolderTest, AGateThatCannotWorkSaysSoAtOnce) {
+  const QString title = QStringLiteral("Pexolar Tolvane");
+  const QByteArray own = QFile::encodeName(Own());
+  struct Case {
+    const char *what;
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"its folder open to others",
+       [&] {
+         ASSERT_EQ(::mkdir(own.constData(), 0700), 0);
+         ASSERT_EQ(::chmod(own.constData(), 0777), 0);
+       }},
+      {"its lock a folder",
+       [&] {
+         ASSERT_EQ(::mkdir(own.constData(), 0700), 0);
+         ASSERT_EQ(::mkdir(QFile::encodeName(Own() + "/Pexolar-Tolvane.lock").constData(), 0700),
+                   0);
+       }},
+      {"its lock a link",
+       [&] {
+         ASSERT_EQ(::mkdir(own.constData(), 0700), 0);
+         temp.Write(QStringLiteral("elsewhere.lock"), "");
+         ASSERT_EQ(::symlink(QFile::encodeName(temp.Host(QStringLiteral("elsewhere.lock"))),
+                             QFile::encodeName(Own() + "/Pexolar-Tolvane.lock")),
+                   0);
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(Own()).removeRecursively();
+    c.before();
+    InstanceGate gate;
+    EXPECT_EQ(gate.ActivatePrevious(title), PreviousInstance::GateUnusable);
+    // Nor does it serve: no later copy could be told from it.
+    gate.Listen(title, [] {});
+    EXPECT_FALSE(QFileInfo::exists(Own() + "/Pexolar-Tolvane.gate"));
+  }
+}
+
 TEST_F(PrivateFolderTest, AnotherUsersFolderUnderTheNameIsNotUsed) {
   if (::geteuid() != 0) {
     GTEST_SKIP() << "only the superuser can give a folder to another user";
@@ -341,6 +388,40 @@ TEST_F(PrivateFolderTest, AnotherUsersFolderUnderTheNameIsNotUsed) {
   ASSERT_EQ(::mkdir(own.constData(), 0700), 0);
   ASSERT_EQ(::chown(own.constData(), 65534, 65534), 0);
   EXPECT_EQ(platform::host::PrivateFolder(), std::nullopt);
+  InstanceGate gate;
+  EXPECT_EQ(gate.ActivatePrevious(QStringLiteral("Pexolar Tolvane")),
+            PreviousInstance::GateUnusable);
+}
+
+// Two copies started in two environments (one with a runtime folder, one without) look for each
+// other at two gates and find nothing; the lock of the data folder they share keeps the second
+// off the data until the first has ended.
+TEST_F(PrivateFolderTest, ACopyOfAnotherEnvironmentFindsTheDataFolderInUse) {
+  temp.MakeFolder(QStringLiteral("run"));
+  temp.MakeFolder(QStringLiteral("c/Data"));
+  ASSERT_EQ(::chmod(QFile::encodeName(temp.Host(QStringLiteral("run"))).constData(), 0700), 0);
+  temp.DrivesFile(QStringLiteral("c: fixed %1/c\n"));
+  platform::host::HostDrives drives{temp.sources};
+  const QString title = QStringLiteral("Pexolar Tolvane");
+  const QString lock = QStringLiteral("C:\\Data\\Pexolar.lock");
+
+  auto first = std::make_unique<platform::host::HostSystem>(drives);
+  {
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", temp.Host(QStringLiteral("run")).toUtf8());
+    EXPECT_EQ(first->ActivatePreviousInstance(title), PreviousInstance::None);
+  }
+  EXPECT_EQ(first->LockDataFolder(lock), DataFolderLock::Held);
+  EXPECT_EQ(first->LockDataFolder(lock), DataFolderLock::Held);
+
+  platform::host::HostSystem second(drives); // XDG_RUNTIME_DIR unset: the temporary folder's gate
+  EXPECT_EQ(second.ActivatePreviousInstance(title), PreviousInstance::None);
+  EXPECT_EQ(second.LockDataFolder(lock), DataFolderLock::InUse);
+  first.reset();
+  EXPECT_EQ(second.LockDataFolder(lock), DataFolderLock::Held);
+  // Where no lock can be made, the copy is told so.
+  platform::host::HostSystem third(drives);
+  EXPECT_EQ(third.LockDataFolder(QStringLiteral("C:\\Missing\\Pexolar.lock")),
+            DataFolderLock::Unavailable);
 }
 
 // The tests below run only in the child processes of the tests above.
@@ -348,13 +429,15 @@ TEST_F(PrivateFolderTest, AnotherUsersFolderUnderTheNameIsNotUsed) {
 TEST(DISABLED_ChildProcess, FindsARunningCopy) {
   const ScopedEnv runtime("XDG_RUNTIME_DIR", qgetenv("PEXOLAR_TEST_GATE_RUNTIME"));
   InstanceGate gate;
-  EXPECT_TRUE(gate.ActivatePrevious(qEnvironmentVariable("PEXOLAR_TEST_GATE_TITLE")));
+  EXPECT_EQ(gate.ActivatePrevious(qEnvironmentVariable("PEXOLAR_TEST_GATE_TITLE")),
+            PreviousInstance::Activated);
 }
 
 TEST(DISABLED_ChildProcess, FindsNoRunningCopy) {
   const ScopedEnv runtime("XDG_RUNTIME_DIR", qgetenv("PEXOLAR_TEST_GATE_RUNTIME"));
   InstanceGate gate;
-  EXPECT_FALSE(gate.ActivatePrevious(qEnvironmentVariable("PEXOLAR_TEST_GATE_TITLE")));
+  EXPECT_EQ(gate.ActivatePrevious(qEnvironmentVariable("PEXOLAR_TEST_GATE_TITLE")),
+            PreviousInstance::None);
 }
 
 // Starts as a copy of the program does: looks for a running copy, else serves the gate until the
@@ -368,7 +451,7 @@ TEST(DISABLED_ChildProcess, StartsAsOneOfSeveralCopies) {
   }
   const QString title = qEnvironmentVariable("PEXOLAR_TEST_GATE_TITLE");
   InstanceGate gate;
-  if (gate.ActivatePrevious(title)) {
+  if (gate.ActivatePrevious(title) == PreviousInstance::Activated) {
     std::printf("[ended]\n");
     return;
   }

@@ -31,6 +31,16 @@ void MessageRecorder::Answer(MessageAnswer answer) {
       [this, answer = std::move(answer)](frmMessage &window) { Respond(window, answer); });
 }
 
+void MessageRecorder::AnswerEvery(MessageReply reply) {
+  modals.Otherwise([this, reply](tk::Form &form) {
+    if (auto *window = dynamic_cast<frmMessage *>(&form)) {
+      Respond(*window, MessageAnswer{reply, {}, {}});
+    } else {
+      ADD_FAILURE() << "a modal window came up that is no message";
+    }
+  });
+}
+
 void MessageRecorder::Respond(frmMessage &window, const MessageAnswer &answer) {
   shown.push_back(ShownMessage{
       p_.message.MessageKey,

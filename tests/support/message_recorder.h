@@ -48,6 +48,8 @@ public:
   // Queues the answer to the next modal window, which must be a message window.
   void Answer(MessageAnswer answer);
   void Answer(MessageReply reply) { Answer(MessageAnswer{reply, {}, {}}); }
+  // Answers every message window that no queued answer is left for, as many as come up.
+  void AnswerEvery(MessageReply reply);
 
   // Every message window answered, in order.
   std::vector<ShownMessage> shown;

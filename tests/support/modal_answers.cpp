@@ -26,12 +26,15 @@ ModalAnswers::~ModalAnswers() {
 void ModalAnswers::Next(std::function<void(Form &)> answer) { queue_.push_back(std::move(answer)); }
 
 void ModalAnswers::Answer(Form &form) {
-  if (queue_.empty()) {
+  if (queue_.empty() && !otherwise_) {
     Unexpected(form);
     return;
   }
-  const auto answer = std::move(queue_.front());
-  queue_.pop_front();
+  std::function<void(Form &)> answer = otherwise_;
+  if (!queue_.empty()) {
+    answer = std::move(queue_.front());
+    queue_.pop_front();
+  }
   ++answered_;
   answer(form);
   if (form.IsShown()) {

@@ -42,6 +42,9 @@ public:
     });
   }
 
+  // Answers every modal window that comes up while the queue is empty, as many as they are.
+  void Otherwise(std::function<void(Form &)> answer) { otherwise_ = std::move(answer); }
+
   // How many modal windows were answered.
   int Answered() const { return answered_; }
 
@@ -49,6 +52,7 @@ private:
   void Answer(Form &form);
 
   std::deque<std::function<void(Form &)>> queue_;
+  std::function<void(Form &)> otherwise_;
   std::function<void(Form &)> previous_;
   int answered_ = 0;
 };

@@ -199,12 +199,19 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {},
             {{WebFile, Lines({"\"Caf\xc3\xa9\",\"https://caf\xc3\xa9.example/\xe2\x82\xac\""})}}},
+        // Only the cut-off write's own leftover goes; the user's files beside the list stay.
         DamageCase{"LeftoverOfACutOffWrite",
-                   {{WebFile + ".Ab12Cd", "half a list"}, {WebFile + ".damaged", Web}},
+                   {{Data + ".ListWeb.Tolvane.pexolar-write-ab12cd", "half a list"},
+                    {WebFile + ".damaged", Web},
+                    {WebFile + ".backup", Web},
+                    {Data + "Set.Tolvane.2024v1", Settings}},
                    {},
                    {},
                    {},
-                   {{WebFile + ".Ab12Cd", std::nullopt}, {WebFile + ".damaged", Web}}}),
+                   {{Data + ".ListWeb.Tolvane.pexolar-write-ab12cd", std::nullopt},
+                    {WebFile + ".damaged", Web},
+                    {WebFile + ".backup", Web},
+                    {Data + "Set.Tolvane.2024v1", Settings}}}),
     [](const testing::TestParamInfo<DamageCase> &c) { return std::string(c.param.what); });
 
 // Asked to end while start-up shows a message: the program ends at once and writes nothing, since

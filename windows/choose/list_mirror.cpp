@@ -1,9 +1,19 @@
 #include "windows/choose/list_mirror.h"
 
-void MirrorList(ObservedList &list, tk::ComboBox &control) {
-  control.Clear();
+namespace {
+
+QStringList EntriesOf(const ObservedList &list) {
+  QStringList entries;
+  entries.reserve(list.Count());
   for (int i = 0; i < list.Count(); ++i)
-    control.AddItem(list.At(i));
+    entries << list.At(i);
+  return entries;
+}
+
+} // namespace
+
+void MirrorList(ObservedList &list, tk::ComboBox &control) {
+  control.ReplaceItems(EntriesOf(list));
   list.Observe([&list, &control](const ListChange &change) {
     switch (change.kind) {
     case ListChange::Inserted:
@@ -14,6 +24,9 @@ void MirrorList(ObservedList &list, tk::ComboBox &control) {
       break;
     case ListChange::Cleared:
       control.Clear();
+      break;
+    case ListChange::Replaced:
+      control.ReplaceItems(EntriesOf(list));
       break;
     }
   });

@@ -90,7 +90,7 @@ private:
   void FollowTheLists();
   // Brings the bar back from the notification area.
   void ReturnFromTray();
-  // The exit's files: position, settings, lists and family file, in their order.
+  // The exit's files: position, lists, settings and family file, in their order.
   void SaveAtExit();
 
   Program &p_;

@@ -13,17 +13,21 @@ void frmMain::Form_Unload() {
   p_.platform.system.EndNow(0);
 }
 
+// Each list file is written before the settings file that holds its count, and a count follows
+// only a list that was written: whenever the exit is cut off, no count runs ahead of its list.
 void frmMain::SaveAtExit() {
+  // The user was told at start that nothing of this run can be kept.
+  if (p_.start.DataFolderReadOnly != 0) {
+    return;
+  }
   p_.settings.MainTopSaved = Top();
   p_.settings.MainLeftSaved = Left();
   if (p_.start.RunningFromRemovable != 0) {
-    ActionLaunchListsCountUSB(p_);
-    ControlUSBDataSave(p_);
     ActionLaunchListsSaveUSB(p_);
+    ControlUSBDataSave(p_);
   }
-  ActionLaunchListsCount(p_);
+  ActionLaunchListsSave(p_);
   ControlDataSave(p_);
   ControlComDataSave(p_);
-  ActionLaunchListsSave(p_);
   FamAASaveFamilyInfo(p_);
 }

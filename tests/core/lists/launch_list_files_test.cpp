@@ -40,16 +40,16 @@ protected:
   }
 };
 
-TEST_F(ListFiles, ReadingDropsItemsWhoseTargetIsGoneButKeepsEveryAddress) {
+TEST_F(ListFiles, ReadingOffersOnlyItemsWhoseTargetIsThereButEveryAddress) {
   fake.fs.PutFile(p.settings.ListProgPath,
                   Lines({R"("Calc","C:\Tools\calc.exe")", R"("Gone","C:\Tools\gone.exe")",
                          R"("Zip","C:\Tools\zip.exe")"}));
   fake.fs.PutFile(p.settings.ListFoldPath, Lines({R"("Docs","C:\Docs")", R"("Old","C:\Old")",
                                                   R"("File","C:\Tools\zip.exe")"}));
   fake.fs.PutFile(p.settings.ListMailPath, Lines({R"("Bob","not an address")"}));
-  ActionLaunchListGet(p, GroupProgram, 2);
-  ActionLaunchListGet(p, GroupFolder, 2);
-  ActionLaunchListGet(p, GroupEmail, 0);
+  ActionLaunchListGet(p, GroupProgram);
+  ActionLaunchListGet(p, GroupFolder);
+  ActionLaunchListGet(p, GroupEmail);
   const QStringList programs = {"Calc=C:\\Tools\\calc.exe", "Zip=C:\\Tools\\zip.exe"};
   EXPECT_EQ(Entries(p.lists.ListItem[GroupProgram]), programs);
   EXPECT_EQ(Entries(p.lists.HDDItem[GroupProgram]), programs);
@@ -62,84 +62,71 @@ TEST_F(ListFiles, ReadingPutsEachPathAtItsNameWhateverTheFileOrder) {
   fake.fs.PutFile(p.settings.ListWebPath,
                   Lines({R"("zeta","https://z.example/")", R"("Alpha","https://a.example/")",
                          R"("mid","https://m.example/")"}));
-  ActionLaunchListGet(p, GroupWebURL, 2);
+  ActionLaunchListGet(p, GroupWebURL);
   EXPECT_EQ(Entries(p.lists.ListItem[GroupWebURL]),
             QStringList(
                 {"Alpha=https://a.example/", "mid=https://m.example/", "zeta=https://z.example/"}));
 }
 
 TEST_F(ListFiles, AMissingFileLeavesTheListEmptyWithoutAMessage) {
-  ActionLaunchListGet(p, GroupFile, 4);
-  ActionLaunchListGetUSB(p, GroupFile, 4);
+  ActionLaunchListGet(p, GroupFile);
+  ActionLaunchListGetUSB(p, GroupFile);
   EXPECT_EQ(p.lists.ListItem[GroupFile].Count(), 0);
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// The stored count and the records in the file disagree.
+// The stored count and the records in the file disagree, as a killed exit leaves them (the list
+// written, its count not yet): the file's own records are the truth, and no damage is reported.
 struct CountCase {
   const char *what;
   bool removable;
-  int last;
-  QStringList expected; // the items kept
-  QString bug;          // the bug offered, or none
+  int last; // the stored count
 };
 
 class CountMismatch : public ListFiles, public testing::WithParamInterface<CountCase> {};
 
-TEST_P(CountMismatch, KeepsWhatWasReadAndReportsAShortFile) {
+TEST_P(CountMismatch, TheFilesOwnRecordsAreReadWithoutAReport) {
   const CountCase &c = GetParam();
   const QByteArray records =
       Lines({R"("Calc","#:\Tools\calc.exe")", R"("Edit","#:\Tools\edit.exe")"})
           .replace("#:", c.removable ? "#:" : "E:");
   fake.fs.PutFile(c.removable ? p.settings.ListUSBProgPath : p.settings.ListProgPath, records);
-  if (!c.bug.isEmpty())
-    messages.Answer(MessageReply::Cancel);
-  if (c.removable)
-    ActionLaunchListGetUSB(p, GroupProgram, c.last);
-  else
-    ActionLaunchListGet(p, GroupProgram, c.last);
-  EXPECT_EQ(Entries(p.lists.ListItem[GroupProgram]), c.expected);
-  ASSERT_EQ(messages.shown.size(), c.bug.isEmpty() ? 0u : 1u);
-  if (!c.bug.isEmpty()) {
-    EXPECT_EQ(messages.shown[0].key, c.bug);
-  }
+  (c.removable ? p.settings.LastIndexUSBProg : p.settings.LastIndexProg) = c.last;
+  ActionLaunchListsLoad(p);
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupProgram]),
+            QStringList({"Calc=E:\\Tools\\calc.exe", "Edit=E:\\Tools\\edit.exe"}));
+  EXPECT_TRUE(messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CountMismatch,
-    testing::Values(CountCase{"fixed_fewer_records",
-                              false,
-                              3,
-                              {"Calc=E:\\Tools\\calc.exe", "Edit=E:\\Tools\\edit.exe"},
-                              "Pexolar:Bug:ActionLaunchListGet"},
-                    CountCase{"fixed_more_records", false, 0, {"Calc=E:\\Tools\\calc.exe"}, ""},
-                    CountCase{"removable_fewer_records",
-                              true,
-                              2,
-                              {"Calc=E:\\Tools\\calc.exe", "Edit=E:\\Tools\\edit.exe"},
-                              "Pexolar:Bug:ActionLaunchListGetUSB"},
-                    CountCase{"removable_more_records", true, 0, {"Calc=E:\\Tools\\calc.exe"}, ""}),
-    [](const testing::TestParamInfo<CountCase> &c) { return std::string(c.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, CountMismatch,
+                         testing::Values(CountCase{"fixed_count_past_the_file", false, 3},
+                                         CountCase{"fixed_count_short_of_the_file", false, 0},
+                                         CountCase{"fixed_count_of_an_emptied_list", false, -1},
+                                         CountCase{"removable_count_past_the_file", true, 2},
+                                         CountCase{"removable_count_short_of_the_file", true, 0},
+                                         CountCase{"removable_count_of_an_emptied_list", true, -1}),
+                         [](const testing::TestParamInfo<CountCase> &c) {
+                           return std::string(c.param.what);
+                         });
 
 TEST_F(ListFiles, RemovableDriveItemsTravelWithHashInPlaceOfTheLetterByteForByte) {
   const QByteArray file = "\"Calc\",\"#:\\Tools\\calc.exe\"\r\n";
   fake.fs.PutFile(p.settings.ListUSBProgPath, file);
-  ActionLaunchListGetUSB(p, GroupProgram, 0);
+  ActionLaunchListGetUSB(p, GroupProgram);
   EXPECT_EQ(Entries(p.lists.USBItem[GroupProgram]), QStringList({"Calc=E:\\Tools\\calc.exe"}));
   EXPECT_EQ(Entries(p.lists.ListItem[GroupProgram]), QStringList({"Calc=E:\\Tools\\calc.exe"}));
 
   fake.fs.PutFile(p.settings.ListUSBProgPath, "old");
-  ActionLaunchListsCountUSB(p);
-  EXPECT_EQ(p.settings.LastIndexUSBProg, 0);
   ActionLaunchListsSaveUSB(p);
   EXPECT_EQ(fake.fs.Content(p.settings.ListUSBProgPath), file);
+  EXPECT_EQ(p.settings.LastIndexUSBProg, 0);
 }
 
 TEST_F(ListFiles, OnlyTheDriveLetterInItsOwnCaseBecomesHash) {
   p.lists.USBItem[GroupFolder].Insert("Lower", "e:\\Music");
   p.lists.USBItem[GroupFolder].Insert("Upper", "E:\\Music");
   p.lists.USBItem[GroupFolder].Insert("Hash", "#:\\Music");
-  ActionLaunchListSaveUSB(p, "1", 2);
+  ActionLaunchListSaveUSB(p, "1");
   EXPECT_EQ(fake.fs.Content(p.settings.ListUSBFoldPath),
             Lines({R"("Hash","#:\Music")", R"("Lower","e:\Music")", R"("Upper","#:\Music")"}));
 }
@@ -147,12 +134,14 @@ TEST_F(ListFiles, OnlyTheDriveLetterInItsOwnCaseBecomesHash) {
 TEST_F(ListFiles, TheRemovableDriveReaderStopsAtAnEmptyField) {
   for (const char *empty : {R"("","#:\Tools\edit.exe")", R"("Edit","")"}) {
     SCOPED_TRACE(empty);
+    // Each file as a start of its own would read it.
     p.lists.USBItem[GroupProgram].Clear();
     p.lists.ListItem[GroupProgram].Clear();
+    p.lists.DamagedFiles.clear();
     fake.fs.PutFile(p.settings.ListUSBProgPath,
                     Lines({R"("Calc","#:\Tools\calc.exe")", R"("Calc2","#:\Tools\calc.exe")", empty,
                            R"("Edit","#:\Tools\edit.exe")"}));
-    ActionLaunchListGetUSB(p, GroupProgram, 3);
+    ActionLaunchListGetUSB(p, GroupProgram);
     EXPECT_EQ(Entries(p.lists.USBItem[GroupProgram]),
               QStringList({"Calc=E:\\Tools\\calc.exe", "Calc2=E:\\Tools\\calc.exe"}));
   }
@@ -165,8 +154,8 @@ TEST_F(ListFiles, TheSameNameFromBothFilesKeepsEveryPathBesideItsName) {
   fake.fs.PutFile(p.settings.ListProgPath,
                   Lines({R"("CALC","C:\Tools\zip.exe")", R"("Calc","C:\Tools\calc.exe")"}));
   fake.fs.PutFile(p.settings.ListUSBProgPath, Lines({R"("CALC","#:\Tools\calc.exe")"}));
-  ActionLaunchListGet(p, GroupProgram, 1);
-  ActionLaunchListGetUSB(p, GroupProgram, 0);
+  ActionLaunchListGet(p, GroupProgram);
+  ActionLaunchListGetUSB(p, GroupProgram);
   EXPECT_EQ(Entries(p.lists.ListItem[GroupProgram]),
             QStringList({"CALC=C:\\Tools\\zip.exe", "Calc=C:\\Tools\\calc.exe",
                          "CALC=E:\\Tools\\calc.exe"}));
@@ -177,7 +166,6 @@ TEST_F(ListFiles, TheSameNameFromBothFilesKeepsEveryPathBesideItsName) {
 struct BrokenCase {
   const char *what;
   QByteArray broken; // one or more lines between the good records
-  int records;       // the records the file holds, broken ones counted
 };
 
 class BrokenRecord : public ListFiles, public testing::WithParamInterface<BrokenCase> {};
@@ -187,7 +175,7 @@ TEST_P(BrokenRecord, IsSkippedAndTheRecordsAfterItKeepTheirOwnPaths) {
   fake.fs.PutFile(p.settings.ListWebPath, "\"Alpha\",\"https://a.example/\"\r\n" + c.broken +
                                               "\r\n\"Zeta\",\"https://z.example/\"\r\n");
   messages.Answer(MessageReply::Cancel);
-  ActionLaunchListGet(p, GroupWebURL, c.records - 1);
+  ActionLaunchListGet(p, GroupWebURL);
   EXPECT_EQ(Entries(p.lists.ListItem[GroupWebURL]),
             QStringList({"Alpha=https://a.example/", "Zeta=https://z.example/"}));
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -196,14 +184,14 @@ TEST_P(BrokenRecord, IsSkippedAndTheRecordsAfterItKeepTheirOwnPaths) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenRecord,
-    testing::Values(BrokenCase{"unbalanced_quote", R"("Mid,"https://m.example/")", 3},
-                    BrokenCase{"no_comma", R"("Mid""https://m.example/")", 3},
-                    BrokenCase{"path_quote_not_closed", R"("Mid","https://m.example/)", 3},
-                    BrokenCase{"name_only", R"("Mid")", 3},
-                    BrokenCase{"third_field", R"("Mid","https://m.example/","x")", 3},
-                    BrokenCase{"quote_inside_a_bare_field", R"(Mid"x,"https://m.example/")", 3},
-                    BrokenCase{"line_end_inside_a_name", "\"Two\r\nlines\",\"https://m.example/\"",
-                               4}),
+    testing::Values(BrokenCase{"unbalanced_quote", R"("Mid,"https://m.example/")"},
+                    BrokenCase{"no_comma", R"("Mid""https://m.example/")"},
+                    BrokenCase{"path_quote_not_closed", R"("Mid","https://m.example/)"},
+                    BrokenCase{"name_only", R"("Mid")"},
+                    BrokenCase{"third_field", R"("Mid","https://m.example/","x")"},
+                    BrokenCase{"quote_inside_a_bare_field", R"(Mid"x,"https://m.example/")"},
+                    BrokenCase{"line_end_inside_a_name",
+                               "\"Two\r\nlines\",\"https://m.example/\""}),
     [](const testing::TestParamInfo<BrokenCase> &c) { return std::string(c.param.what); });
 
 // What the exit does with a file whose read found damage, by what became of its list.
@@ -220,10 +208,7 @@ protected:
     ActionLaunchListsLoad(p);
     ASSERT_EQ(messages.shown.size(), 1u);
   }
-  void Exit() {
-    ActionLaunchListsCount(p);
-    ActionLaunchListsSave(p);
-  }
+  void Exit() { ActionLaunchListsSave(p); }
 };
 
 TEST_F(DamagedListAtExit, AnUnchangedListLeavesItsFileAndItsCountAsTheyWere) {
@@ -272,14 +257,13 @@ TEST_F(DamagedListAtExit, ARemovableDriveListEndedEarlyKeepsTheRecordsAfterTheEn
   p.settings.LastIndexUSBProg = 2;
   ActionLaunchListsLoad(p);
   EXPECT_EQ(Entries(p.lists.USBItem[GroupProgram]), QStringList({"Calc=E:\\Tools\\calc.exe"}));
-  ActionLaunchListsCountUSB(p);
   ActionLaunchListsSaveUSB(p);
   EXPECT_EQ(fake.fs.Content(p.settings.ListUSBProgPath), file);
   EXPECT_EQ(p.settings.LastIndexUSBProg, 2);
   EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(ListFiles, StartUpReadsTheListsWithACountInOrderAndTheDrivesOwnOnlyFromIt) {
+TEST_F(ListFiles, StartUpReadsEveryListFileInOrderAndTheDrivesOwnOnlyFromIt) {
   const QByteArray item = Lines({R"("Calc","#:\Tools\calc.exe")"});
   for (const QString &file :
        {p.settings.ListFilePath, p.settings.ListFoldPath, p.settings.ListProgPath,
@@ -287,29 +271,30 @@ TEST_F(ListFiles, StartUpReadsTheListsWithACountInOrderAndTheDrivesOwnOnlyFromIt
         p.settings.ListUSBFoldPath, p.settings.ListUSBProgPath})
     fake.fs.PutFile(file, QByteArray(item).replace("#", "E"));
   fake.fs.PutFile(p.settings.ListUSBFoldPath, Lines({R"("Music","#:\Music")"}));
-  // Counts of -1 read nothing; so do the drive's own lists while the program runs from a fixed
-  // drive.
+  // Whatever the counts say; the drive's own lists only while the program runs from the drive.
   p.settings.LastIndexFile = 0;
-  p.settings.LastIndexMail = 0;
-  p.settings.LastIndexWeb = 0;
-  p.settings.LastIndexUSBFold = 0;
+  p.settings.LastIndexFold = -1;
+  p.settings.LastIndexUSBFold = -1;
   for (const bool removable : {false, true}) {
     SCOPED_TRACE(removable);
     p.start.RunningFromRemovable = removable ? -1 : 0;
     fake.fs.calls.clear();
     ActionLaunchListsLoad(p);
-    std::vector<QString> read = {p.settings.ListFilePath, p.settings.ListMailPath,
+    std::vector<QString> read = {p.settings.ListFilePath, p.settings.ListFoldPath,
+                                 p.settings.ListProgPath, p.settings.ListMailPath,
                                  p.settings.ListWebPath};
     if (removable)
-      read.push_back(p.settings.ListUSBFoldPath);
+      read.insert(read.end(), {p.settings.ListUSBFilePath, p.settings.ListUSBFoldPath,
+                               p.settings.ListUSBProgPath});
     EXPECT_EQ(fake.fs.PathsOf("ReadFile"), read);
   }
   EXPECT_EQ(Entries(p.lists.USBItem[GroupFolder]), QStringList({"Music=E:\\Music"}));
   EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(ListFiles, ExitWritesEachListFromItsOwnPairAndAnEmptiedListKeepsItsOldFile) {
-  // File: emptied this run. Program: one item on C:, one on the drive itself. Web: one item.
+TEST_F(ListFiles, ExitWritesEachListFromItsOwnPairAndAnEmptiedListEmpty) {
+  // File: emptied this run. Folder and Email: no file, no item. Program: one item on C:, one on
+  // the drive itself. Web: one item.
   fake.fs.PutFile(p.settings.ListFilePath, "\"Old\",\"C:\\old.txt\"\r\n");
   p.settings.LastIndexFile = 0;
   p.lists.HDDItem[GroupProgram].Insert("Zip", "C:\\Tools\\zip.exe");
@@ -318,59 +303,63 @@ TEST_F(ListFiles, ExitWritesEachListFromItsOwnPairAndAnEmptiedListKeepsItsOldFil
   p.lists.ListItem[GroupProgram].Insert("Calc", "E:\\Tools\\calc.exe");
   p.lists.ListItem[GroupWebURL].Insert("News", "https://news.example/");
 
-  ActionLaunchListsCount(p);
+  ActionLaunchListsSave(p);
+
+  EXPECT_EQ(fake.fs.PathsOf("WriteFile"),
+            std::vector<QString>(
+                {p.settings.ListFilePath, p.settings.ListProgPath, p.settings.ListWebPath}));
+  EXPECT_EQ(fake.fs.Content(p.settings.ListFilePath), "");
+  EXPECT_FALSE(fake.fs.HasFile(p.settings.ListFoldPath));
+  EXPECT_EQ(fake.fs.Content(p.settings.ListProgPath), "\"Zip\",\"C:\\Tools\\zip.exe\"\r\n");
+  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), "\"News\",\"https://news.example/\"\r\n");
   EXPECT_EQ(p.settings.LastIndexFile, -1);
   EXPECT_EQ(p.settings.LastIndexFold, -1);
   EXPECT_EQ(p.settings.LastIndexProg, 0);
   EXPECT_EQ(p.settings.LastIndexMail, -1);
   EXPECT_EQ(p.settings.LastIndexWeb, 0);
-  ActionLaunchListsSave(p);
-
-  EXPECT_EQ(fake.fs.PathsOf("WriteFile"),
-            std::vector<QString>({p.settings.ListProgPath, p.settings.ListWebPath}));
-  EXPECT_EQ(fake.fs.Content(p.settings.ListFilePath), "\"Old\",\"C:\\old.txt\"\r\n");
-  EXPECT_EQ(fake.fs.Content(p.settings.ListProgPath), "\"Zip\",\"C:\\Tools\\zip.exe\"\r\n");
-  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), "\"News\",\"https://news.example/\"\r\n");
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A saver that fails reports its bug and leaves the old file whole.
+// A saver that fails reports its bug and leaves the old file whole, and its count as it was.
 struct SaveFailure {
   const char *what;
   bool removable;
   QString group;
-  int last;
   bool writeFails;
 };
 
 class FailingSave : public ListFiles, public testing::WithParamInterface<SaveFailure> {};
 
-TEST_P(FailingSave, ReportsItsBugAndLeavesTheOldFileWhole) {
+TEST_P(FailingSave, ReportsItsBugAndLeavesTheOldFileAndItsCountWhole) {
   const SaveFailure &c = GetParam();
   const QString file = c.removable ? p.settings.ListUSBFilePath : p.settings.ListMailPath;
+  int &count = c.removable ? p.settings.LastIndexUSBFile : p.settings.LastIndexMail;
   fake.fs.PutFile(file, "\"Old\",\"old\"\r\n");
+  count = 0;
   p.lists.ListItem[GroupEmail].Insert("Bob", "bob@example.com");
+  p.lists.ListItem[GroupEmail].Insert("Cyd", "cyd@example.com");
   p.lists.USBItem[GroupFile].Insert("Song", "E:\\song.mp3");
+  p.lists.USBItem[GroupFile].Insert("Tune", "E:\\tune.mp3");
   if (c.writeFails)
     fake.fs.FailOn("WriteFile");
   messages.Answer(MessageReply::Cancel);
   if (c.removable)
-    ActionLaunchListSaveUSB(p, c.group, c.last);
+    ActionLaunchListSaveUSB(p, c.group);
   else
-    ActionLaunchListSave(p, c.group.toInt(), c.last);
+    ActionLaunchListSave(p, c.group.toInt());
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].key, c.removable ? "Pexolar:Bug:ActionLaunchListSaveUSB"
                                                : "Pexolar:Bug:ActionLaunchListSave");
   EXPECT_EQ(fake.fs.Content(file), "\"Old\",\"old\"\r\n");
+  EXPECT_EQ(count, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FailingSave,
-    testing::Values(SaveFailure{"count_past_the_list", false, "3", 1, false},
-                    SaveFailure{"write_fails", false, "3", 0, true},
-                    SaveFailure{"removable_count_past_the_list", true, "0", 1, false},
-                    SaveFailure{"removable_write_fails", true, "0", 0, true},
-                    SaveFailure{"removable_group_unknown", true, "3", 0, false}),
-    [](const testing::TestParamInfo<SaveFailure> &c) { return std::string(c.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, FailingSave,
+                         testing::Values(SaveFailure{"write_fails", false, "3", true},
+                                         SaveFailure{"removable_write_fails", true, "0", true},
+                                         SaveFailure{"removable_group_unknown", true, "3", false}),
+                         [](const testing::TestParamInfo<SaveFailure> &c) {
+                           return std::string(c.param.what);
+                         });
 
 } // namespace

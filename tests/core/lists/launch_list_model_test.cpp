@@ -166,6 +166,11 @@ TEST(ListObservation, AMirrorFollowingTheChangesEqualsTheList) {
       case ListChange::Cleared:
         mirror.clear();
         break;
+      case ListChange::Replaced:
+        mirror.clear();
+        for (int i = 0; i < list.Count(); ++i)
+          mirror << list.At(i);
+        break;
       }
     };
   };
@@ -178,10 +183,45 @@ TEST(ListObservation, AMirrorFollowingTheChangesEqualsTheList) {
   pair.Insert("c", "pc");
   EXPECT_EQ(names, NamesOf(pair));
   EXPECT_EQ(paths, PathsOf(pair));
+  pair.InsertAll({{"B", "pB"}, {"a", "pa2"}});
+  EXPECT_EQ(names, NamesOf(pair));
+  EXPECT_EQ(paths, PathsOf(pair));
   pair.Clear();
   pair.Insert("q", "pq");
   EXPECT_EQ(names, QStringList({"q"}));
   EXPECT_EQ(paths, QStringList({"pq"}));
+}
+
+// Many items at once (a list file read whole) stand where inserting them one by one in their
+// order would put them, each path beside its own name, into an empty list and one already filled,
+// and the observers are told once.
+TEST(ListPairInsertAll, PlacesEveryItemAsInsertingThemOneByOneWould) {
+  const auto itemsOf = [](const QStringList &names, const QString &tag) {
+    std::vector<ListItemText> items;
+    for (int i = 0; i < names.size(); ++i)
+      items.push_back({names[i], tag + QString::number(i)});
+    return items;
+  };
+  const QStringList before[] = {{}, {"notes", "b", "Zebra", "notes", "k"}};
+  for (const QStringList &listed : before) {
+    SCOPED_TRACE(listed.join(",").toStdString());
+    ListPair one, all;
+    for (const ListItemText &item : itemsOf(listed, "old")) {
+      one.Insert(item.name, item.path);
+      all.Insert(item.name, item.path);
+    }
+    for (const ListItemText &item : itemsOf(kMixedNames, "new"))
+      one.Insert(item.name, item.path);
+    int told = 0;
+    all.Names.Observe([&](const ListChange &change) {
+      ++told;
+      EXPECT_EQ(change.kind, ListChange::Replaced);
+    });
+    all.InsertAll(itemsOf(kMixedNames, "new"));
+    EXPECT_EQ(NamesOf(all), NamesOf(one));
+    EXPECT_EQ(PathsOf(all), PathsOf(one));
+    EXPECT_EQ(told, 1);
+  }
 }
 
 } // namespace

@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, DriveTypeFailure,
 
 TEST(PrevInstance, ARunningCopyThatAnswersEndsThisOneSilently) {
   ProgramFixture f;
-  f.fake.system.previousInstanceAnswers = true;
+  f.fake.system.previousInstance = platform::System::PreviousInstance::Activated;
   f.p.start.AppTitle = "Pexolar Tolvane";
 
   EXPECT_EQ(EndStatusOf([&] { AtStartPrevInstance(f.p); }), 0);
@@ -259,10 +259,90 @@ TEST(PrevInstance, WithoutARunningCopyTheTitleStays) {
   EXPECT_EQ(f.p.start.AppTitle, "Pexolar Tolvane");
 }
 
+// The gate, then the lock of the data folder once it is known: a copy that finds the data in use
+// ends before any data file is touched; a gate or lock that cannot work is said once, in plain
+// words, and the program runs.
+struct InstanceCase {
+  const char *what;
+  platform::System::PreviousInstance gate;
+  platform::System::DataFolderLock lock;
+  bool ends;
+  QStringList messages;
+};
+
+void PrintTo(const InstanceCase &c, std::ostream *os) { *os << c.what; }
+
+class OneCopyPerDataFolder : public ProgramTest,
+                             public testing::WithParamInterface<InstanceCase> {};
+
+TEST_P(OneCopyPerDataFolder, EndsOnDataInUseAndSaysOnceWhatCannotBeChecked) {
+  const InstanceCase &c = GetParam();
+  fake.system.previousInstance = c.gate;
+  fake.system.dataFolderLock = c.lock;
+  p.start.AppTitle = "Pexolar Tolvane";
+  p.settings.DataLockPath = "C:\\Tolvane\\Tolva Apps\\Pexolar\\Pexolar.lock";
+  for (int i = 0; i < c.messages.size(); ++i)
+    messages.Answer(MessageReply::OK);
+
+  AtStartPrevInstance(p);
+  EXPECT_EQ(EndStatusOf([&] { AtStartLockDataFolder(p); }),
+            c.ends ? std::optional(0) : std::nullopt);
+  EXPECT_EQ(Keys(messages), c.messages);
+  EXPECT_EQ(fake.system.lockFiles, std::vector<QString>{p.settings.DataLockPath});
+}
+
+using Gate = platform::System::PreviousInstance;
+using Lock = platform::System::DataFolderLock;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneCopyPerDataFolder,
+    testing::Values(
+        InstanceCase{"BothWork", Gate::None, Lock::Held, false, {}},
+        InstanceCase{"DataInUseByACopyOfAnotherEnvironment",
+                     Gate::None,
+                     Lock::InUse,
+                     true,
+                     {"MessageDataFolderInUse"}},
+        InstanceCase{
+            "GateUnusable", Gate::GateUnusable, Lock::Held, false, {"MessageInstanceGateUnusable"}},
+        InstanceCase{"LockUnavailable",
+                     Gate::None,
+                     Lock::Unavailable,
+                     false,
+                     {"MessageInstanceGateUnusable"}},
+        InstanceCase{"NeitherWorks",
+                     Gate::GateUnusable,
+                     Lock::Unavailable,
+                     false,
+                     {"MessageInstanceGateUnusable"}},
+        InstanceCase{"GateUnusableAndDataInUse",
+                     Gate::GateUnusable,
+                     Lock::InUse,
+                     true,
+                     {"MessageDataFolderInUse"}}),
+    [](const testing::TestParamInfo<InstanceCase> &c) { return std::string(c.param.what); });
+
+// Data that cannot be written cannot be overwritten by a second copy either: no lock is made on
+// them, and the gate is not mentioned beside the one message that nothing will be kept.
+class UnwritableData : public ProgramTest {};
+
+TEST_F(UnwritableData, AreNotLockedNorIsTheGateMentioned) {
+  fake.system.previousInstance = platform::System::PreviousInstance::GateUnusable;
+  p.start.AppTitle = "Pexolar Tolvane";
+  p.settings.DataLockPath = "E:\\Tolvane\\Tolva Apps\\Pexolar\\Pexolar.lock";
+  p.start.DataFolderReadOnly = -1;
+  AtStartPrevInstance(p);
+  AtStartLockDataFolder(p);
+  EXPECT_TRUE(fake.system.lockFiles.empty());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 // A gate that fails when asked.
 class FailingGate : public platform::fake::FakeSystem {
 public:
-  bool ActivatePreviousInstance(const QString &) override { throw platform::Failure("no gate"); }
+  PreviousInstance ActivatePreviousInstance(const QString &) override {
+    throw platform::Failure("no gate");
+  }
 };
 
 TEST(PrevInstance, AFailedSearchIsReportedAndKeepsTheTitle) {

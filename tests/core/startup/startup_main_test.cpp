@@ -3,6 +3,7 @@
 #include "core/data/registry.h"
 #include "core/program.h"
 #include "core/startup/startup.h"
+#include "platform/write_leftovers.h"
 #include "tests/core/startup/startup_fixture.h"
 #include "tests/support/toolkit_driver.h"
 #include "toolkit/form.h"
@@ -211,6 +212,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::nullopt,
                                  {"COMData.Tolvane", "Set.Tolvane", "USBData.Tolvane"}}));
 
+// A new removable drive with its write-protect switch on: nothing can be made on it. Start-up
+// says so once, in plain words, before anything else, offers no bug report and writes nothing.
+TEST_F(StartupMain, ANewWriteProtectedDriveRunsSayingOnceThatNothingWillBeKept) {
+  fake.drives.SetDrive('E', platform::Removable);
+  PlaceProgram("E:\\Pexolar");
+  fake.fs.SetAttributes("E:\\", platform::Attr::Directory | platform::Attr::ReadOnly);
+  ProgramStart &run = NextStart();
+  run.messages.Answer(MessageReply::OK);
+  run.messages.Answer(MessageAnswer{MessageReply::OK, {"Ada"}, {}});
+  run.messages.Answer(MessageReply::OK);
+
+  Main(run.p);
+
+  EXPECT_EQ(Keys(run.messages),
+            (QStringList{"MessageDataFolderReadOnly", "MessageGetUserName", "MessageFisrtStart"}));
+  EXPECT_EQ(run.p.start.DataFolderReadOnly, -1);
+  EXPECT_EQ(run.p.settings.ListWebPath, "E:\\Tolvane\\Tolva Apps\\Pexolar\\ListWeb.Tolvane");
+  for (const char *op : {"CreateFolder", "WriteFile"})
+    EXPECT_TRUE(fake.fs.PathsOf(op).empty()) << op;
+}
+
 TEST_F(StartupMain, ALaterStartBringsTheRunningBarForward) {
   ProgramStart &run = FirstStart();
   run.ui.calls.clear();
@@ -227,8 +249,25 @@ TEST_F(StartupMain, ALaterStartDuringStartUpBringsNothingForward) {
   EXPECT_FALSE(run.ui.calls.contains("BringMainForward"));
 }
 
+// A copy started in another environment than the one running on the same data: the gate finds
+// nothing, the data folder's lock is held. It ends before any data file is read or written.
+TEST_F(StartupMain, ACopyFindingItsDataInUseEndsBeforeTouchingAnyDataFile) {
+  PlaceProgram("C:\\Pexolar");
+  FirstStart();
+  fake.system.dataFolderLock = platform::System::DataFolderLock::InUse;
+  ProgramStart &run = NextStart();
+  run.messages.Answer(MessageReply::OK);
+
+  EXPECT_EQ(EndStatusOf([&] { Main(run.p); }), 0);
+
+  EXPECT_EQ(Keys(run.messages), QStringList{"MessageDataFolderInUse"});
+  EXPECT_EQ(fake.system.lockFiles.back(), "C:\\Tolvane\\Tolva Apps\\Pexolar\\Pexolar.lock");
+  for (const char *op : {"ReadFile", "WriteFile", "DeleteLeftoverWrites"})
+    EXPECT_TRUE(fake.fs.PathsOf(op).empty()) << op;
+}
+
 TEST_F(StartupMain, ASecondInstanceEndsAtOnceWithoutTouchingAnything) {
-  fake.system.previousInstanceAnswers = true;
+  fake.system.previousInstance = platform::System::PreviousInstance::Activated;
   ProgramStart &run = NextStart();
 
   EXPECT_EQ(EndStatusOf([&] { Main(run.p); }), 0);
@@ -358,7 +397,8 @@ TEST_F(StartupMain, BehindTheShownBarTheListsAreReadAndTheRememberedFolderSettle
   fake.fs.PutFile(first.SetFilePath,
                   "10\r\n57\r\n0\r\n0\r\n\"C:\\Apps\\Gone\"\r\n-1\r\n-1\r\n0\r\n8"
                   "\r\n1\r\n0\r\n");
-  const QString cutOff = first.ListProgPath + ".a1b2c3";
+  const QString cutOff = first.ListProgPath.section('\\', 0, -2) + '\\' +
+                         platform::WriteLeftoverName(u"ListProg.Tolvane", u"k3x9q0");
   fake.fs.PutFile(cutOff, "\"Note");
 
   ProgramStart &run = NextStart();

@@ -3,6 +3,7 @@
 #include "core/data/data_folders.h"
 #include "core/data/settings.h"
 #include "core/data/settings_counts.h"
+#include "core/lists/launch_list_remove.h"
 #include "core/messages/messages.h"
 #include "core/program.h"
 #include "core/startup/startup_steps.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -117,7 +119,7 @@ TEST_F(ExitSequence, ARunThatChangedNothingRewritesNothing) {
   }
 }
 
-TEST_F(ExitSequence, AnEmptiedListKeepsItsOldFileAndIsCountedMinusOne) {
+TEST_F(ExitSequence, AnEmptiedListIsWrittenEmptyAndStaysEmpty) {
   {
     ProgramRun first(fake, 0);
     first.p.lists.ListItem[GroupWebURL].Insert("news", "http://news.example");
@@ -129,16 +131,14 @@ TEST_F(ExitSequence, AnEmptiedListKeepsItsOldFileAndIsCountedMinusOne) {
     second.p.lists.ListItem[GroupWebURL].Clear();
     second.Exit();
     EXPECT_EQ(second.p.settings.LastIndexWeb, -1);
-    EXPECT_EQ(Text(second.p.settings.ListWebPath), "\"news\",\"http://news.example\"\r\n");
-    for (const QString &path : Written())
-      EXPECT_NE(path, second.p.settings.ListWebPath);
+    EXPECT_EQ(Text(second.p.settings.ListWebPath), "");
   }
   ProgramRun third(fake, 0);
   EXPECT_EQ(third.p.lists.ListItem[GroupWebURL].Count(), 0);
   EXPECT_EQ(third.p.lists.ListItem[GroupEmail].Count(), 1);
 }
 
-TEST_F(ExitSequence, InPortableModeTheRemovableDriveFilesAreWrittenFirst) {
+TEST_F(ExitSequence, InPortableModeEachListIsWrittenBeforeTheFileOfItsCount) {
   ProgramRun run(fake, -1);
   run.p.lists.ListItem[GroupFile].Insert("road", "E:\\Docs\\road.txt");
   run.p.lists.USBItem[GroupFile].Insert("road", "E:\\Docs\\road.txt");
@@ -146,10 +146,123 @@ TEST_F(ExitSequence, InPortableModeTheRemovableDriveFilesAreWrittenFirst) {
   run.Exit();
 
   const SettingsState &s = run.p.settings;
-  const std::vector<QString> expected{s.USBDataPath, s.ListUSBFilePath, s.SetFilePath,
-                                      s.COMDataPath, s.ListFilePath};
+  const std::vector<QString> expected{s.ListUSBFilePath, s.USBDataPath, s.ListFilePath,
+                                      s.SetFilePath, s.COMDataPath};
   EXPECT_EQ(Written(), expected);
   EXPECT_EQ(Text(s.ListUSBFilePath), "\"road\",\"#:\\Docs\\road.txt\"\r\n");
+}
+
+// An exit cut off after some of its writes (the program killed between two renames), or one whose
+// write fails: at the next start each list is what its own file holds, as it was before the run
+// or as the run left it, whatever the counts beside it say. No record the user kept is lost, and
+// none the user removed comes back once its list was written.
+class CutOffExit : public ::testing::Test {
+protected:
+  // A removable-drive copy whose first run left items in four lists.
+  static void Prepare(platform::fake::FakePlatform &world) {
+    for (const char *target : {"C:\\Docs\\notes.txt", "E:\\Docs\\road.txt", "E:\\Docs\\song.txt"})
+      world.fs.PutFile(target, "x");
+    ProgramRun first(world, -1);
+    for (const auto &[name, path] :
+         {std::pair{"road", "E:\\Docs\\road.txt"}, std::pair{"song", "E:\\Docs\\song.txt"}}) {
+      first.p.lists.ListItem[GroupFile].Insert(name, path);
+      first.p.lists.USBItem[GroupFile].Insert(name, path);
+    }
+    AddFixedDriveFile(first.p, "notes", "C:\\Docs\\notes.txt");
+    first.p.lists.ListItem[GroupWebURL].Insert("news", "http://news.example");
+    first.p.lists.ListItem[GroupEmail].Insert("me", "me@example.org");
+    first.Exit();
+  }
+
+  // The lists by the file each is written to.
+  static std::map<QString, QStringList> Lists(const Program &p) {
+    const auto entries = [](const ListPair &pair) {
+      QStringList all;
+      for (int i = 0; i < pair.Count(); ++i)
+        all << pair.Names.At(i) + "=" + pair.Paths.At(i);
+      return all;
+    };
+    const SettingsState &s = p.settings;
+    const ListsState &l = p.lists;
+    return {{s.ListUSBFilePath, entries(l.USBItem[GroupFile])},
+            {s.ListFilePath, entries(l.HDDItem[GroupFile])},
+            {s.ListMailPath, entries(l.ListItem[GroupEmail])},
+            {s.ListWebPath, entries(l.ListItem[GroupWebURL])}};
+  }
+
+  // The run under test removes an item, adds one, empties a list and leaves one as it was, then
+  // exits while its writes to the files named fail. Each failed write is offered as a bug report
+  // (answered No). Gives the paths of the writes tried, in order.
+  std::vector<QString> RunAndExit(platform::fake::FakePlatform &world,
+                                  const std::vector<QString> &failing) {
+    ProgramRun run(world, -1);
+    before = Lists(run.p);
+    EXPECT_TRUE(RemoveListedItem(run.p, GroupFile, "road", "E:\\Docs\\road.txt"));
+    run.p.lists.ListItem[GroupWebURL].Insert("blog", "http://blog.example");
+    RemoveAllListed(run.p, GroupEmail);
+    after = Lists(run.p);
+    for (const QString &path : failing)
+      world.fs.FailOn("WriteFile", path);
+    run.messages.AnswerEvery(MessageReply::Cancel);
+    run.Exit();
+    world.fs.ClearFailures();
+    const std::vector<QString> tried = world.fs.PathsOf("WriteFile");
+    const auto failed = std::count_if(tried.begin(), tried.end(), [&](const QString &path) {
+      return std::find(failing.begin(), failing.end(), path) != failing.end();
+    });
+    EXPECT_EQ(run.messages.shown.size(), static_cast<std::size_t>(failed));
+    for (const ShownMessage &offer : run.messages.shown)
+      EXPECT_TRUE(offer.key.startsWith("Pexolar:Bug:")) << offer.key.toStdString();
+    return tried;
+  }
+
+  // The next start reads each list as the run left it where its file was written, else as before.
+  void ExpectNextStartReads(platform::fake::FakePlatform &world,
+                            const std::vector<QString> &written) {
+    ProgramRun next(world, -1);
+    EXPECT_TRUE(next.messages.shown.empty());
+    for (const auto &[file, lists] : Lists(next.p)) {
+      SCOPED_TRACE(file.toStdString());
+      const bool saved = std::find(written.begin(), written.end(), file) != written.end();
+      EXPECT_EQ(lists, saved ? after.at(file) : before.at(file));
+    }
+  }
+
+  // The whole exit's writes, in order.
+  std::vector<QString> AllWrites() {
+    platform::fake::FakePlatform world;
+    Prepare(world);
+    return RunAndExit(world, {});
+  }
+
+  std::map<QString, QStringList> before;
+  std::map<QString, QStringList> after;
+};
+
+TEST_F(CutOffExit, AfterAnyNumberOfItsWritesEachListIsOldOrNewAsItsOwnFileIs) {
+  const std::vector<QString> writes = AllWrites();
+  ASSERT_GE(writes.size(), 5u);
+  for (std::size_t done = 0; done <= writes.size(); ++done) {
+    SCOPED_TRACE("killed after write " + std::to_string(done));
+    const auto cut = writes.begin() + static_cast<std::ptrdiff_t>(done);
+    platform::fake::FakePlatform world;
+    Prepare(world);
+    RunAndExit(world, {cut, writes.end()});
+    ExpectNextStartReads(world, {writes.begin(), cut});
+  }
+}
+
+TEST_F(CutOffExit, WhicheverOfItsWritesFailsEachListIsOldOrNewAsItsOwnFileIs) {
+  const std::vector<QString> writes = AllWrites();
+  for (const QString &failed : writes) {
+    SCOPED_TRACE("failed: " + failed.toStdString());
+    platform::fake::FakePlatform world;
+    Prepare(world);
+    RunAndExit(world, {failed});
+    std::vector<QString> written = writes;
+    std::erase(written, failed);
+    ExpectNextStartReads(world, written);
+  }
 }
 
 // The name change writes the family file at once; when that write failed, the exit writes it,

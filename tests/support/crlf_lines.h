@@ -1,0 +1,14 @@
+#pragma once
+// A data file as a test lays it out or expects it: records ended CR LF, as the program writes them.
+
+#include <QByteArray>
+
+#include <initializer_list>
+
+inline QByteArray CrLfLines(std::initializer_list<QByteArray> lines) {
+  QByteArray bytes;
+  for (const QByteArray &line : lines) {
+    bytes += line + "\r\n";
+  }
+  return bytes;
+}

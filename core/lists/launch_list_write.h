@@ -2,8 +2,8 @@
 // Writing the launch lists at exit. The exit sequence first sets the stored last indexes from the
 // lists, then writes each list whose last index is above -1: an emptied list keeps its old file,
 // which its stored -1 keeps from being read at the next start. A file whose read found damage is
-// written only when its list changed, after it was kept as "<file name>.damaged"; otherwise it
-// and its stored last index stay as they were.
+// written only when its list changed, after it was kept as a damaged copy; otherwise it and its
+// stored last index stay as they were.
 
 #include <QString>
 

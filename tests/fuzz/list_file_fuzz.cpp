@@ -1,18 +1,20 @@
-// A launch-list file: the first two bytes give the count asked for, the rest is the file. Every
-// record read can be written back and reads back the same; no more records than asked for.
+// A launch-list file: the first four bytes give the count asked for (any 32-bit one), the rest is
+// the file. Every record read can be written back and reads back the same; no more records than
+// asked for.
 
 #include "core/data/records.h"
 #include "core/lists/list_file_records.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  if (size < 2) {
+  if (size < 4) {
     return 0;
   }
-  const int last = ((data[0] << 8) | data[1]) - 2;
-  const QByteArray bytes = FuzzBytes(data + 2, size - 2);
+  const int last = FuzzCount(data);
+  const QByteArray bytes = FuzzBytes(data + 4, size - 4);
   const ListFileRecords records = ReadListRecords(bytes, last);
-  FuzzCheck(static_cast<int>(records.readable.size()) <= std::max(last + 1, 0),
+  FuzzCheck(static_cast<std::int64_t>(records.readable.size()) <=
+                std::max<std::int64_t>(std::int64_t{last} + 1, 0),
             "more records than asked for");
   RecordWriter w;
   for (const ListFileRecord &r : records.readable) {

@@ -75,11 +75,7 @@ RecordReader::RecordReader(const QByteArray &bytes)
 RecordReader::RecordReader(QString text, QByteArray bytes, qsizetype begin, qsizetype end,
                            bool line)
     : text_(std::move(text)), bytes_(std::move(bytes)), begin_(begin), pos_(begin),
-      end_(end < 0 ? text_.size() : end), line_(line) {
-  if (!line) {
-    byteEnd_ = bytes_.size();
-  }
-}
+      end_(end < 0 ? text_.size() : end), line_(line) {}
 
 RecordReader RecordReader::Load(platform::FileSystem &fs, const QString &path) {
   return RecordReader(fs.ReadFile(path));
@@ -98,20 +94,17 @@ std::optional<RecordReader> RecordReader::NextLine() {
     ++pos_;
   }
   const qsizetype end = pos_;
+  SkipLineEnd(text_, pos_, end_);
   // The same line among the bytes: decoding keeps every line end where it stands.
-  const qsizetype byteBegin = bytePos_;
-  while (bytePos_ < byteEnd_ && !IsLineEnd(QLatin1Char(bytes_.at(bytePos_)))) {
+  lineBytesBegin_ = bytePos_;
+  while (bytePos_ < bytes_.size() && !IsLineEnd(QLatin1Char(bytes_.at(bytePos_)))) {
     ++bytePos_;
   }
-  const qsizetype byteEnd = bytePos_;
-  SkipLineEnd(text_, pos_, end_);
-  SkipLineEnd(bytes_, bytePos_, byteEnd_);
+  const qsizetype lineEnd = bytePos_;
+  SkipLineEnd(bytes_, bytePos_, bytes_.size());
+  lineEndBytes_ = bytePos_ - lineEnd;
   fieldPending_ = false;
-  RecordReader line(text_, bytes_, begin, end, true);
-  line.byteBegin_ = byteBegin;
-  line.bytePos_ = byteBegin;
-  line.byteEnd_ = byteEnd;
-  return line;
+  return RecordReader(text_, QByteArray(), begin, end, true);
 }
 
 QString RecordReader::Text() { return TextView().toString(); }

@@ -46,7 +46,7 @@ public:
   RecordWriter &Number(int number);
   // Ends the record: CR LF.
   RecordWriter &EndRecord();
-  // A whole line as the file held it (RecordReader::WholeBytes), written back byte for byte.
+  // A whole line as the file held it (RecordReader::LineBytes), written back byte for byte.
   RecordWriter &RawRecord(QByteArrayView line);
 
   const QByteArray &Bytes() const { return bytes_; }
@@ -82,14 +82,15 @@ public:
 
   // The next line as a reader of its own, without its line end; nullopt when no line is left.
   std::optional<RecordReader> NextLine();
+  // The line NextLine gave last as the bytes of the file, whatever their encoding: what a line
+  // kept aside is written back as. A view into the file this reader was made from.
+  QByteArrayView LineBytes() const {
+    return QByteArrayView(bytes_).sliced(lineBytesBegin_,
+                                         bytePos_ - lineBytesBegin_ - lineEndBytes_);
+  }
   // All the reader covers (for a line: the line as it stands in the file, without its end).
   QString Whole() const { return WholeView().toString(); }
   QStringView WholeView() const { return QStringView(text_).sliced(begin_, end_ - begin_); }
-  // The same as the bytes of the file, whatever their encoding: what a line kept aside is
-  // written back as.
-  QByteArrayView WholeBytes() const {
-    return QByteArrayView(bytes_).sliced(byteBegin_, byteEnd_ - byteBegin_);
-  }
   bool Empty() const { return begin_ == end_; }
 
 private:
@@ -101,13 +102,14 @@ private:
   // Shared with the readers of its lines: read it through at() only, since a non-const [] would
   // copy the whole text at every character.
   QString text_;
-  QByteArray bytes_; // the file's bytes: its lines and those of text_ end at the same places
+  // A file's bytes (none for a line): its lines and those of text_ end at the same places.
+  QByteArray bytes_;
   qsizetype begin_ = 0;
   qsizetype pos_ = 0;
   qsizetype end_ = 0;
-  qsizetype byteBegin_ = 0;
-  qsizetype bytePos_ = 0; // where the next line begins among the bytes
-  qsizetype byteEnd_ = 0;
-  bool line_ = false;         // a line of a file: its end is a line end
-  bool fieldPending_ = false; // a comma was read: a field follows
+  qsizetype lineBytesBegin_ = 0; // where the line NextLine gave last begins among the bytes
+  qsizetype bytePos_ = 0;        // where the next line begins among the bytes
+  qsizetype lineEndBytes_ = 0;   // how many bytes ended the line NextLine gave last
+  bool line_ = false;            // a line of a file: its end is a line end
+  bool fieldPending_ = false;    // a comma was read: a field follows
 };

@@ -65,7 +65,7 @@ FamilyFileRead ReadFamilyFile(const QByteArray &bytes, const FamilyRecord &befor
       ReadFamilyField(*line, parsed, i);
       read.record = parsed;
     } catch (const RecordError &) {
-      read.unreadable[i] = line->WholeBytes().toByteArray();
+      read.unreadable[i] = file.LineBytes().toByteArray();
       if (i == 0) {
         read.record.Version = FamilyLastFieldIndex;
       }
@@ -84,7 +84,7 @@ GuruLinesRead ReadGuruLines(const QByteArray &bytes, std::optional<int> lastInde
   while (std::optional<RecordReader> line = file.NextLine()) {
     GuruLineRead &entry = read.lines.emplace_back();
     entry.line = line->WholeView();
-    entry.bytes = line->WholeBytes();
+    entry.bytes = file.LineBytes();
     try {
       GuruLineFields f;
       f.Name = line->TextView();

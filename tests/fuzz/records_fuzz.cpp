@@ -22,7 +22,7 @@ void ReadFieldsOfLines(const QByteArray &bytes) {
     const QString whole = line->Whole();
     FuzzCheck(!whole.contains(QLatin1Char('\r')) && !whole.contains(QLatin1Char('\n')),
               "a line holds a line end");
-    const QByteArrayView raw = line->WholeBytes();
+    const QByteArrayView raw = file.LineBytes();
     FuzzCheck(QByteArrayView(bytes).sliced(at).startsWith(raw),
               "a line's bytes are not the file's");
     at += raw.size();

@@ -164,7 +164,7 @@ TEST(RecordLines, EachLineKeepsItsBytes) {
   QList<QByteArray> lines;
   QStringList texts;
   while (std::optional<RecordReader> line = file.NextLine()) {
-    lines << line->WholeBytes().toByteArray();
+    lines << file.LineBytes().toByteArray();
     texts << line->Whole();
   }
   EXPECT_EQ(lines, (QList<QByteArray>{"\xef\xbb\xbf\"Caf\xc3\xa9\"", "\"M\xfcller\",1", "",

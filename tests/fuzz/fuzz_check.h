@@ -23,8 +23,12 @@ inline std::int32_t FuzzCount(const std::uint8_t *data) {
   return static_cast<std::int32_t>(bits);
 }
 
-// The lines a reader finds in a file: CR LF, a bare LF or a bare CR ends one.
+// The lines a reader finds in a file: CR LF, a bare LF or a bare CR ends one. A file that holds
+// nothing but a byte order mark holds no line.
 inline int FuzzLineCount(const QByteArray &bytes) {
+  if (bytes == "\xef\xbb\xbf") {
+    return 0;
+  }
   int lines = 0;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];

@@ -3,8 +3,6 @@
 #include "core/data/data_text.h"
 #include "core/data/records.h"
 
-#include <algorithm>
-
 namespace {
 
 // Reads field i of a family record from its own line.

@@ -40,13 +40,12 @@ FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, FamilyFileFoun
     f.UserLastName = record.LastName;
     f.FamilyText6 = record.Text6;
     f.FamilyText7 = record.Text7;
-    found = read.cutOff                   ? FamilyFileFound::CutOff
-            : !read.unreadable.empty() ? FamilyFileFound::Damaged
-                                        : FamilyFileFound::Sound;
-    f.FamilyFileDamaged = found == FamilyFileFound::Sound ? 0 : -1;
     if (read.cutOff) {
+      found = FamilyFileFound::CutOff;
       throw RecordError("the family file ends before its last field");
     }
+    found = read.unreadable.empty() ? FamilyFileFound::Sound : FamilyFileFound::Damaged;
+    f.FamilyFileDamaged = read.unreadable.empty() ? 0 : -1;
     complete = true;
   });
   return complete ? record : FamilyRecord{};

@@ -59,6 +59,9 @@ public:
   // Host path -> Windows path; nullopt when no drive holds it or a name cannot be expressed.
   virtual std::optional<QString> ToWindows(const QString &hostPath) const = 0;
   virtual std::vector<Drive> List() const = 0;
+  // The file the table is read from, as a host path the user can open and mend (named in the
+  // message of a program folder that lies on no drive).
+  virtual QString TableFile() const = 0;
 };
 
 // The scripting runtime's file-system object, plus whole-file reading and atomic writing.

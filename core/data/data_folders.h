@@ -27,8 +27,8 @@ void AtStartReportReadOnlyData(Program &p);
 
 // Removes what writes of the data files left beside them when an exit was killed before their
 // rename, so such files neither pile up nor travel with a removable drive. Only those leftovers go,
-// by a name no user's file has (platform/write_leftovers.h): never a data file, a damaged list
-// kept as "<file name>.damaged", nor a copy of the user's such as "ListWeb.Tolvane.backup". Paths
+// by a name no user's file has (platform/write_leftovers.h): never a data file, a damaged copy
+// (core/data/damaged_copy.h), nor a copy of the user's such as "ListWeb.Tolvane.backup". Paths
 // not set are passed over, and a leftover that cannot be removed stays without a report; data
 // folders that cannot be written are left alone.
 void AtStartDeleteLeftoverWrites(Program &p);

@@ -13,7 +13,7 @@ constexpr std::array<char16_t, 32> Windows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString DecodeWindows1252(const QByteArray &bytes) {
+QString DecodeWindows1252(QByteArrayView bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
   QChar *out = text.data();
   for (const char c : bytes) {
@@ -23,10 +23,37 @@ QString DecodeWindows1252(const QByteArray &bytes) {
   return text;
 }
 
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
 } // namespace
 
 QString DecodeDataText(const QByteArray &bytes) {
-  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-  QString text = utf8(bytes);
-  return utf8.hasError() ? DecodeWindows1252(bytes) : text;
+  QStringDecoder whole(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = whole(bytes);
+  if (!whole.hasError()) {
+    return text;
+  }
+  // A byte order mark is skipped at the start of the file only; further on it is a character.
+  QStringDecoder first(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QStringDecoder later(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                   QStringConverter::Flag::ConvertInitialBom);
+  text.clear();
+  text.reserve(bytes.size());
+  qsizetype begin = 0;
+  while (begin <= bytes.size()) {
+    qsizetype end = begin;
+    while (end < bytes.size() && !IsLineEnd(bytes.at(end))) {
+      ++end;
+    }
+    const QByteArrayView line = QByteArrayView(bytes).sliced(begin, end - begin);
+    QStringDecoder &utf8 = begin == 0 ? first : later;
+    utf8.resetState();
+    const QString decoded = utf8(line);
+    text += utf8.hasError() ? DecodeWindows1252(line) : decoded;
+    if (end < bytes.size()) {
+      text += QLatin1Char(bytes.at(end));
+    }
+    begin = end + 1;
+  }
+  return text;
 }

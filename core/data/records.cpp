@@ -8,6 +8,18 @@ namespace {
 
 bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
+// CR LF, a bare LF or a bare CR is one line end; pos stands on it, or at end.
+template <class Text> void SkipLineEnd(const Text &text, qsizetype &pos, qsizetype end) {
+  if (pos < end && text.at(pos) == u'\r') {
+    ++pos;
+    if (pos < end && text.at(pos) == u'\n') {
+      ++pos;
+    }
+  } else if (pos < end) {
+    ++pos;
+  }
+}
+
 QStringView TrimmedEnd(QStringView text) {
   while (!text.isEmpty() && text.back() == QLatin1Char(' ')) {
     text.chop(1);
@@ -41,8 +53,8 @@ RecordWriter &RecordWriter::EndRecord() {
   return *this;
 }
 
-RecordWriter &RecordWriter::RawRecord(const QString &line) {
-  bytes_ += line.toUtf8();
+RecordWriter &RecordWriter::RawRecord(QByteArrayView line) {
+  bytes_ += line;
   return EndRecord();
 }
 
@@ -57,19 +69,20 @@ void RecordWriter::Separate() {
   inRecord_ = true;
 }
 
-RecordReader::RecordReader(const QByteArray &bytes) : text_(DecodeDataText(bytes)) {
-  end_ = text_.size();
-}
+RecordReader::RecordReader(const QByteArray &bytes)
+    : RecordReader(DecodeDataText(bytes), bytes, 0, -1, false) {}
 
-RecordReader::RecordReader(QString text, qsizetype begin, qsizetype end, bool line)
-    : text_(std::move(text)), begin_(begin), pos_(begin), end_(end), line_(line) {}
+RecordReader::RecordReader(QString text, QByteArray bytes, qsizetype begin, qsizetype end,
+                           bool line)
+    : text_(std::move(text)), bytes_(std::move(bytes)), begin_(begin), pos_(begin),
+      end_(end < 0 ? text_.size() : end), line_(line) {}
 
 RecordReader RecordReader::Load(platform::FileSystem &fs, const QString &path) {
   return RecordReader(fs.ReadFile(path));
 }
 
-RecordReader RecordReader::OfText(const QString &text) {
-  return RecordReader(text, 0, text.size(), false);
+RecordReader RecordReader::OfText(const QString &text, const QByteArray &bytes) {
+  return RecordReader(text, bytes, 0, text.size(), false);
 }
 
 std::optional<RecordReader> RecordReader::NextLine() {
@@ -81,17 +94,17 @@ std::optional<RecordReader> RecordReader::NextLine() {
     ++pos_;
   }
   const qsizetype end = pos_;
-  // CR LF, a bare LF or a bare CR is one line end.
-  if (pos_ < end_ && text_.at(pos_) == QLatin1Char('\r')) {
-    ++pos_;
-    if (pos_ < end_ && text_.at(pos_) == QLatin1Char('\n')) {
-      ++pos_;
-    }
-  } else if (pos_ < end_) {
-    ++pos_;
+  SkipLineEnd(text_, pos_, end_);
+  // The same line among the bytes: decoding keeps every line end where it stands.
+  lineBytesBegin_ = bytePos_;
+  while (bytePos_ < bytes_.size() && !IsLineEnd(QLatin1Char(bytes_.at(bytePos_)))) {
+    ++bytePos_;
   }
+  const qsizetype lineEnd = bytePos_;
+  SkipLineEnd(bytes_, bytePos_, bytes_.size());
+  lineEndBytes_ = bytePos_ - lineEnd;
   fieldPending_ = false;
-  return RecordReader(text_, begin, end, true);
+  return RecordReader(text_, QByteArray(), begin, end, true);
 }
 
 QString RecordReader::Text() { return TextView().toString(); }
@@ -178,13 +191,5 @@ void RecordReader::SkipFieldEnd() {
     fieldPending_ = true;
     return;
   }
-  // CR LF, a bare LF or a bare CR is one line end.
-  if (text_.at(pos_) == QLatin1Char('\r')) {
-    ++pos_;
-    if (pos_ < end_ && text_.at(pos_) == QLatin1Char('\n')) {
-      ++pos_;
-    }
-    return;
-  }
-  ++pos_;
+  SkipLineEnd(text_, pos_, end_);
 }

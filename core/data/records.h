@@ -1,8 +1,9 @@
 #pragma once
 // The record format every data file uses (settings, launch lists, family files): one record a
 // line, fields separated by a single comma, strings in double quotes written unchanged, numbers
-// bare in decimal, lines ended CR LF. Files are written whole as UTF-8; a file that is not valid
-// UTF-8 was written by the Windows program and is read as Windows-1252 (DecodeDataText).
+// bare in decimal, lines ended CR LF. Files are written whole as UTF-8; a line that is not valid
+// UTF-8 was written by the Windows program and is read as Windows-1252 (DecodeDataText). A line
+// kept aside (one that cannot be read, another program's) is written back byte for byte.
 //
 // Writing a file:
 //   RecordWriter w;
@@ -45,8 +46,8 @@ public:
   RecordWriter &Number(int number);
   // Ends the record: CR LF.
   RecordWriter &EndRecord();
-  // A whole line as a reader found it (RecordReader::Whole), written back unchanged.
-  RecordWriter &RawRecord(const QString &line);
+  // A whole line as the file held it (RecordReader::LineBytes), written back byte for byte.
+  RecordWriter &RawRecord(QByteArrayView line);
 
   const QByteArray &Bytes() const { return bytes_; }
   // Writes the whole file through a temporary file and a rename.
@@ -60,11 +61,12 @@ private:
 
 class RecordReader {
 public:
-  // The content of a data file, UTF-8 or else Windows-1252.
+  // The content of a data file, each line UTF-8 or else Windows-1252.
   explicit RecordReader(const QByteArray &bytes);
   static RecordReader Load(platform::FileSystem &fs, const QString &path);
-  // A file's content already decoded (DecodeDataText), shared with the reader, not copied.
-  static RecordReader OfText(const QString &text);
+  // A file's content and its text already decoded (DecodeDataText), both shared with the reader,
+  // not copied.
+  static RecordReader OfText(const QString &text, const QByteArray &bytes);
 
   // The next field as a string: the text between the quotes of a quoted field, else the field's
   // text without the spaces around it.
@@ -80,13 +82,19 @@ public:
 
   // The next line as a reader of its own, without its line end; nullopt when no line is left.
   std::optional<RecordReader> NextLine();
+  // The line NextLine gave last as the bytes of the file, whatever their encoding: what a line
+  // kept aside is written back as. A view into the file this reader was made from.
+  QByteArrayView LineBytes() const {
+    return QByteArrayView(bytes_).sliced(lineBytesBegin_,
+                                         bytePos_ - lineBytesBegin_ - lineEndBytes_);
+  }
   // All the reader covers (for a line: the line as it stands in the file, without its end).
   QString Whole() const { return WholeView().toString(); }
   QStringView WholeView() const { return QStringView(text_).sliced(begin_, end_ - begin_); }
   bool Empty() const { return begin_ == end_; }
 
 private:
-  RecordReader(QString text, qsizetype begin, qsizetype end, bool line);
+  RecordReader(QString text, QByteArray bytes, qsizetype begin, qsizetype end, bool line);
   QStringView Field(bool &quoted);
   void SkipFieldEnd();
   bool AtFieldEnd() const;
@@ -94,9 +102,14 @@ private:
   // Shared with the readers of its lines: read it through at() only, since a non-const [] would
   // copy the whole text at every character.
   QString text_;
+  // A file's bytes (none for a line): its lines and those of text_ end at the same places.
+  QByteArray bytes_;
   qsizetype begin_ = 0;
   qsizetype pos_ = 0;
   qsizetype end_ = 0;
-  bool line_ = false;         // a line of a file: its end is a line end
-  bool fieldPending_ = false; // a comma was read: a field follows
+  qsizetype lineBytesBegin_ = 0; // where the line NextLine gave last begins among the bytes
+  qsizetype bytePos_ = 0;        // where the next line begins among the bytes
+  qsizetype lineEndBytes_ = 0;   // how many bytes ended the line NextLine gave last
+  bool line_ = false;            // a line of a file: its end is a line end
+  bool fieldPending_ = false;    // a comma was read: a field follows
 };

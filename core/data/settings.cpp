@@ -1,5 +1,6 @@
 #include "core/data/settings.h"
 
+#include "core/data/damaged_copy.h"
 #include "core/data/records.h"
 #include "core/data/registry.h"
 #include "core/data/settings_fields.h"
@@ -83,6 +84,17 @@ void SetField(SetRecord &r, int i, const SettingsFields &fields) {
   *numbers[i] = fields.numbers.at(static_cast<std::size_t>(i));
 }
 
+// A last index that could not be read is counted in its list file; any other field keeps its
+// default.
+void SetUnreadableField(SetRecord &r, int i) {
+  int SetRecord::*const lastIndexes[] = {&SetRecord::LastIndexFile, &SetRecord::LastIndexFold,
+                                         &SetRecord::LastIndexProg};
+  constexpr int firstLastIndex = 5;
+  if (i >= firstLastIndex && i < firstLastIndex + 3) {
+    r.*lastIndexes[i - firstLastIndex] = LastIndexUnknown;
+  }
+}
+
 // Fields 0 to last from head, the others from tail.
 SetRecord MergeSetFields(const SetRecord &head, const SetRecord &tail, int last) {
   const auto from = [&](int i) -> const SetRecord & { return i <= last ? head : tail; };
@@ -137,18 +149,25 @@ void ControlDataGet(Program &p, int removable) {
       SetLive(p, record);
       throw;
     }
+    // Each field stands on its own: one that cannot be read keeps its default, and the fields
+    // after it are read.
     for (int i = 0; i < fields.read; ++i) {
-      SetField(record, i, fields);
+      if (fields.unreadable.contains(i)) {
+        SetUnreadableField(record, i);
+      } else {
+        SetField(record, i, fields);
+      }
     }
     s.SetSaved = record;
     s.SetSavedFields = fields.read;
+    s.SetFileDamaged = fields.damaged ? -1 : 0;
     // A last index below -1 is taken as missing; the saved copy keeps it, so the file is written
     // again with the count.
     const bool counted =
         TakeLastIndexesFromLists(p, record, fields.damaged ? fields.read : SetFieldCount);
     SetLive(p, record);
     if (fields.damaged) {
-      throw RecordError("Set.Tolvane ends before its last field");
+      throw RecordError("Set.Tolvane holds a field that cannot be read, or ends before its last");
     }
     if (!counted) {
       ListFileUncounted();
@@ -202,7 +221,9 @@ void ControlDataSave(Program &p) {
       s.BrowseLastFolder.clear();
     }
     const SetRecord now = LiveSetRecord(p);
-    if (s.SetSavedFields == SetFieldCount && s.SetSaved == now) {
+    // A damaged file is written whole at the next save, kept as a damaged copy first: left as it
+    // is, it would be reported at every start.
+    if (!s.SetFileDamaged && s.SetSavedFields == SetFieldCount && s.SetSaved == now) {
       return;
     }
     RecordWriter w;
@@ -217,6 +238,7 @@ void ControlDataSave(Program &p) {
     w.Number(now.OptionMainFontSize).EndRecord();
     w.Number(now.OptionQuickDefaultItem).EndRecord();
     w.Number(now.ThemeIndex).EndRecord();
+    KeepDamagedCopyOnce(p.platform.fs, s.SetFilePath, s.SetFileDamaged);
     w.Save(p.platform.fs, s.SetFilePath);
     // Only a file that was written counts as saved, so a failed write is tried again at exit.
     s.SetSaved = now;

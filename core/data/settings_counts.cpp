@@ -85,8 +85,11 @@ void CountsGet(Program &p, const CountsFile &f, void (*addNew)(Program &, int)) 
   } catch (const platform::Failure &) {
     fields.damaged = true;
   }
+  // A count that cannot be read is counted in its list file; the others stand.
   for (int i = 0; i < fields.read; ++i) {
-    const int value = fields.numbers[static_cast<std::size_t>(i)];
+    const int value = fields.unreadable.contains(i) && i > 0
+                          ? LastIndexUnknown
+                          : fields.numbers[static_cast<std::size_t>(i)];
     f.saved[static_cast<std::size_t>(i)] = value;
     if (i > 0) {
       *f.live[static_cast<std::size_t>(i - 1)] = value;

@@ -4,8 +4,9 @@
 // on the program's drive). Each is written at exit when a count differs from its saved copy.
 //
 // A last index the file does not hold (no file, an older layout, a file cut off) is taken from
-// its list file: its number of records less one, -1 without a list file. A guess of 0 would load
-// one item and rewrite the list with that item alone.
+// its list file: its number of records less one, -1 without a list file. The lists themselves are
+// read whole whatever their counts say; a count is kept in step with its list for the Windows
+// program, which reads a list by its count.
 
 struct Program;
 

@@ -4,6 +4,8 @@
 #include "core/messages/message_trap.h"
 #include "core/program.h"
 
+#include <optional>
+
 bool FamilyStart(Program &p) {
   bool registeredNow = false;
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamilyStart"), [&] {
@@ -16,30 +18,31 @@ bool FamilyStart(Program &p) {
 
     const bool familyFile = p.platform.fs.FileExists(p.settings.FamilyFilePath);
     const bool listFile = p.platform.fs.FileExists(p.settings.GuruFilePath);
-    bool familyBroken = false;
-    bool listShortOfCount = false;
-    bool countUnread = false;
+    FamilyFileFound found = FamilyFileFound::Sound;
+    // The family file's count of the list's lines, when it gives one.
+    std::optional<int> count;
     if (familyFile) {
-      f.FamilyRecordRead = FamAAGetFamilyInfo(p, f.FamilyRecordRead, familyBroken);
+      f.FamilyRecordRead = FamAAGetFamilyInfo(p, f.FamilyRecordRead, found);
       if (f.FamilyRecordRead.Version < FamilyLastFieldIndex) {
         f.FamilyRecordRead = FamilyDataAddNew(p, f.FamilyRecordRead);
       }
-      // The table is empty until the list is read, whatever the family file counts. A count
-      // that cannot be read is no count: the list is read to its end and counted anew.
-      f.FamilyLast = -1;
-      countUnread = f.FamilyLinesUnread.contains(1);
-      if (listFile && countUnread) {
-        f.FamilyLast = FamABGetGuruInfo(p, std::nullopt, listShortOfCount);
-      } else if (listFile && f.FamilyRecordRead.MemberLast >= 0) {
-        f.FamilyLast = FamABGetGuruInfo(p, f.FamilyRecordRead.MemberLast, listShortOfCount);
+      if (found != FamilyFileFound::Unread && !f.FamilyLinesUnread.contains(1)) {
+        count = f.FamilyRecordRead.MemberLast;
       }
-      if (f.InFamily && !familyBroken) {
-        f.FamilyRecordSaved = f.FamilyRecordRead;
-      }
-    } else if (listFile) {
-      // The list's count lives in the missing family file: read the list to its end, so that
-      // writing it keeps the other programs' lines.
-      f.FamilyLast = FamABGetGuruInfo(p, std::nullopt, listShortOfCount);
+    }
+    // The table is empty until the list is read, and the list is read by its lines, whatever the
+    // family file counts: a count that is missing, damaged or left behind by another program
+    // never costs a line, nor this copy its registration.
+    f.FamilyLast = -1;
+    bool listShortOfCount = false;
+    if (listFile) {
+      f.FamilyLast = FamABGetGuruInfo(p, count, listShortOfCount);
+    }
+    // A family file cut off, or whose version could not be read, is written whole at once: the
+    // maker's other programs would read it no better.
+    if (familyFile && f.InFamily && found != FamilyFileFound::CutOff &&
+        !f.FamilyLinesUnread.contains(0)) {
+      f.FamilyRecordSaved = f.FamilyRecordRead;
     }
 
     const bool registered = f.InFamily != 0;
@@ -54,12 +57,13 @@ bool FamilyStart(Program &p) {
       MessageProcess(p);
       p.message.MessageNoMainWindow = 0;
     }
-    // A registered copy whose family file is gone or cut off writes it anew; one whose list ends
-    // before its count counts the lines it holds. Otherwise every later start would report the
-    // same failure, and the maker's other programs would not find the list.
-    if (!registered || !familyFile || familyBroken) {
+    // A registered copy whose family file is gone or cut off writes it anew; one whose family
+    // file counts other than the lines the list holds counts them. Otherwise every later start
+    // would report the same failure, and the maker's other programs would not find the list. A
+    // family file that could not be read is not written over: the names in it would be lost.
+    if (!registered || !familyFile || found == FamilyFileFound::CutOff) {
       f.FamilyRecordRead = FamilyMirrorRecord(p, GuruLastLine(p));
-    } else if (listShortOfCount || countUnread) {
+    } else if (found != FamilyFileFound::Unread) {
       f.FamilyRecordRead.MemberLast = GuruLastLine(p);
     }
 

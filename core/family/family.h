@@ -29,22 +29,31 @@ bool FamilyStart(Program &p);
 // year's second and third digits. 5 April 2019 gives 229050401.
 int FamilyDateToLong(const QDate &date);
 
+// What the reading of Brenmoor.Tolvane found.
+enum class FamilyFileFound {
+  Sound,
+  Damaged, // a line could not be read
+  CutOff,  // the file ends before its version's last field
+  Unread,  // the file could not be read at all
+};
+
 // Brenmoor.Tolvane. The reader fills record and the user-name globals field by field and returns
-// the record, or an empty record after a failure. A negative version holds its first field only.
-// A line that cannot be read leaves its field as it was and is kept (FamilyLinesUnread) to be
-// written back as it stands; the lines after it are read. broken tells whether the file ended
-// before its version's last field (not whether it could be opened).
-FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, bool &broken);
+// the record, or an empty record after a failure. A line that cannot be read (a value outside its
+// range among them) leaves its field as it was and is kept (FamilyLinesUnread) to be written back
+// as it stands; the lines after it are read. A file found damaged, cut off or unread is kept as a
+// damaged copy before it is first written over.
+FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, FamilyFileFound &found);
 // Completes an older record to version 7: the fields it lacks come from the globals.
 FamilyRecord FamilyDataAddNew(Program &p, const FamilyRecord &record);
 // Writes the family file when FamilyRecordSaved and FamilyRecordRead differ: during start-up the
 // record read or built then, later the one the name change stored in FamilyRecordSaved.
 void FamAASaveFamilyInfo(Program &p);
 
-// Guru.Tolvane. Reads lastIndex + 1 lines into FamilyTable, or every line to the end when there is
-// no count (the family file is missing), keeping the programs whose executable exists, and returns
-// the last index kept (also after a failure). Lines of missing programs are kept aside and written
-// back in place by FamABSaveGuruInfo. shortOfCount tells whether the file ended before its count.
+// Guru.Tolvane. Reads every line of the list into FamilyTable, whatever the family file counts,
+// keeping the programs whose executable exists, and returns the last index kept (also after a
+// failure). Lines of missing programs are kept aside and written back in place by
+// FamABSaveGuruInfo. lastIndex is the family file's count, when it gives one: a list that holds
+// fewer lines (shortOfCount) may have lost some, which is reported.
 int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCount);
 // Rewrites the list from FamilyTable and the lines kept aside, then brings the family file's
 // count of lines in step and writes the family file when that changed it.

@@ -1,5 +1,6 @@
 #include "core/family/family.h"
 
+#include "core/data/damaged_copy.h"
 #include "core/data/records.h"
 #include "core/family/family_internal.h"
 #include "core/family/family_records.h"
@@ -16,11 +17,13 @@ FamilyRecord &FamilyRecordToWrite(Program &p) {
   return p.start.StartingUp ? p.family.FamilyRecordRead : p.family.FamilyRecordSaved;
 }
 
-FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, bool &broken) {
-  broken = false;
+FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, FamilyFileFound &found) {
+  FamilyState &f = p.family;
+  // Until it is read, the file counts as unread: it is not written over unless it can be kept.
+  found = FamilyFileFound::Unread;
+  f.FamilyFileDamaged = -1;
   bool complete = false;
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamAAGetFamilyInfo"), [&] {
-    FamilyState &f = p.family;
     f.FamilyLinesUnread.clear();
     // The fields the file does not hold, and a field that cannot be read, keep the mirrors'
     // values; the line of an unreadable one is written back as it stands.
@@ -38,9 +41,11 @@ FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, bool &broken) 
     f.FamilyText6 = record.Text6;
     f.FamilyText7 = record.Text7;
     if (read.cutOff) {
-      broken = true;
+      found = FamilyFileFound::CutOff;
       throw RecordError("the family file ends before its last field");
     }
+    found = read.unreadable.empty() ? FamilyFileFound::Sound : FamilyFileFound::Damaged;
+    f.FamilyFileDamaged = read.unreadable.empty() ? 0 : -1;
     complete = true;
   });
   return complete ? record : FamilyRecord{};
@@ -66,14 +71,14 @@ void FamAASaveFamilyInfo(Program &p) {
     }
     const FamilyRecord r = FamilyRecordToWrite(p);
     // A line that could not be read goes back as it stood, unless its field was given a value.
-    const auto unread = [&](int field, bool untouched) -> const QString * {
+    const auto unread = [&](int field, bool untouched) -> const QByteArray * {
       const auto line = f.FamilyLinesUnread.find(field);
       return untouched && line != f.FamilyLinesUnread.end() ? &line->second : nullptr;
     };
     RecordWriter w;
     w.Number(FamilyLastFieldIndex).EndRecord();
     w.Number(r.MemberLast).EndRecord();
-    if (const QString *line = unread(2, r.Reserved2 == -1)) {
+    if (const QByteArray *line = unread(2, r.Reserved2 == -1)) {
       w.RawRecord(*line);
     } else {
       w.Number(r.Reserved2).EndRecord();
@@ -83,12 +88,13 @@ void FamAASaveFamilyInfo(Program &p) {
                                             &FamilyRecord::Text7};
     for (int field = 3; field <= FamilyLastFieldIndex; ++field) {
       const QString &text = r.*texts[field - 3];
-      if (const QString *line = unread(field, text.isEmpty())) {
+      if (const QByteArray *line = unread(field, text.isEmpty())) {
         w.RawRecord(*line);
       } else {
         w.Text(text).EndRecord();
       }
     }
+    KeepDamagedCopyOnce(p.platform.fs, p.settings.FamilyFilePath, f.FamilyFileDamaged);
     w.Save(p.platform.fs, p.settings.FamilyFilePath);
     // Only a record that was written counts as saved, so a failed write is tried again later.
     f.FamilyRecordSaved = r;

@@ -10,9 +10,10 @@
 #include <optional>
 #include <stdexcept>
 
-// A count that the file falls short of is a failure; without a count, the list simply ends. A line
-// that cannot be read, or whose program is missing, is kept aside; an empty line, or one with no
-// name or folder, ends the table, and it and the lines after it are kept aside too.
+// Every line is read, whatever the count; a count the file falls short of is a failure, since lines
+// may be lost. A line that cannot be read, or whose program is missing, is kept aside; an empty
+// line, or one with no name or folder, ends the table, and it and the lines after it are kept
+// aside too.
 int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCount) {
   shortOfCount = false;
   FamilyState &f = p.family;
@@ -58,12 +59,12 @@ int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCoun
       const GuruLineRead &line = read.lines[i];
       const int position = static_cast<int>(i);
       if (i >= tableLines || !line.fields) {
-        f.GuruLinesKept.push_back({position, line.line.toString()});
+        f.GuruLinesKept.push_back({position, line.bytes.toByteArray()});
         continue;
       }
       const std::size_t k = member++;
       if (!present.at(k)) {
-        f.GuruLinesKept.push_back({position, line.line.toString()});
+        f.GuruLinesKept.push_back({position, line.bytes.toByteArray()});
         continue;
       }
       const GuruLineFields &fields = *line.fields;
@@ -88,6 +89,7 @@ int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCoun
       }
       f.FamilyTable.push_back(std::move(m));
     }
+    // A list whose table ends at its end marker holds what the count asks for.
     const bool ended = tableLines < read.lines.size();
     if (read.shortOfCount && !ended) {
       shortOfCount = true;

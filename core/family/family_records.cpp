@@ -3,8 +3,6 @@
 #include "core/data/data_text.h"
 #include "core/data/records.h"
 
-#include <algorithm>
-
 namespace {
 
 // Reads field i of a family record from its own line.
@@ -12,9 +10,15 @@ void ReadFamilyField(RecordReader &line, FamilyRecord &r, int i) {
   switch (i) {
   case 0:
     r.Version = line.Number();
+    if (r.Version < 0) {
+      throw RecordError("a version below 0");
+    }
     break;
   case 1:
     r.MemberLast = line.Number();
+    if (r.MemberLast < -1) {
+      throw RecordError("a count of lines below -1");
+    }
     break;
   case 2:
     r.Reserved2 = line.Number();
@@ -46,8 +50,8 @@ FamilyFileRead ReadFamilyFile(const QByteArray &bytes, const FamilyRecord &befor
   FamilyFileRead read{before, 0, {}, false};
   RecordReader file(bytes);
   // A file of version v holds fields 0 to v; one of a newer version is read for the fields known
-  // here, and a negative version holds no field after it.
-  for (int i = 0; i <= FamilyLastFieldIndex && i <= std::max(read.record.Version, 0); ++i) {
+  // here.
+  for (int i = 0; i <= FamilyLastFieldIndex && i <= read.record.Version; ++i) {
     std::optional<RecordReader> line = file.NextLine();
     if (!line) {
       read.cutOff = true;
@@ -59,13 +63,10 @@ FamilyFileRead ReadFamilyFile(const QByteArray &bytes, const FamilyRecord &befor
       ReadFamilyField(*line, parsed, i);
       read.record = parsed;
     } catch (const RecordError &) {
-      read.unreadable[i] = line->Whole();
+      read.unreadable[i] = file.LineBytes().toByteArray();
       if (i == 0) {
         read.record.Version = FamilyLastFieldIndex;
       }
-    }
-    if (i == 0 && read.record.Version < 0) {
-      break;
     }
   }
   return read;
@@ -73,20 +74,15 @@ FamilyFileRead ReadFamilyFile(const QByteArray &bytes, const FamilyRecord &befor
 
 GuruLinesRead ReadGuruLines(const QByteArray &bytes, std::optional<int> lastIndex) {
   GuruLinesRead read;
+  read.bytes = bytes;
   read.text = DecodeDataText(bytes);
-  RecordReader file = RecordReader::OfText(read.text);
-  // A line takes some twenty bytes at the least; the count may be anything a file says.
-  const qsizetype likely = bytes.size() / 20 + 1;
-  const qsizetype counted = lastIndex ? std::max(*lastIndex + 1, 0) : likely;
-  read.lines.reserve(static_cast<std::size_t>(std::min(counted, likely)));
-  for (int i = 0; !lastIndex || i <= *lastIndex; ++i) {
-    std::optional<RecordReader> line = file.NextLine();
-    if (!line) {
-      read.shortOfCount = lastIndex.has_value();
-      break;
-    }
+  RecordReader file = RecordReader::OfText(read.text, read.bytes);
+  // A line takes some twenty bytes at the least.
+  read.lines.reserve(static_cast<std::size_t>(bytes.size() / 20 + 1));
+  while (std::optional<RecordReader> line = file.NextLine()) {
     GuruLineRead &entry = read.lines.emplace_back();
     entry.line = line->WholeView();
+    entry.bytes = file.LineBytes();
     try {
       GuruLineFields f;
       f.Name = line->TextView();
@@ -101,5 +97,6 @@ GuruLinesRead ReadGuruLines(const QByteArray &bytes, std::optional<int> lastInde
       entry.fields.reset();
     }
   }
+  read.shortOfCount = lastIndex && static_cast<qint64>(read.lines.size()) <= *lastIndex;
   return read;
 }

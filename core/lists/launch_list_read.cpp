@@ -53,7 +53,7 @@ void TakeRecords(Program &p, int g, const QString &file, Records::const_iterator
     if (there[static_cast<std::size_t>(i)])
       found.push_back({record.name, paths[i]});
     else
-      aside.push_back({record.name, record.line.toString()});
+      aside.push_back({record.name, record.line.toByteArray()});
   }
   for (ListPair *pair : pairs)
     pair->InsertAll(found);

@@ -1,5 +1,6 @@
 #include "core/lists/list_damage.h"
 
+#include "core/data/damaged_copy.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
 
@@ -45,10 +46,7 @@ bool ReleaseDamagedListFile(Program &p, const QString &file, const ListPair &pai
     return false;
   }
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListSave"), [&] {
-    platform::FileSystem &fs = p.platform.fs;
-    if (fs.FileExists(file)) {
-      fs.WriteFile(file + QStringLiteral(".damaged"), fs.ReadFile(file));
-    }
+    KeepDamagedCopy(p.platform.fs, file);
     p.lists.DamagedFiles.erase(damaged);
   });
   return ListFileIntact(p, file);

@@ -1,7 +1,7 @@
 #pragma once
 // A list file whose read found damage is never written back over with what could be read of it,
-// unless the user changed that list in this run: then the damaged file is first kept beside it as
-// "<file name>.damaged", so the records that could not be read are never lost.
+// unless the user changed that list in this run: then the damaged file is first kept beside it
+// under a name of its own (damaged_copy.h), so the records that could not be read are never lost.
 
 #include <QString>
 
@@ -14,7 +14,7 @@ void MarkListFileDamaged(Program &p, const QString &file, const ListPair &pair);
 void MarkListFileDamaged(Program &p, const QString &file);
 // True when the file was read whole and undamaged, or its damage is dealt with.
 bool ListFileIntact(const Program &p, const QString &file);
-// At exit, before the file's list is written: a damaged file whose list changed is kept as
-// "<file name>.damaged" and may then be replaced. True when the file may be written over; false
+// At exit, before the file's list is written: a damaged file whose list changed is kept as a
+// damaged copy and may then be replaced. True when the file may be written over; false
 // leaves the file, and its stored last index, as they were. A failed copy is reported.
 bool ReleaseDamagedListFile(Program &p, const QString &file, const ListPair &pair);

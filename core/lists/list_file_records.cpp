@@ -1,6 +1,5 @@
 #include "core/lists/list_file_records.h"
 
-#include "core/data/data_text.h"
 #include "core/data/records.h"
 
 #include <optional>
@@ -15,9 +14,9 @@ std::optional<RecordReader> NextRecord(RecordReader &file) {
   return line;
 }
 
-std::optional<ListFileRecord> ParseRecord(RecordReader &line) {
+std::optional<ListFileRecord> ParseRecord(RecordReader &line, QByteArrayView bytes) {
   try {
-    ListFileRecord record{line.Text(), line.Text(), line.WholeView()};
+    ListFileRecord record{line.Text(), line.Text(), bytes};
     const QLatin1Char quote('"');
     if (!line.AtEnd() || record.name.contains(quote) || record.path.contains(quote)) {
       return std::nullopt;
@@ -32,10 +31,11 @@ std::optional<ListFileRecord> ParseRecord(RecordReader &line) {
 
 ListFileRecords ReadListRecords(const QByteArray &bytes) {
   ListFileRecords result;
-  result.text = DecodeDataText(bytes);
-  RecordReader file = RecordReader::OfText(result.text);
+  // The reader shares the bytes, so the lines' views stay valid while the result holds them.
+  result.bytes = bytes;
+  RecordReader file(result.bytes);
   while (std::optional<RecordReader> line = NextRecord(file)) {
-    if (std::optional<ListFileRecord> record = ParseRecord(*line)) {
+    if (std::optional<ListFileRecord> record = ParseRecord(*line, file.LineBytes())) {
       result.readable.push_back(std::move(*record));
     } else {
       result.broken = true;

@@ -9,19 +9,20 @@
 // file's own records are the truth.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <QStringView>
 
 #include <vector>
 
 struct ListFileRecord {
   QString name;
-  QString path;     // as the file holds it
-  QStringView line; // the record as the file holds it, without its end: a view into the text
+  QString path;        // as the file holds it
+  QByteArrayView line; // the record's bytes as the file holds them, without their end: a view
+                       // into the file's bytes
 };
 
 struct ListFileRecords {
-  QString text;                         // the file's text, which the records' lines point into
+  QByteArray bytes;                     // the file, which the records' lines point into
   std::vector<ListFileRecord> readable; // in file order
   bool broken = false;                  // a record could not be read
 };

@@ -173,7 +173,7 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
   return std::nullopt;
 }
 
-std::optional<QString> FatalMessageText(const QString &key) {
+std::optional<QString> FatalMessageText(const QString &key, const QString &driveTableFile) {
   if (key == "MessageSmallScreen") {
     return QStringLiteral("Screen resolution must be at least %1x%2 for Pexolar to run "
                           "correctly. Since your screen resolution doesn't meet the requirement, "
@@ -206,6 +206,18 @@ std::optional<QString> FatalMessageText(const QString &key) {
                   "", "Pexolar.exe", "",
                   "If you changed the name of the file then please change it back to it's "
                   "original name."});
+  }
+  // The folder the program runs from lies on no drive the drive table lists (its file was edited
+  // or damaged): that file is named, since nothing on screen points to it.
+  if (key == "MessageNoDriveHoldsTheProgram") {
+    return Lines({"Pexolar can't find the drive it runs from: none of the drives listed in the "
+                  "file",
+                  "", driveTableFile, "",
+                  "holds the folder Pexolar runs from, or that folder's name holds a character "
+                  "no drive path can hold (\\ or \").",
+                  "",
+                  "That file lists one drive a line, such as \"z: fixed /\". Please correct it, "
+                  "or delete it to have it made anew."});
   }
   return std::nullopt;
 }

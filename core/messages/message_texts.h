@@ -19,8 +19,9 @@ struct MessageTextEntry {
 std::optional<MessageTextEntry>
 NonFatalMessageText(const QString &key, const QString &existingItemName, const QString &subject);
 // A message after whose reply the program ends, without the closing sentence every fatal message
-// gets; nullopt for a key without a text.
-std::optional<QString> FatalMessageText(const QString &key);
+// gets; nullopt for a key without a text. The text of "MessageNoDriveHoldsTheProgram" names the
+// file of the drive table, passed in.
+std::optional<QString> FatalMessageText(const QString &key, const QString &driveTableFile);
 
 // Appended to every fatal text after an empty line.
 QString FatalMessageClosing();

@@ -133,7 +133,7 @@ void MessageEnd(Program &p) {
     MessageState &m = p.message;
     m.MessageTitle = UserCalledName(p);
     m.MessageButtons = QStringLiteral("OK");
-    const auto text = FatalMessageText(m.MessageKey);
+    const auto text = FatalMessageText(m.MessageKey, p.platform.drives.TableFile());
     if (!text) {
       return;
     }

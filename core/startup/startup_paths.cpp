@@ -13,6 +13,12 @@ constexpr int WindowsFolderBufferSize = 255;
 
 QString AtStartMyPath(Program &p) {
   QString folder = p.platform.system.AppFolder();
+  // A folder that lies on no drive of the drive table has no path at all: the drive table's file
+  // is what to mend, not the program file's name.
+  if (folder.isEmpty()) {
+    p.message.MessageKey = QStringLiteral("MessageNoDriveHoldsTheProgram");
+    MessageEnd(p);
+  }
   if (!folder.endsWith(Backslash)) {
     folder += Backslash;
   }

@@ -2,6 +2,7 @@
 // The program family: the user's names kept in the family file Brenmoor.Tolvane, and the table of
 // the maker's programs built from the installed-programs list Guru.Tolvane. Flags hold -1 or 0.
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -36,7 +37,7 @@ struct FamilyMember {
 // its place, whenever the list is.
 struct GuruLineKept {
   int Position = 0; // index among the lines of the list as read
-  QString Line;     // the record as read, without its line end
+  QByteArray Line;  // the record as the file held it, byte for byte, without its line end
 };
 
 struct FamilyState {
@@ -51,7 +52,11 @@ struct FamilyState {
   QString FamilyText7;
   // Lines of the family file that could not be read, by field: written back as they stand while
   // the field keeps the value the reader left in it.
-  std::map<int, QString> FamilyLinesUnread;
+  std::map<int, QByteArray> FamilyLinesUnread;
+  // The family file as read was damaged (a line that could not be read, cut off) or could not be
+  // read at all: it is kept as a damaged copy before it is first written over (-1); or it is
+  // sound (0).
+  int FamilyFileDamaged = 0;
 
   // The programs of the list whose executable exists, in list order, entries 0 to FamilyLast.
   std::vector<FamilyMember> FamilyTable;

@@ -6,6 +6,7 @@
 
 #include "core/lists/list_pair.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <array>
@@ -44,8 +45,8 @@ struct DamagedListFile {
 // folder moved away): it is not offered, but written back into its file, so that the item comes
 // back when its target does.
 struct ListRecordAside {
-  QString name; // where it stands among the file's records, which are sorted by name
-  QString line; // the record as the file holds it
+  QString name;    // where it stands among the file's records, which are sorted by name
+  QByteArray line; // the record's bytes as the file holds them
 };
 
 struct ListsState {

@@ -88,6 +88,9 @@ struct SettingsState {
   // written at the next save.
   SetRecord SetSaved;
   int SetSavedFields = 0;
+  // Set.Tolvane as read was damaged (a field that could not be read, a layout below 0, cut off):
+  // it is written at the next save, kept as a damaged copy first (-1); or it is sound (0).
+  int SetFileDamaged = 0;
   std::array<int, COMDataLastFieldIndex + 1> ComDataSaved{};
   std::array<int, USBDataLastFieldIndex + 1> USBDataSaved{};
 

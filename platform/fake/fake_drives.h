@@ -19,6 +19,9 @@ public:
   std::optional<QString> ToHost(const QString &windowsPath) const override;
   std::optional<QString> ToWindows(const QString &hostPath) const override;
   std::vector<Drive> List() const override;
+  QString TableFile() const override { return tableFile; }
+
+  QString tableFile = QStringLiteral("/home/tester/.local/share/pexolar/drives");
 
 private:
   std::map<QChar, Drive> drives_;

@@ -26,8 +26,10 @@ DriveSources DriveSources::FromEnvironment() {
 HostDrives::HostDrives(DriveSources sources)
     : sources_(std::move(sources)), mounts_(sources_.mountInfo) {}
 
+QString HostDrives::TableFile() const { return sources_.prefix + QStringLiteral("/drives"); }
+
 void HostDrives::CreatePrefix() const {
-  const QString drivesFile = sources_.prefix + QStringLiteral("/drives");
+  const QString drivesFile = TableFile();
   QDir().mkpath(sources_.prefix + QStringLiteral("/drive_c/Windows"));
   QSaveFile file(drivesFile);
   if (file.open(QIODevice::WriteOnly)) {
@@ -62,7 +64,7 @@ bool HasFolder(const std::vector<DriveFolder> &drives, const QString &folder) {
 } // namespace
 
 bool HostDrives::RefreshFileDrives() const {
-  const QString path = sources_.prefix + QStringLiteral("/drives");
+  const QString path = TableFile();
   FileStamp stamp = StampOf(path);
   if (!stamp.exists) {
     CreatePrefix();

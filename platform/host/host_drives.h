@@ -33,6 +33,8 @@ public:
   std::optional<QString> ToHost(const QString &windowsPath) const override;
   std::optional<QString> ToWindows(const QString &hostPath) const override;
   std::vector<Drive> List() const override;
+  // The prefix's "drives" file.
+  QString TableFile() const override;
 
   // ToHost, with the stamp of the host path: the file system asks whether a path is there on
   // every launch-list item at start-up, and one look at the disk is then enough.

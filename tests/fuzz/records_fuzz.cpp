@@ -1,6 +1,6 @@
 // The record reader on any bytes: every field read is a value or a RecordError, lines never hold
-// a line end, and a text read from a line is written and read back unchanged when it can be
-// written at all.
+// a line end, each line is the file's own bytes and reads as it would alone, and a text read from
+// a line is written and read back unchanged when it can be written at all.
 
 #include "core/data/data_text.h"
 #include "core/data/records.h"
@@ -13,12 +13,23 @@ bool Writable(const QString &text) {
          !text.contains(QLatin1Char('\n'));
 }
 
+// Each line read in its own encoding, as it would read alone, and its bytes those of the file, in
+// order, between the line ends.
 void ReadFieldsOfLines(const QByteArray &bytes) {
   RecordReader file(bytes);
+  qsizetype at = 0;
   while (std::optional<RecordReader> line = file.NextLine()) {
     const QString whole = line->Whole();
     FuzzCheck(!whole.contains(QLatin1Char('\r')) && !whole.contains(QLatin1Char('\n')),
               "a line holds a line end");
+    const QByteArrayView raw = file.LineBytes();
+    FuzzCheck(QByteArrayView(bytes).sliced(at).startsWith(raw),
+              "a line's bytes are not the file's");
+    at += raw.size();
+    at += bytes.mid(at, 2) == "\r\n" ? 2 : (at < bytes.size() ? 1 : 0);
+    if (!raw.startsWith("\xef\xbb\xbf") || raw.data() == bytes.constData()) {
+      FuzzCheck(DecodeDataText(raw.toByteArray()) == whole, "a line reads other than alone");
+    }
     try {
       while (!line->AtEnd()) {
         const QString text = line->Text();

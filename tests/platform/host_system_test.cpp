@@ -65,6 +65,14 @@ TEST_F(HostSystemTest, FoldersAreWindowsPaths) {
             QStringLiteral("T:\\") + QFileInfo(QCoreApplication::applicationDirPath()).fileName());
 }
 
+// A drives file whose lines cannot be read names no drive: the program's folder then has no
+// Windows path, and the table tells which file to mend.
+TEST_F(HostSystemTest, AProgramFolderOnNoDriveHasNoPathAndTheTableNamesItsFile) {
+  temp.DrivesFile(QStringLiteral("c fixed %1/c\nt: fixd /\nz: fixed\n"));
+  EXPECT_EQ(system.AppFolder(), QString());
+  EXPECT_EQ(drives.TableFile(), temp.Host(QStringLiteral("prefix/drives")));
+}
+
 TEST_F(HostSystemTest, ScreenIsMeasuredAtTwelveTwipsPerPixel) {
   const QScreen *screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);

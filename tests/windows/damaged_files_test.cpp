@@ -116,13 +116,34 @@ TEST_P(DamagedFile, CostsNoRecordThatCouldBeRead) {
     EXPECT_EQ(fake.fs.Content(file), content);
   }
   // The files nobody changed stay as they were.
-  EXPECT_EQ(fake.fs.Content(Family + "Brenmoor.Tolvane"),
-            c.files.contains(Family + "Brenmoor.Tolvane") ? c.files.at(Family + "Brenmoor.Tolvane")
-                                                          : Registered);
-  EXPECT_EQ(fake.fs.Content(Data + "ListProg.Tolvane"), Programs);
+  for (const auto &[file, start] : {std::pair{Family + "Brenmoor.Tolvane", Registered},
+                                    std::pair{Data + "ListProg.Tolvane", Programs}}) {
+    if (!c.after.contains(file)) {
+      SCOPED_TRACE(file.toStdString());
+      EXPECT_EQ(fake.fs.Content(file), c.files.contains(file) ? c.files.at(file) : start);
+    }
+  }
 }
 
 const QString WebFile = Data + "ListWeb.Tolvane";
+const QString ProgFile = Data + "ListProg.Tolvane";
+const QString SetFile = Data + "Set.Tolvane";
+const QString FamilyFile = Family + "Brenmoor.Tolvane";
+const QString GuruFile = Family + "Guru.Tolvane";
+const QByteArray OtherLine = R"("Alpha","A1",211010111,"D:\Alpha\")";
+const QByteArray OldOwnLine = R"("Pexolar","Launcher",223100123,"C:\Old\")";
+// Lines of the Windows program, in Windows-1252, and of this program, in UTF-8.
+const QByteArray ZurichLatin1 = "\"Z\xfcrich\",\"Z\",7,\"D:\\Z\xfcrich\\\"";
+const QByteArray ZipLatin1 = "\"Zip \xe9t\xe9\",\"C:\\Tools\\zip.exe\"";
+const QByteArray ZipUtf8 = "\"Zip \xc3\xa9t\xc3\xa9\",\"C:\\Tools\\zip.exe\"";
+const QByteArray EditUtf8 = "\"Edit\",\"C:\\Tools\\\xc3\x9c"
+                            "ber.exe\"";
+
+// Set.Tolvane with the last folder and the option bits given, a theme and font size of their own
+// (those after a damaged field are what such damage used to reset).
+QByteArray SettingsWith(const QByteArray &lastFolder, const QByteArray &bits = "57") {
+  return Lines({"10", bits, "1200", "1200", lastFolder, "0", "-1", "2", "10", "2", "3"});
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedFile,
@@ -199,6 +220,105 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {},
             {{WebFile, Lines({"\"Caf\xc3\xa9\",\"https://caf\xc3\xa9.example/\xe2\x82\xac\""})}}},
+        // The family file: a count or version that tells nothing costs neither the
+        // registration, nor the names, nor the other programs' lines; the file is written whole
+        // once it is kept beside it.
+        DamageCase{
+            "FamilyFileWithANegativeVersion",
+            {{FamilyFile, Lines({"-1", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})}},
+            {},
+            {},
+            {},
+            {{FamilyFile, Registered},
+             {FamilyFile + ".damaged",
+              Lines({"-1", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {GuruFile, Lines({OwnLine})}}},
+        DamageCase{
+            "FamilyFileCountingBelowMinusOne",
+            {{FamilyFile, Lines({"7", "-4", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {GuruFile, Lines({OtherLine, OwnLine})}},
+            {},
+            {},
+            {},
+            {{FamilyFile, Lines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {FamilyFile + ".damaged",
+              Lines({"7", "-4", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {GuruFile, Lines({OtherLine, OwnLine})}}},
+        DamageCase{
+            "FamilyFileCountingPastEveryLine",
+            {{FamilyFile,
+              Lines({"7", "2147483647", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {GuruFile, Lines({OtherLine, OwnLine})}},
+            {},
+            {"Pexolar:Bug:FamABGetGuruInfo"},
+            {},
+            {{FamilyFile, Lines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {GuruFile, Lines({OtherLine, OwnLine})}}},
+        DamageCase{"EmptyFamilyFile",
+                   {{FamilyFile, ""}, {GuruFile, Lines({OtherLine, OwnLine})}},
+                   {},
+                   {"Pexolar:Bug:FamAAGetFamilyInfo"},
+                   {},
+                   {{FamilyFile, Lines({"7", "1", "-1", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""})},
+                    {FamilyFile + ".damaged", ""},
+                    {GuruFile, Lines({OtherLine, OwnLine})}}},
+        // Not even its names can be read: it is never written over, nor is the list.
+        DamageCase{"UnreadableFamilyFile",
+                   {{GuruFile, Lines({OtherLine, OwnLine})}},
+                   {FamilyFile},
+                   {"Pexolar:Bug:FamAAGetFamilyInfo"},
+                   {},
+                   {{FamilyFile, Registered},
+                    {FamilyFile + ".damaged", std::nullopt},
+                    {GuruFile, Lines({OtherLine, OwnLine})}}},
+        // The installed-programs list, rewritten for a copy that moved: the line of the Windows
+        // program it holds goes back byte for byte, in the encoding it was written in.
+        DamageCase{
+            "Windows1252LineOfAnotherProgram",
+            {{GuruFile, Lines({ZurichLatin1, OldOwnLine})},
+             {FamilyFile, Lines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {"C:\\Old\\Pexolar.exe", "program"}},
+            {},
+            {},
+            {},
+            {{GuruFile, Lines({ZurichLatin1, OwnLine})},
+             {FamilyFile, Lines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})}}},
+        // Set.Tolvane: a field that cannot be read takes its default, the fields after it stand,
+        // and the file is kept beside it before it is written whole.
+        DamageCase{
+            "SettingsWithAStrayQuote",
+            {{SetFile, SettingsWith("\"C:\\Docs")}},
+            {},
+            {"Pexolar:Bug:ControlDataGet"},
+            {},
+            {{SetFile, SettingsWith("\"\"")}, {SetFile + ".damaged", SettingsWith("\"C:\\Docs")}}},
+        DamageCase{"SettingsWithANumberTooLarge",
+                   {{SetFile, SettingsWith("\"\"", "99999999999")}},
+                   {},
+                   {"Pexolar:Bug:ControlDataGet"},
+                   {},
+                   {{SetFile, SettingsWith("\"\"")},
+                    {SetFile + ".damaged", SettingsWith("\"\"", "99999999999")}}},
+        // A second damage keeps the copy of the first one.
+        DamageCase{"SettingsDamagedAgain",
+                   {{SetFile, SettingsWith("\"C:\\Docs")}, {SetFile + ".damaged", "first damage"}},
+                   {},
+                   {"Pexolar:Bug:ControlDataGet"},
+                   {},
+                   {{SetFile, SettingsWith("\"\"")},
+                    {SetFile + ".damaged", "first damage"},
+                    {SetFile + ".damaged-2", SettingsWith("\"C:\\Docs")}}},
+        // A list file: each line in its own encoding. A UTF-8 line beside one of the Windows
+        // program keeps its characters, and the path of its item still names the program.
+        DamageCase{"Windows1252LineInAUtf8List",
+                   {{ProgFile, Lines({R"("Calc","C:\Tools\calc.exe")", EditUtf8, ZipLatin1})},
+                    {"C:\\Tools\\\xc3\x9c"
+                     "ber.exe",
+                     "x"}},
+                   {},
+                   {},
+                   {},
+                   {{ProgFile, Lines({R"("Calc","C:\Tools\calc.exe")", EditUtf8, ZipUtf8})}}},
         // Only the cut-off write's own leftover goes; the user's files beside the list stay.
         DamageCase{"LeftoverOfACutOffWrite",
                    {{Data + ".ListWeb.Tolvane.pexolar-write-ab12cd", "half a list"},

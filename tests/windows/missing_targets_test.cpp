@@ -23,6 +23,8 @@ QByteArray SetFile(int bits, int lastIndexFold) {
 }
 
 const QByteArray Folders = CrLfLines({R"("Docs","C:\Docs")", R"("Stick","F:\Photos")"});
+// A record the Windows program wrote, in its code page: "Müller","F:\Müller".
+const QByteArray MullerLatin1 = "\"M\xfcller\",\"F:\\M\xfcller\"";
 const QByteArray StickFolders = CrLfLines({R"("Photos","#:\Photos")", R"("Songs","#:\Songs")"});
 
 // One start of the program, every message answered No, and the entries it offers in a group.
@@ -134,6 +136,27 @@ INSTANTIATE_TEST_SUITE_P(
              {Fixed + "Set.Tolvane", SetFile(57, 2)}},
             PlugTheDrive,
             {"Docs=C:\\Docs", "Music=C:\\Music", "Stick=F:\\Photos"}},
+        // The line is written back as the file held it, in the Windows program's code page,
+        // although the list around it is written anew in UTF-8.
+        MissingCase{
+            "AFolderInTheWindowsProgramsEncodingBesideAFolderAdded",
+            false,
+            {{Fixed + "Set.Tolvane", SetFile(57, 1)},
+             {Fixed + "ListFold.Tolvane", CrLfLines({R"("Docs","C:\Docs")", MullerLatin1})}},
+            [](Program &p) {
+              p.lists.ListItem[GroupFolder].Insert("Music", "C:\\Music");
+              p.lists.HDDItem[GroupFolder].Insert("Music", "C:\\Music");
+            },
+            {"Docs=C:\\Docs"},
+            {{Fixed + "ListFold.Tolvane",
+              CrLfLines({R"("Docs","C:\Docs")", R"("Music","C:\Music")", MullerLatin1})},
+             {Fixed + "Set.Tolvane", SetFile(57, 2)}},
+            [](platform::fake::FakePlatform &fake) {
+              fake.drives.SetDrive('F', platform::Removable);
+              fake.fs.PutFolder(QString::fromUtf8("F:\\M\xc3\xbcller"));
+            },
+            {"Docs=C:\\Docs", "Music=C:\\Music",
+             QString::fromUtf8("M\xc3\xbcller=F:\\M\xc3\xbcller")}},
         // The list the user sees is emptied; the record whose target is missing stays.
         MissingCase{
             "EveryOtherFolderRemoved",

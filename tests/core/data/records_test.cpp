@@ -118,7 +118,7 @@ TEST(RecordLines, EachLineIsReadOnItsOwnWhateverItsLineEnd) {
   EXPECT_FALSE(file.NextLine());
 }
 
-// UTF-8 as written by this program; anything else as the Windows program wrote it.
+// UTF-8 as written by this program; anything else as the Windows program wrote it, line by line.
 TEST(DataText, IsUtf8WhenValidElseWindows1252WithEveryCharacterKept) {
   struct Case {
     QByteArray bytes;
@@ -138,11 +138,46 @@ TEST(DataText, IsUtf8WhenValidElseWindows1252WithEveryCharacterKept) {
       // Cut inside a UTF-8 sequence, or an overlong form: not UTF-8.
       {"ab\xc3", QString::fromUtf8("ab\xc3\x83")},
       {"\xc0\xaf", QString::fromUtf8("\xc3\x80\xc2\xaf")},
+      // A line of the Windows program changes nothing of how the UTF-8 lines around it read,
+      // whatever their line ends; a sequence cut by a line end is not UTF-8 on either side.
+      {"Caf\xc3\xa9\r\nM\xfcller\nZo\xc3\xab\rx\r\n",
+       QString::fromUtf8("Caf\xc3\xa9\r\nM\xc3\xbcller\nZo\xc3\xab\rx\r\n")},
+      {"\xe2\x82\r\n\xac", QString::fromUtf8("\xc3\xa2\xe2\x80\x9a\r\n\xc2\xac")},
+      // A byte order mark is skipped at the start of the file only.
+      {"\xef\xbb\xbf"
+       "a\r\n\xef\xbb\xbf"
+       "b\r\n\xff",
+       QString::fromUtf8("a\r\n\xef\xbb\xbf"
+                         "b\r\n\xc3\xbf")},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.bytes.toHex().toStdString());
     EXPECT_EQ(DecodeDataText(c.bytes), c.text);
   }
+}
+
+// A line as the file holds it, byte for byte, whatever its encoding and its line end: what a line
+// kept aside is written back as.
+TEST(RecordLines, EachLineKeepsItsBytes) {
+  const QByteArray bytes = "\xef\xbb\xbf\"Caf\xc3\xa9\"\r\n\"M\xfcller\",1\n\r\n\"\xe9\"\r\"last\"";
+  RecordReader file(bytes);
+  QList<QByteArray> lines;
+  QStringList texts;
+  while (std::optional<RecordReader> line = file.NextLine()) {
+    lines << file.LineBytes().toByteArray();
+    texts << line->Whole();
+  }
+  EXPECT_EQ(lines, (QList<QByteArray>{"\xef\xbb\xbf\"Caf\xc3\xa9\"", "\"M\xfcller\",1", "",
+                                      "\"\xe9\"", "\"last\""}));
+  EXPECT_EQ(texts, (QStringList{QString::fromUtf8("\"Caf\xc3\xa9\""),
+                                QString::fromUtf8("\"M\xc3\xbcller\",1"), "",
+                                QString::fromUtf8("\"\xc3\xa9\""), "\"last\""}));
+  RecordWriter w;
+  for (const QByteArray &line : lines) {
+    w.RawRecord(line);
+  }
+  EXPECT_EQ(w.Bytes(),
+            "\xef\xbb\xbf\"Caf\xc3\xa9\"\r\n\"M\xfcller\",1\r\n\r\n\"\xe9\"\r\n\"last\"\r\n");
 }
 
 // A file of the Windows program is written back as UTF-8, every character as it was.

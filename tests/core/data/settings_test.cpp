@@ -28,17 +28,24 @@ SetRecord Live(const Program &p) {
 
 SetRecord Defaults(int bits) { return {10, bits, 0, 0, "", -1, -1, -1, 8, 2, 0}; }
 
-// The contents written to Set.Tolvane since the last call; forgets them.
+// The contents written to Set.Tolvane since the last call; forgets them. A damaged file is kept
+// as its damaged copy before it is written over: that write is set apart.
 class SettingsFileTest : public DataFilesTest {
 protected:
   QList<QByteArray> TakeSetWrites() {
     QList<QByteArray> writes;
     for (const auto &[path, content] : TakeWrites()) {
+      if (path == DamagedCopy()) {
+        damagedCopies << content;
+        continue;
+      }
       EXPECT_EQ(path, p.settings.SetFilePath);
       writes << content;
     }
     return writes;
   }
+  QString DamagedCopy() const { return p.settings.SetFilePath + ".damaged"; }
+  QList<QByteArray> damagedCopies;
 };
 
 struct SetCase {
@@ -93,6 +100,9 @@ TEST_P(SetFileReading, ReadsCompletesAndWritesOnlyWhatChanged) {
   // A second save has nothing left to write.
   ControlDataSave(p);
   EXPECT_EQ(TakeSetWrites(), QList<QByteArray>{});
+  // The file its reader reported damaged was kept whole, once, before it was written over.
+  const bool damaged = c.bug && QByteArray(c.bug) == "Pexolar:Bug:ControlDataGet";
+  EXPECT_EQ(damagedCopies, damaged ? QList<QByteArray>{c.file} : QList<QByteArray>{});
 }
 
 const char *const Current =
@@ -151,6 +161,35 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr, "10\r\n56\r\n0\r\n0\r\n\"\"\r\n-1\r\n-1\r\n-1\r\n8\r\n2\r\n0\r\n"},
         SetCase{"UnreadableNumber", 0, "10\r\n4x1\r\n", Defaults(57), "Pexolar:Bug:ControlDataGet",
                 nullptr, FixedDefaultsFile},
+        // A field that cannot be read costs that field only: it takes its default, and the
+        // fields after it are read from their own lines.
+        SetCase{"StrayQuoteCostsItsFieldOnly",
+                0,
+                "10\r\n41\r\n300\r\n-120\r\n\"C:\\Docs\\\r\n3\r\n-1\r\n7\r\n12\r\n5\r\n4\r\n",
+                {10, 41, 300, -120, "", 3, -1, 7, 12, 5, 4},
+                "Pexolar:Bug:ControlDataGet",
+                nullptr,
+                "10\r\n41\r\n300\r\n-120\r\n\"\"\r\n3\r\n-1\r\n7\r\n12\r\n5\r\n4\r\n"},
+        SetCase{"NumberTooLargeCostsItsFieldOnly",
+                0,
+                "10\r\n41\r\n99999999999\r\n-120\r\n\"C:\\Docs\\\"\r\n3\r\n-1\r\n7\r\n12\r\n5\r\n"
+                "4\r\n",
+                {10, 41, 0, -120, "C:\\Docs\\", 3, -1, 7, 12, 5, 4},
+                "Pexolar:Bug:ControlDataGet",
+                nullptr,
+                "10\r\n41\r\n0\r\n-120\r\n\"C:\\Docs\\\"\r\n3\r\n-1\r\n7\r\n12\r\n5\r\n4\r\n"},
+        SetCase{"TwoFieldsOnOneLineCostThatLineOnly",
+                0,
+                "10\r\n41,300\r\n300\r\n-120\r\n\"C:\\Docs\\\"\r\n3\r\n-1\r\n7\r\n12\r\n5\r\n4\r\n",
+                {10, 57, 300, -120, "C:\\Docs\\", 3, -1, 7, 12, 5, 4},
+                "Pexolar:Bug:ControlDataGet",
+                nullptr,
+                "10\r\n57\r\n300\r\n-120\r\n\"C:\\Docs\\\"\r\n3\r\n-1\r\n7\r\n12\r\n5\r\n4\r\n"},
+        // A layout that cannot be read tells nothing: the fields are read as far as this
+        // program's own layout goes.
+        SetCase{"UnreadableLayout", 0,
+                "1O\r\n41\r\n300\r\n-120\r\n\"C:\\Docs\\\"\r\n3\r\n-1\r\n7\r\n12\r\n5\r\n4\r\n",
+                CurrentRecord, "Pexolar:Bug:ControlDataGet", nullptr, Current},
         // A negative layout holds nothing usable: the defaults, written at once.
         SetCase{"NegativeFirstLine", 0, "-1\r\n41\r\n300\r\n", Defaults(57), nullptr,
                 FixedDefaultsFile, nullptr},
@@ -208,6 +247,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "Pexolar:Bug:ControlDataGet",
                 nullptr,
                 "10\r\n41\r\n300\r\n-120\r\n\"\"\r\n0\r\n-1\r\n1\r\n8\r\n2\r\n0\r\n",
+                Lists},
+        // A last index that cannot be read is counted in its list file; the others stand.
+        SetCase{"UnreadableLastIndexWithListFiles",
+                0,
+                "10\r\n41\r\n300\r\n-120\r\n\"\"\r\n3x\r\n4\r\n0\r\n12\r\n5\r\n4\r\n",
+                {10, 41, 300, -120, "", 2, 4, 0, 12, 5, 4},
+                "Pexolar:Bug:ControlDataGet",
+                nullptr,
+                "10\r\n41\r\n300\r\n-120\r\n\"\"\r\n2\r\n4\r\n0\r\n12\r\n5\r\n4\r\n",
                 Lists},
         SetCase{"CurrentWithListFiles", 0, Current, CurrentRecord, nullptr, nullptr, nullptr,
                 Lists},

@@ -55,6 +55,8 @@ struct StartCase {
   QStringList table;                     // ExePath of every entry
   QStringList names;                     // first, last, nick
   int appMoved;
+  // The family file as it was, kept as its damaged copy before it was written over.
+  std::optional<QByteArray> keptAsDamaged = {};
 };
 
 void PrintTo(const StartCase &c, std::ostream *os) { *os << c.name; }
@@ -119,6 +121,9 @@ TEST_P(FamilyStarting, RegistersOnceAndWritesOnlyWhatChanged) {
   if (c.listAfter) {
     expectedWrites.append({ListFile(), *c.listAfter});
   }
+  if (c.keptAsDamaged) {
+    expectedWrites.append({FamilyFile() + ".damaged", *c.keptAsDamaged});
+  }
   if (c.familyAfter) {
     expectedWrites.append({FamilyFile(), *c.familyAfter});
   }
@@ -145,6 +150,9 @@ TEST_P(FamilyStarting, RegistersOnceAndWritesOnlyWhatChanged) {
 
 const QByteArray GammaRaw = " \"Gamma\", \"G\",5,\"D:\\Gamma\\\"  ";
 const QByteArray ZetaRaw = "\"Zeta\",\"Z\",7,\"C:\\Zeta\\\"";
+// A line of the Windows program, in Windows-1252, for a program on a drive not plugged in.
+const QByteArray ZurichLatin1 = "\"Z\xfcrich\",\"Z\",7,\"D:\\Z\xfcrich\\\"";
+const QByteArray OwnInCafe = Member("Pexolar", "Launcher", Earlier, "C:\\Caf\xc3\xa9\\");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FamilyStarting,
@@ -468,7 +476,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"C:\\Pexolar\\Pexolar.exe"},
                   {"", "", "Al"},
-                  0},
+                  0,
+                  Lines({"7", "0", "-1", "\"Al\""})},
         StartCase{"ListShorterThanItsCount",
                   0,
                   'E',
@@ -559,7 +568,143 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"C:\\Pexolar\\Pexolar.exe", "C:\\Alpha\\Alpha.exe"},
                   {"Ann", "", ""},
-                  0}),
+                  0,
+                  Lines({"7", "x1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+        // The family file's count never decides what of the list is read: one that cannot be
+        // used costs no line and no registration, and the lines the list holds are counted
+        // anew. A count below -1 is a line that cannot be read: the file is kept as it was.
+        StartCase{"CountBelowMinusOne",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Lines({"7", "-5", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""}),
+                  Lines({Alpha, OwnEarlier}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  Family(1, "Ann"),
+                  {},
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0,
+                  Lines({"7", "-5", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+        // A list far shorter than its count may have lost lines: reported, and counted anew.
+        StartCase{"CountAtTheIntegerLimit",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Family(2147483647, "Ann"),
+                  Lines({Alpha, OwnEarlier}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  0,
+                  Prompt::None,
+                  {"Pexolar:Bug:FamABGetGuruInfo"},
+                  false,
+                  false,
+                  Family(1, "Ann"),
+                  {},
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        // Another program added its line and left the count behind: the own line after it is
+        // still found.
+        StartCase{"CountShortOfTheList",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Family(0, "Ann"),
+                  Lines({Alpha, OwnEarlier}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  Family(1, "Ann"),
+                  {},
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        // A version below 0 tells nothing of the fields after it: they are read, the names
+        // kept, and the file is written whole at once, kept as it was beside it.
+        StartCase{"NegativeVersion",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  Lines({"-1", "1", "4", "\"Al\"", "\"Alan\"", "\"Smith\"", "\"t6\"", "\"t7\""}),
+                  Lines({Alpha, OwnEarlier}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  Lines({"7", "1", "4", "\"Al\"", "\"Alan\"", "\"Smith\"", "\"t6\"", "\"t7\""}),
+                  {},
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  {"Alan", "Smith", "Al"},
+                  0,
+                  Lines({"-1", "1", "4", "\"Al\"", "\"Alan\"", "\"Smith\"", "\"t6\"", "\"t7\""})},
+        // An empty family file is cut off before its first line: reported, and written anew
+        // from the list, which still registers this copy.
+        StartCase{"EmptyFamilyFile",
+                  0,
+                  'E',
+                  "Pexolar\\",
+                  QByteArray(),
+                  Lines({Alpha, OwnEarlier}),
+                  {"C:\\Alpha\\Alpha.exe"},
+                  0,
+                  Prompt::None,
+                  {"Pexolar:Bug:FamAAGetFamilyInfo"},
+                  false,
+                  false,
+                  Family(1, ""),
+                  {},
+                  {"C:\\Alpha\\Alpha.exe", "C:\\Pexolar\\Pexolar.exe"},
+                  {"", "", ""},
+                  0,
+                  QByteArray()},
+        // Each line is read in its own encoding: a line of the Windows program beside UTF-8
+        // ones changes nothing of how they read, so the own folder still names this copy.
+        StartCase{"Windows1252LineBesideAUtf8OwnLine",
+                  0,
+                  'E',
+                  "Caf\xc3\xa9\\",
+                  Family(1, "Ann"),
+                  Lines({OwnInCafe, ZurichLatin1}),
+                  {},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  {},
+                  {"C:\\Caf\xc3\xa9\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  0},
+        // A line kept aside goes back byte for byte, in the encoding it was written in.
+        StartCase{"Windows1252LineWrittenBackByteForByte",
+                  0,
+                  'E',
+                  "Moved\\",
+                  Family(1, "Ann"),
+                  Lines({ZurichLatin1, OwnEarlier}),
+                  {"C:\\Pexolar\\Pexolar.exe"},
+                  0,
+                  Prompt::None,
+                  {},
+                  false,
+                  false,
+                  {},
+                  Lines({ZurichLatin1, Member("Pexolar", "Launcher", Earlier, "C:\\Moved\\")}),
+                  {"C:\\Moved\\Pexolar.exe"},
+                  {"Ann", "", ""},
+                  -1}),
     [](const testing::TestParamInfo<StartCase> &param) { return param.param.name; });
 
 struct DateCase {
@@ -625,6 +770,32 @@ TEST_F(FamilySaving, AFieldThatCouldNotBeReadIsWrittenBackAsItStood) {
   EXPECT_EQ(fake.fs.Content(p.settings.FamilyFilePath),
             Lines({"7", "0", "1x", "\"Al\"", "\"Ann\"", "\"Lee\"", "\"t6", "\"\""}));
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// A family file that cannot be read is never written over, since it cannot be kept first: not at
+// start-up, where the list still registers this copy, nor for a name changed later.
+TEST_F(FamilySaving, AFamilyFileThatCannotBeReadIsNeverWrittenOver) {
+  Lay(0);
+  fake.fs.PutFile(p.settings.FamilyFilePath, Family(0, "Ann"));
+  fake.fs.PutFile(p.settings.GuruFilePath, Lines({Alpha, OwnEarlier}));
+  fake.fs.PutFile("C:\\Alpha\\Alpha.exe", "program");
+  fake.fs.FailOn("ReadFile", p.settings.FamilyFilePath);
+  p.start.StartingUp = -1;
+  messages.Answer(MessageReply::Cancel);
+  EXPECT_FALSE(FamilyStart(p));
+  EXPECT_FALSE(ui.calls.contains("ShowAgreement"));
+  EXPECT_EQ(p.family.FamilyMyIndex, 1);
+  p.start.StartingUp = 0;
+  EXPECT_TRUE(TakeWrites().isEmpty());
+
+  p.family.FamilyRecordSaved.FirstName = "Anna";
+  messages.Answer(MessageReply::Cancel);
+  FamAASaveFamilyInfo(p);
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:FamAAGetFamilyInfo");
+  EXPECT_EQ(messages.shown[1].key, "Pexolar:Bug:FamAASaveFamilyInfo");
+  EXPECT_TRUE(TakeWrites().isEmpty());
+  EXPECT_EQ(fake.fs.Content(p.settings.FamilyFilePath), Family(0, "Ann"));
 }
 
 TEST_F(FamilySaving, ANameThatWouldBreakTheFileIsNeverWritten) {

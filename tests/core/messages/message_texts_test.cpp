@@ -49,6 +49,15 @@ std::vector<KeyCase> AllKeys() {
               "If you changed the name of the file then please change it back to it's original "
               "name."}) +
            ExitLine},
+      {"MessageNoDriveHoldsTheProgram", true,
+       Lines({"Pexolar can't find the drive it runs from: none of the drives listed in the file",
+              "", "/home/tester/.local/share/pexolar/drives", "",
+              "holds the folder Pexolar runs from, or that folder's name holds a character no "
+              "drive path can hold (\\ or \").",
+              "",
+              "That file lists one drive a line, such as \"z: fixed /\". Please correct it, or "
+              "delete it to have it made anew."}) +
+           ExitLine},
       {"MessageSystemItemNotAllowed", false,
        Lines({"System Folder or any File/Folder in it can not be opened or added to Launch List.",
               "",

@@ -113,7 +113,7 @@ struct ProgramFileCase {
   QStringList files;   // the files there
   const char *folder;  // AtStartMyPath's result
   const char *exePath; // AppExePath
-  bool refused;        // "MessageProgFileNameChanged"
+  const char *refusal; // the fatal message, if any
 };
 
 void PrintTo(const ProgramFileCase &c, std::ostream *os) { *os << c.name; }
@@ -128,7 +128,7 @@ TEST_P(ProgramFileCheck, NeedsAFileNamedPexolarExeInTheProgramFolder) {
   for (const QString &file : c.files) {
     fake.fs.PutFile(file, "program");
   }
-  if (c.refused) {
+  if (c.refusal) {
     messages.Answer(MessageReply::OK);
   }
 
@@ -136,9 +136,9 @@ TEST_P(ProgramFileCheck, NeedsAFileNamedPexolarExeInTheProgramFolder) {
   const std::optional<int> ended = EndStatusOf([&] { folder = AtStartMyPath(p); });
 
   EXPECT_EQ(p.start.AppExePath, c.exePath);
-  if (c.refused) {
+  if (c.refusal) {
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(Keys(messages), QStringList{"MessageProgFileNameChanged"});
+    EXPECT_EQ(Keys(messages), QStringList{c.refusal});
   } else {
     EXPECT_EQ(ended, std::nullopt);
     EXPECT_EQ(folder, c.folder);
@@ -148,37 +148,48 @@ TEST_P(ProgramFileCheck, NeedsAFileNamedPexolarExeInTheProgramFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, ProgramFileCheck,
-    testing::Values(
-        ProgramFileCase{"Present",
-                        "C:\\Apps\\Pexolar",
-                        {"C:\\Apps\\Pexolar\\Pexolar.exe"},
-                        "C:\\Apps\\Pexolar\\",
-                        "C:\\Apps\\Pexolar\\Pexolar.exe",
-                        false},
-        ProgramFileCase{
-            "FolderEndsInBackslash", "E:\\", {"E:\\Pexolar.exe"}, "E:\\", "E:\\Pexolar.exe", false},
-        // Windows names ignore case.
-        ProgramFileCase{"OtherCase",
-                        "C:\\Apps",
-                        {"C:\\Apps\\PEXOLAR.EXE"},
-                        "C:\\Apps\\",
-                        "C:\\Apps\\Pexolar.exe",
-                        false},
-        // The running file's own name does not count, only a file of the fixed name.
-        ProgramFileCase{"RenamedWithTheNameBeside",
-                        "C:\\Apps",
-                        {"C:\\Apps\\Launcher.exe", "C:\\Apps\\Pexolar.exe"},
-                        "C:\\Apps\\",
-                        "C:\\Apps\\Pexolar.exe",
-                        false},
-        ProgramFileCase{
-            "Renamed", "C:\\Apps", {"C:\\Apps\\Launcher.exe"}, "", "C:\\Apps\\Pexolar.exe", true},
-        ProgramFileCase{"OnlyAFolderOfTheName",
-                        "C:\\Apps",
-                        {"C:\\Apps\\Pexolar.exe\\x"},
-                        "",
-                        "C:\\Apps\\Pexolar.exe",
-                        true}));
+    testing::Values(ProgramFileCase{"Present",
+                                    "C:\\Apps\\Pexolar",
+                                    {"C:\\Apps\\Pexolar\\Pexolar.exe"},
+                                    "C:\\Apps\\Pexolar\\",
+                                    "C:\\Apps\\Pexolar\\Pexolar.exe",
+                                    nullptr},
+                    ProgramFileCase{"FolderEndsInBackslash",
+                                    "E:\\",
+                                    {"E:\\Pexolar.exe"},
+                                    "E:\\",
+                                    "E:\\Pexolar.exe",
+                                    nullptr},
+                    // Windows names ignore case.
+                    ProgramFileCase{"OtherCase",
+                                    "C:\\Apps",
+                                    {"C:\\Apps\\PEXOLAR.EXE"},
+                                    "C:\\Apps\\",
+                                    "C:\\Apps\\Pexolar.exe",
+                                    nullptr},
+                    // The running file's own name does not count, only a file of the fixed name.
+                    ProgramFileCase{"RenamedWithTheNameBeside",
+                                    "C:\\Apps",
+                                    {"C:\\Apps\\Launcher.exe", "C:\\Apps\\Pexolar.exe"},
+                                    "C:\\Apps\\",
+                                    "C:\\Apps\\Pexolar.exe",
+                                    nullptr},
+                    ProgramFileCase{"Renamed",
+                                    "C:\\Apps",
+                                    {"C:\\Apps\\Launcher.exe"},
+                                    "",
+                                    "C:\\Apps\\Pexolar.exe",
+                                    "MessageProgFileNameChanged"},
+                    ProgramFileCase{"OnlyAFolderOfTheName",
+                                    "C:\\Apps",
+                                    {"C:\\Apps\\Pexolar.exe\\x"},
+                                    "",
+                                    "C:\\Apps\\Pexolar.exe",
+                                    "MessageProgFileNameChanged"},
+                    // A folder on no drive of the drive table (its file damaged): that file is to
+                    // blame, not the program file's name.
+                    ProgramFileCase{
+                        "FolderOnNoDrive", "", {}, "", "", "MessageNoDriveHoldsTheProgram"}));
 
 struct DriveCase {
   const char *name;

@@ -1,0 +1,29 @@
+#include "core/data/damaged_copy.h"
+
+namespace {
+
+QString DamagedCopyName(const QString &file, int n) {
+  const QString first = file + QStringLiteral(".damaged");
+  return n == 1 ? first : first + QLatin1Char('-') + QString::number(n);
+}
+
+} // namespace
+
+void KeepDamagedCopy(platform::FileSystem &fs, const QString &file) {
+  if (!fs.FileExists(file)) {
+    return;
+  }
+  const QByteArray content = fs.ReadFile(file);
+  int n = 1;
+  while (fs.FileExists(DamagedCopyName(file, n)) || fs.FolderExists(DamagedCopyName(file, n))) {
+    ++n;
+  }
+  fs.WriteFile(DamagedCopyName(file, n), content);
+}
+
+void KeepDamagedCopyOnce(platform::FileSystem &fs, const QString &file, int &damaged) {
+  if (damaged) {
+    KeepDamagedCopy(fs, file);
+    damaged = 0;
+  }
+}

@@ -68,11 +68,10 @@ public:
   // Unloads the help window (the caller lowers HelpShown).
   virtual void UnloadHelp() = 0;
 
-  // Start-up. Loads the main bar without showing it.
+  // Start-up. Loads the main bar without showing it; the other windows are made, loaded and
+  // painted in the theme of the moment the first time they show.
   virtual void LoadWindows() = 0;
-  // Shows the main bar. At the first showing after LoadWindows it then loads the Add Item / Open
-  // pane, the pane window (which reads the launch lists) and the QuickLauncher, in this order,
-  // and gives them the theme they were given meanwhile.
+  // Shows the main bar.
   virtual void ShowMain() = 0;
   // A later start of the program asked this one to come forward: the main bar comes back and to
   // the front (from the notification area as if its icon had been used).

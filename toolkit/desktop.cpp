@@ -117,4 +117,6 @@ void DragWindow(Form &form) {
   loop.Run();
 }
 
+void SendWindowRequests() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 } // namespace tk

@@ -35,6 +35,10 @@ void ReleaseCapture();
 void SetTopmost(HWnd window, bool topmost);
 bool IsTopmost(HWnd window);
 
+// Hands what the windows asked of the desktop so far to it at once (a window shown maps), while
+// the program goes on working before its event loop runs. Keys and clicks wait for the loop.
+void SendWindowRequests();
+
 // Drags a borderless window as if by its caption: the window follows the mouse while the left
 // button is held and the call returns after the button is released (at once when it is not
 // held). The form's Left and Top follow the window.

@@ -101,6 +101,8 @@ void DriveListBox::SelectionChanged() {
 
 // ---- DirListBox ----
 
+QString ListedFolder(const QString &path) { return NormalFolder(path, QString()); }
+
 DirListBox::DirListBox() : Control(ListView::MakeWidget(ListView::Kind::List), true) {
   view_ = std::make_unique<ListView>(
       *widget(), [this](int row) { Guarded([&] { UserSelected(row); }); },

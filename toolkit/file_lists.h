@@ -113,6 +113,10 @@ private:
   QHash<QChar, QString> driveFolders_; // last folder per drive letter (upper case)
 };
 
+// The folder a folder list shows for a path, spelled as its Path is: "e:/Apps/../Tools/" gives
+// "E:\Tools", a root keeps its backslash ("E:\"); "" for a path that names no drive.
+QString ListedFolder(const QString &path);
+
 // A file list: the files of Path that match Pattern ("*.exe"; several patterns separated by
 // ";"), compared without regard to case, and with ListsPrograms the programs of Path as well;
 // hidden files are left out. Writing Path or Pattern reads the folder again and leaves no

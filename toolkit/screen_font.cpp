@@ -23,15 +23,26 @@ QByteArray ShippedFaceData(const QString &file) {
   return QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), face.size());
 }
 
-// Registers the shipped faces with the application once; false when they could not be read.
+// Registers the shipped faces with the application once; false when they could not be read. A
+// face the desktop has already is drawn from the desktop's copy of the same face, and registering
+// a face from the program's bytes reads much of it at every start: each shipped face is
+// registered only where the desktop lacks it.
 bool ShippedFacesLoaded() {
   static const bool loaded = [] {
+    struct Face {
+      const char *style;
+      const char *file;
+    };
+    static constexpr Face Faces[] = {{"Book", ":/pexolar/fonts/DejaVuSansCondensed.ttf"},
+                                     {"Bold", ":/pexolar/fonts/DejaVuSansCondensed-Bold.ttf"}};
+    const QStringList desktopStyles = QFontDatabase::styles(ShippedFamily);
     bool all = true;
-    for (const char *file : {":/pexolar/fonts/DejaVuSansCondensed.ttf",
-                             ":/pexolar/fonts/DejaVuSansCondensed-Bold.ttf"}) {
-      if (QFontDatabase::addApplicationFontFromData(ShippedFaceData(QString::fromLatin1(file))) <
-          0) {
-        qWarning("The program's own font %s cannot be loaded.", file);
+    for (const Face &face : Faces) {
+      if (desktopStyles.contains(QLatin1String(face.style)))
+        continue;
+      if (QFontDatabase::addApplicationFontFromData(
+              ShippedFaceData(QString::fromLatin1(face.file))) < 0) {
+        qWarning("The program's own font %s cannot be loaded.", face.file);
         all = false;
       }
     }

@@ -13,8 +13,6 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-#include <utility>
-
 ProgramUi::ProgramUi(Program &p) : p_(p), windows_(p), sessionWatch_(std::make_unique<QObject>()) {
   // Closing the bar from the window manager unloads it; the end of the desktop session does the
   // same, and the bar's unload runs the exit sequence once.
@@ -43,31 +41,12 @@ void ProgramUi::EndRequested() {
 
 ProgramUi::~ProgramUi() { tk::Picture::SetDrawingFailureReport(nullptr); }
 
-void ProgramUi::LoadWindows() {
-  windows_.Main.Load();
-  panesDue_ = true;
-}
+void ProgramUi::LoadWindows() { windows_.Main.Load(); }
 
+// The bar maps while start-up does what is left; a key waits until that is done.
 void ProgramUi::ShowMain() {
   windows_.Main.Show();
-  if (panesDue_) {
-    LoadPanes();
-  }
-}
-
-// The bar is shown by now. The other windows and the launch lists they read are ready before
-// control returns to the event loop, so a command typed as the bar appears completes against
-// the whole lists; the windows load in the order start-up always had, then take the theme.
-void ProgramUi::LoadPanes() {
-  panesDue_ = false;
-  windows_.Browse().Load();
-  windows_.Choose().Load();
-  windows_.Quick().Load();
-  if (const std::optional<int> t = std::exchange(paneTheme_, std::nullopt)) {
-    ThemeApplyOnBrowse(*t);
-    ThemeApplyOnChoose(*t);
-    ThemeApplyOnQuick(*t);
-  }
+  tk::SendWindowRequests();
 }
 
 void ProgramUi::BringMainForward() {
@@ -93,26 +72,20 @@ void ProgramUi::ThemeApplyOnMessage(int t) {
 
 void ProgramUi::ThemeApplyOnMain(int t) { ::ThemeApplyOnMain(p_, windows_.Main, t); }
 
-bool ProgramUi::PaneThemeWaits(int t) {
-  if (panesDue_) {
-    paneTheme_ = t;
-  }
-  return panesDue_;
-}
-
+// A window not made yet takes the theme of the moment when it is made.
 void ProgramUi::ThemeApplyOnBrowse(int t) {
-  if (!PaneThemeWaits(t))
-    ::ThemeApplyOnBrowse(p_, windows_.Browse(), t);
+  if (frmBrowse *browse = windows_.MadeBrowse())
+    ::ThemeApplyOnBrowse(p_, *browse, t);
 }
 
 void ProgramUi::ThemeApplyOnChoose(int t) {
-  if (!PaneThemeWaits(t))
-    ::ThemeApplyOnChoose(p_, windows_.Choose(), t);
+  if (frmChoose *choose = windows_.MadeChoose())
+    ::ThemeApplyOnChoose(p_, *choose, t);
 }
 
 void ProgramUi::ThemeApplyOnQuick(int t) {
-  if (!PaneThemeWaits(t))
-    ::ThemeApplyOnQuick(p_, windows_.Quick(), t);
+  if (frmQuick *quick = windows_.MadeQuick())
+    ::ThemeApplyOnQuick(p_, *quick, t);
 }
 
 void ProgramUi::ThemeApplyOnHelp(int t) {
@@ -120,12 +93,20 @@ void ProgramUi::ThemeApplyOnHelp(int t) {
     ::ThemeApplyOnHelp(p_, *help, t);
 }
 
-void ProgramUi::SetTextAddName(const QString &text) { windows_.Browse().TextAddName.setText(text); }
+// A window not made yet starts from the lists and empty boxes when it is made.
+void ProgramUi::SetTextAddName(const QString &text) {
+  if (frmBrowse *browse = windows_.MadeBrowse())
+    browse->TextAddName.setText(text);
+}
 
-void ProgramUi::SetTextAddPath(const QString &text) { windows_.Browse().TextAddPath.setText(text); }
+void ProgramUi::SetTextAddPath(const QString &text) {
+  if (frmBrowse *browse = windows_.MadeBrowse())
+    browse->TextAddPath.setText(text);
+}
 
 void ProgramUi::EnableQuickChoice(int g, const tk::Picture &face) {
-  windows_.Quick().OfferGroup(g, face);
+  if (frmQuick *quick = windows_.MadeQuick())
+    quick->OfferGroup(g, face);
 }
 
 bool ProgramUi::MainVisible() { return windows_.Main.Visible(); }
@@ -143,7 +124,8 @@ void ProgramUi::SetTextWebName(const QString &text) { windows_.Main.TextWebName.
 void ProgramUi::FocusTextWebName() { windows_.Main.TextWebName.SetFocus(); }
 
 void ProgramUi::SetListItemNameIndex(int g, int index) {
-  windows_.Choose().ComboListItemName[g].setListIndex(index);
+  if (frmChoose *choose = windows_.MadeChoose())
+    choose->ComboListItemName[g].setListIndex(index);
 }
 
 QString ProgramUi::TextMainText() {

@@ -11,8 +11,8 @@
 //   };
 //
 // The program must be made first: the windows read its launch lists as they are made. Start-up
-// then loads the bar (LoadWindows) and shows it (ShowMain); the other windows are made and loaded
-// right after the bar is shown, while start-up still runs.
+// then loads the bar (LoadWindows) and shows it (ShowMain); the other windows are made the first
+// time they show.
 
 #include "core/ui.h"
 #include "windows/program_windows.h"
@@ -20,7 +20,6 @@
 #include <QObject>
 
 #include <memory>
-#include <optional>
 
 struct Program;
 
@@ -75,14 +74,8 @@ public:
   void UnloadHelp() override;
 
 private:
-  void LoadPanes();
-  // While the other windows wait for the bar to show, the theme they are given waits with them.
-  bool PaneThemeWaits(int t);
-
   Program &p_;
   ProgramWindows windows_;
-  bool panesDue_ = false;
-  std::optional<int> paneTheme_;
   // Ties the end of the desktop session to the exit sequence while this object lives.
   std::unique_ptr<QObject> sessionWatch_;
 };

@@ -1,29 +1,45 @@
 #include "windows/program_windows.h"
 
+#include "core/program.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/choose/frm_choose.h"
 #include "windows/quick/frm_quick.h"
+#include "windows/window_painting.h"
 
-struct ProgramWindows::Panes {
-  Panes(Program &p, ProgramWindows &w) : Browse(p, w), Choose(p, w), Quick(p, w) {}
-  frmBrowse Browse;
-  frmChoose Choose;
-  frmQuick Quick;
-};
+namespace {
+
+// The window of the slot, made, loaded and painted at the first call. The slot holds it before it
+// loads, so whatever its loading runs finds it made.
+template <class Window>
+Window &MadeAtFirstUse(std::unique_ptr<Window> &slot, Program &p, ProgramWindows &windows,
+                       void (*paint)(Program &, Window &, int)) {
+  if (!slot) {
+    slot = std::make_unique<Window>(p, windows);
+    slot->Load();
+    paint(p, *slot, p.theme.ThemeIndex);
+  }
+  return *slot;
+}
+
+} // namespace
 
 ProgramWindows::ProgramWindows(Program &p) : Main(p, *this), Help(p), p_(p) {}
 
 ProgramWindows::~ProgramWindows() = default;
 
-ProgramWindows::Panes &ProgramWindows::MadePanes() {
-  if (!panes_) {
-    panes_ = std::make_unique<Panes>(p_, *this);
-  }
-  return *panes_;
+frmBrowse &ProgramWindows::Browse() {
+  return MadeAtFirstUse(browse_, p_, *this, &ThemeApplyOnBrowse);
 }
 
-frmBrowse &ProgramWindows::Browse() { return MadePanes().Browse; }
+frmChoose &ProgramWindows::Choose() {
+  return MadeAtFirstUse(choose_, p_, *this, &ThemeApplyOnChoose);
+}
 
-frmChoose &ProgramWindows::Choose() { return MadePanes().Choose; }
+frmQuick &ProgramWindows::Quick() { return MadeAtFirstUse(quick_, p_, *this, &ThemeApplyOnQuick); }
 
-frmQuick &ProgramWindows::Quick() { return MadePanes().Quick; }
+void ProgramWindows::HidePanes() {
+  if (browse_)
+    browse_->Hide();
+  if (choose_)
+    choose_->Hide();
+}

@@ -6,6 +6,28 @@
 #include "core/program.h"
 #include "toolkit/text_compare.h"
 
+const QStringList CompletionState::ItemTypeName{QStringLiteral("File"), QStringLiteral("Folder"),
+                                                QStringLiteral("Program"), QStringLiteral("Email"),
+                                                QStringLiteral("Web URL")};
+const QStringList CompletionState::SpecialAppsName{
+    QStringLiteral("Help"), QStringLiteral("ChangeUserName"), QStringLiteral("CreateAppShortcut"),
+    QStringLiteral("DeleteAPPShortcut"), QStringLiteral("StartScreensaver")};
+const QStringList CompletionState::SpecialFolderName{
+    QStringLiteral("Desktop"),     QStringLiteral("Favorites"), QStringLiteral("Fonts"),
+    QStringLiteral("MyDocuments"), QStringLiteral("Programs"),  QStringLiteral("Recent"),
+    QStringLiteral("SendTo"),      QStringLiteral("StartMenu"), QStringLiteral("Startup")};
+const QStringList CompletionState::PanelName{
+    QStringLiteral("Accessibility"), QStringLiteral("AddNewPrinter"),
+    QStringLiteral("AddRemove"),     QStringLiteral("Appearance"),
+    QStringLiteral("ControlPanel"),  QStringLiteral("DateTime"),
+    QStringLiteral("DesktopIcon"),   QStringLiteral("DesktopSettings"),
+    QStringLiteral("Fonts"),         QStringLiteral("Internet"),
+    QStringLiteral("Mouse"),         QStringLiteral("Multimedia"),
+    QStringLiteral("Regional"),      QStringLiteral("Screensaver"),
+    QStringLiteral("System"),        QStringLiteral("Themes")};
+const QStringList CompletionState::FeedbackMail{BuildSettings::FeedbackMail};
+const QStringList CompletionState::FeedbackSubject{QStringLiteral("Pexolar - Found Bug")};
+
 namespace {
 
 // The same test the sorted lists use to find their first entry starting with a prefix.

@@ -71,7 +71,6 @@ void Main(Program &p) {
   AtStartSetFileFolder(p, s.RunningFromRemovable);
   AtStartLockDataFolder(p);
   AtStartReportReadOnlyData(p);
-  AtStartDeleteLeftoverWrites(p);
   const bool first = FamilyStart(p);
   ControlComDataGet(p);
   ControlDataGet(p, s.RunningFromRemovable);
@@ -87,8 +86,14 @@ void Main(Program &p) {
   p.ui.LoadWindows();
   // The settings reader keeps the theme among the seven.
   ThemeCreate(p, p.theme.ThemeIndex);
-  // The bar shows as soon as it is ready; the other windows load behind it, still starting up.
+  // The bar shows as soon as it is ready. The other windows are made when first shown; what
+  // their loading read and settled is done behind the bar, still starting up and before any
+  // key reaches the bar, so a command typed as it appears completes against the whole lists.
   p.ui.ShowMain();
+  AtStartWindowData(p);
+  // Nothing reads what cut-off writes of an earlier run left: the bar need not wait for their
+  // removal.
+  AtStartDeleteLeftoverWrites(p);
   s.StartingUp = 0;
   if (p.settings.OptionAlwaysOnTop != 0) {
     p.ui.SetTimerOnTopEnabled(true);

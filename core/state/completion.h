@@ -17,28 +17,15 @@ struct CompletionState {
   // Raised by Backspace: the next change by the user only lowers it, without completing.
   int SkipCompletion = 0;
 
-  // The predefined names, in index order. They never change while the program runs.
-  static inline const QStringList ItemTypeName{QStringLiteral("File"), QStringLiteral("Folder"),
-                                               QStringLiteral("Program"), QStringLiteral("Email"),
-                                               QStringLiteral("Web URL")};
-  static inline const QStringList SpecialAppsName{
-      QStringLiteral("Help"), QStringLiteral("ChangeUserName"), QStringLiteral("CreateAppShortcut"),
-      QStringLiteral("DeleteAPPShortcut"), QStringLiteral("StartScreensaver")};
-  static inline const QStringList SpecialFolderName{
-      QStringLiteral("Desktop"),     QStringLiteral("Favorites"), QStringLiteral("Fonts"),
-      QStringLiteral("MyDocuments"), QStringLiteral("Programs"),  QStringLiteral("Recent"),
-      QStringLiteral("SendTo"),      QStringLiteral("StartMenu"), QStringLiteral("Startup")};
-  static inline const QStringList PanelName{
-      QStringLiteral("Accessibility"), QStringLiteral("AddNewPrinter"),
-      QStringLiteral("AddRemove"),     QStringLiteral("Appearance"),
-      QStringLiteral("ControlPanel"),  QStringLiteral("DateTime"),
-      QStringLiteral("DesktopIcon"),   QStringLiteral("DesktopSettings"),
-      QStringLiteral("Fonts"),         QStringLiteral("Internet"),
-      QStringLiteral("Mouse"),         QStringLiteral("Multimedia"),
-      QStringLiteral("Regional"),      QStringLiteral("Screensaver"),
-      QStringLiteral("System"),        QStringLiteral("Themes")};
-  static inline const QStringList FeedbackMail{BuildSettings::FeedbackMail};
-  static inline const QStringList FeedbackSubject{QStringLiteral("Pexolar - Found Bug")};
+  // The predefined names, in index order. They never change while the program runs; they are
+  // made once, where completion is (each program file that includes this one would otherwise
+  // carry and run its own guarded copy of their making at every start).
+  static const QStringList ItemTypeName;
+  static const QStringList SpecialAppsName;
+  static const QStringList SpecialFolderName;
+  static const QStringList PanelName;
+  static const QStringList FeedbackMail;
+  static const QStringList FeedbackSubject;
 
   // Set by AtStartDefaultValue.
   QString AppVersionText; // shown by the help window

@@ -57,8 +57,12 @@ struct WindowState {
   // Launch List pane: the group whose page shows.
   int ShownGroup = 0;
 
-  // Add Item / Open pane.
+  // Add Item / Open pane: the folder its lists show (BrowseCurrentFolder) with the DriveType of the
+  // drive last chosen in its drive list (0 until known), and whether the refusal of a Windows
+  // folder may still be shown in this run (-1) or was shown (0).
   int BrowseTypeOption = 0;
   int BrowseFileIndex = -1;
   QString BrowseCurrentFolder;
+  int BrowseDriveType = 0;
+  int SysFolderMsgArmed = 0;
 };

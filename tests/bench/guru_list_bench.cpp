@@ -1,9 +1,11 @@
 // Start-up's reading of a long installed-programs list (Guru.Tolvane) from the disk, through the
 // host's drive table, as FamilyStart reads it. Budget: 150,000 lines in under 100 ms, the check of
-// every listed program's executable included; ten times the lines take about ten times as long.
+// every listed program's executable included; ten times the lines take about ten times as long, so
+// a tenth of them has a tenth of the budget.
 
 #include "core/data/records.h"
 #include "core/family/family.h"
+#include "tests/bench/budget.h"
 #include "tests/bench/program_on_disk.h"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +53,7 @@ void BM_ReadAnInstalledProgramsList(benchmark::State &state) {
   if (kept != kPresent - 1 || guru.p.family.InFamily == 0 ||
       static_cast<int>(guru.p.family.GuruLinesKept.size()) != lines - kPresent)
     state.SkipWithError("the list was not read whole");
+  state.counters[bench::kBudget] = 100.0 * lines / 150000;
 }
 BENCHMARK(BM_ReadAnInstalledProgramsList)
     ->Arg(15000)

@@ -52,8 +52,8 @@ TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
   ExitByButton(*run);
 }
 
-// The lists are read before the bar shows: a command typed the moment it shows completes against
-// them.
+// The lists are read while the bar maps, before start-up lets a key reach it: a command typed the
+// moment it shows completes against them.
 TEST_F(Commands, ACommandTypedAsTheBarAppearsCompletesAgainstTheListReadAtStart) {
   PrepareProgramList();
   Pexolar &run = Start(PlaceRegisteredProgram());

@@ -1,8 +1,8 @@
 #include "windows/browse/action_set_browse.h"
 
 #include "core/program.h"
-#include "windows/browse/change_by_code.h"
 #include "windows/browse/frm_browse.h"
+#include "windows/change_by_code.h"
 #include "windows/choose/frm_choose.h"
 #include "windows/pane_opening.h"
 #include "windows/pane_placement.h"
@@ -17,7 +17,8 @@ void PrepareAndShow(Program &p, ProgramWindows &windows, int Index) {
     throw std::out_of_range("no such pane of the Add Item / Open window");
   frmBrowse &browse = windows.Browse();
   p.windows.MainTopBeforePane = -1;
-  windows.Choose().Hide();
+  if (frmChoose *choose = windows.MadeChoose())
+    choose->Hide();
 
   browse.OptionBrowse[Index].setValue(true);
   browse.ShowFolderOrNearest(p.windows.BrowseCurrentFolder);

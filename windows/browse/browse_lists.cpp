@@ -1,31 +1,15 @@
 // Browsing: the drive, folder and file lists, which always show one folder together, and what a
 // chosen folder or file fills in.
 
+#include "core/data/browse_folder.h"
+#include "core/data/folder_paths.h"
 #include "core/messages/messages.h"
 #include "core/program.h"
-#include "windows/browse/change_by_code.h"
-#include "windows/browse/folder_paths.h"
 #include "windows/browse/frm_browse.h"
-
-QString frmBrowse::ExistingFolderFor(const QString &folder) {
-  platform::FileSystem &fs = p_.platform.fs;
-  const auto exists = [&](const QString &candidate) {
-    try {
-      return platform::FileSystem::GetDriveName(candidate).size() == 2 &&
-             fs.FolderExists(candidate);
-    } catch (const platform::Failure &) {
-      return false;
-    }
-  };
-  for (QString candidate = folder; !candidate.isEmpty(); candidate = ParentFolder(candidate)) {
-    if (exists(candidate))
-      return candidate;
-  }
-  return exists(p_.start.AppFolder) ? p_.start.AppFolder : DirWork.Path();
-}
+#include "windows/change_by_code.h"
 
 void frmBrowse::ShowFolderOrNearest(const QString &folder) {
-  const QString shown = ExistingFolderFor(folder);
+  const QString shown = ExistingFolderFor(p_, folder, DirWork.Path());
   if (DriveWork.Drive().compare(shown.left(2), Qt::CaseInsensitive) != 0) {
     ChangeByCodeRaised raised(p_.windows.ChangeByCode);
     DriveWork.setDrive(shown);
@@ -38,7 +22,7 @@ void frmBrowse::DriveWork_Change() {
     return;
   try {
     const QString drive = DriveWork.Drive();
-    BrowseDriveType = ActDeclareDriveType(drive.left(3));
+    p_.windows.BrowseDriveType = ActDeclareDriveType(p_, drive.left(3));
     DirWork.setPath(drive); // the drive's current folder; the folder handler runs
   } catch (const platform::Ended &) {
     throw;
@@ -61,19 +45,16 @@ void frmBrowse::DirWork_Change() {
     return;
   const QString folder = DirWork.Path();
   const QString slash = WithBackslash(folder);
-  const QString &windowsDir = p_.start.WindowsDirPath;
-  const int windowsDirLen = p_.start.WindowsDirPathLen;
-
-  if (slash.size() >= windowsDirLen && slash.left(windowsDirLen) == windowsDir) {
+  if (InWindowsFolder(p_, slash)) {
     {
       ChangeByCodeRaised raised(w.ChangeByCode);
-      const QString back = ExistingFolderFor(w.BrowseCurrentFolder);
+      const QString back = ExistingFolderFor(p_, w.BrowseCurrentFolder, folder);
       DirWork.setPath(back);
       FileWork.setPath(back);
       DriveWork.setDrive(back);
     }
-    if (SysFolderMsgArmed != 0) {
-      SysFolderMsgArmed = 0;
+    if (w.SysFolderMsgArmed != 0) {
+      w.SysFolderMsgArmed = 0;
       p_.message.MessageKey = QStringLiteral("MessageSystemItemNotAllowed");
       MessageProcess(p_);
     }

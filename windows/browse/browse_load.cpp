@@ -1,41 +1,41 @@
-// Loading the pane once at start-up: the lists in the program's folder, then, on a fixed drive,
-// the folder the pane showed when the program last ended.
+// Loading the pane the first time it opens: the lists in the program's folder, then in the folder
+// start-up settled on (the one the pane showed when the program last ended, on a fixed drive).
 
+#include "core/data/browse_folder.h"
+#include "core/data/folder_paths.h"
 #include "core/program.h"
-#include "windows/browse/folder_paths.h"
 #include "windows/browse/frm_browse.h"
+#include "windows/change_by_code.h"
+#include "windows/program_windows.h"
 
 void frmBrowse::Form_Load() {
   PictureNo.setBorderStyle(0);
-  SysFolderMsgArmed = -1;
   PictureBrowse.Move(120, 120);
   setWidth(5400);
   setHeight(8652);
   FrameSelect.setBorderStyle(0);
 
-  // The lists start where a folder list starts: in the program's own folder.
+  // The lists start where a folder list starts, in the program's own folder, which the drive list
+  // remembers for its drive.
   const platform::Platform &services = p_.platform;
-  DirWork.setFileSystem(services.drives, services.fs, p_.start.AppFolder, folderReader_);
+  DirWork.setFileSystem(services.drives, services.fs, p_.start.AppFolder, w_.BrowseFolderReader);
   DriveWork.setFileSystem(services.drives, services.fs, DirWork.Path());
-  FileWork.setFileSystem(services.drives, services.fs, folderReader_);
-  if (!DirWork.Path().isEmpty())
-    FileWork.setPath(DirWork.Path());
-
-  const QString last = p_.settings.BrowseLastFolder;
-  if (!last.isEmpty() && p_.start.RunningFromRemovable == 0) {
-    // A folder deleted since, or on a drive no longer there, gives way to its nearest existing
-    // parent; the setting follows what is shown.
-    const QString folder = ExistingFolderFor(last);
-    DriveWork.setDrive(folder);
-    if (DirWork.Path() != folder)
-      DirWork.setPath(folder);
-  }
-  if (BrowseDriveType == 0)
-    BrowseDriveType = ActDeclareDriveType(p_.windows.BrowseCurrentFolder.left(3));
+  FileWork.setFileSystem(services.drives, services.fs, w_.BrowseFolderReader);
 
   WindowState &w = p_.windows;
-  w.BrowseCurrentFolder = DirWork.Path();
-  p_.settings.BrowseLastFolder =
-      BrowseDriveType == platform::Fixed ? w.BrowseCurrentFolder : QString();
+  const QString folder = ExistingFolderFor(p_, w.BrowseCurrentFolder, DirWork.Path());
+  try {
+    ChangeByCodeRaised raised(w.ChangeByCode);
+    DriveWork.setDrive(folder);
+    DirWork.setPath(folder);
+  } catch (const platform::Failure &) {
+    // Its drive went away this very moment: the lists stay in the program's folder.
+  }
+  if (!DirWork.Path().isEmpty())
+    FileWork.setPath(DirWork.Path());
   BrowseCurrentFolderSlash = WithBackslash(w.BrowseCurrentFolder);
+  // A folder gone since start-up: the lists moved to its nearest parent, as the pane's opening
+  // always moved them there from the folder they still showed.
+  if (!w.BrowseCurrentFolder.isEmpty() && DirWork.Path() != w.BrowseCurrentFolder)
+    DirWork_Change();
 }

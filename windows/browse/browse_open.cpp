@@ -1,9 +1,9 @@
 // The Open pane's open button: the panes close first, then the chosen file opens.
 
 #include "core/commands/launchers.h"
+#include "core/data/folder_paths.h"
 #include "core/messages/messages.h"
 #include "core/program.h"
-#include "windows/browse/folder_paths.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/choose/frm_choose.h"
 #include "windows/program_windows.h"
@@ -13,7 +13,8 @@ void frmBrowse::PictureSelectOK_Click() {
 
   Hide();
   p_.windows.OpenPaneIndex = -1;
-  w_.Choose().Hide();
+  if (frmChoose *choose = w_.MadeChoose())
+    choose->Hide();
   w_.Main.RestoreAfterPane();
 
   if (const QString failure = ActionProgramStartA(p_, target); !failure.isEmpty()) {

@@ -1,5 +1,4 @@
-// The pane's public checks: which attributes and extensions may not be listed, and the type of a
-// path's drive.
+// The pane's public checks: which attributes and extensions may not be listed.
 
 #include "core/program.h"
 #include "windows/browse/frm_browse.h"
@@ -25,12 +24,4 @@ QString frmBrowse::ActAllowExt(const QString &ext) {
       QStringLiteral("vbe"), QStringLiteral("vbs"), QStringLiteral("vxd"), QStringLiteral("wsf"),
       QStringLiteral("wsh")};
   return refused.contains(ext, Qt::CaseSensitive) ? Unsafe : QString();
-}
-
-int frmBrowse::ActDeclareDriveType(const QString &path) {
-  try {
-    return p_.platform.fs.GetDrive(platform::FileSystem::GetDriveName(path)).DriveType;
-  } catch (const platform::Failure &) {
-    return platform::Unknown;
-  }
 }

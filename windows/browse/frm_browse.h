@@ -1,8 +1,9 @@
 #pragma once
 // The Add Item / Open pane: one borderless window serving as the main bar's panes 0 (Add Item)
-// and 1 (Open). Loaded once at start-up, then only prepared, placed, shown and hidden by the main
-// bar. Add Item browses drives, folders and files (or takes a typed address), checks the item
-// against the refusal rules and adds it to a launch list; Open opens the file chosen.
+// and 1 (Open). Made and loaded the first time it opens, then only prepared, placed, shown and
+// hidden by the main bar. Add Item browses drives, folders and files (or takes a typed address),
+// checks the item against the refusal rules and adds it to a launch list; Open opens the file
+// chosen.
 
 #include "toolkit/toolkit.h"
 #include "windows/browse/find_path_drag.h"
@@ -47,12 +48,8 @@ public:
   tk::Label LabelAddCancel;
   tk::Timer TimerFindPath;
 
-  // The Windows-folder refusal may still be shown in this run (-1) or was shown (0).
-  int SysFolderMsgArmed = 0;
   // The last accepted folder with a trailing "\" (one only: a drive root keeps its own).
   QString BrowseCurrentFolderSlash;
-  // The DriveType of the drive last chosen in the drive list, 0 until known.
-  int BrowseDriveType = 0;
   // The find-program-path drag under way, if any.
   FindPathDrag FindPath;
 
@@ -61,12 +58,6 @@ public:
   static QString ActAllowAttr(int attr);
   // "MessageXXUnsafeItem" for an extension (lower case, no dot) that must not be listed, else "".
   static QString ActAllowExt(const QString &ext);
-  // The DriveType of the drive the path names; 0 when it cannot be told. Reports nothing.
-  int ActDeclareDriveType(const QString &path);
-
-  // Where the three lists read folder contents; the host folders unless a test gives its own
-  // reader before the window loads.
-  void setFolderReader(tk::FolderReader *reader) { folderReader_ = reader; }
 
   // Event handlers.
   void OptionBrowse_Click(int Index);
@@ -104,9 +95,6 @@ protected:
   void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
-  // The folder itself when it exists, else its nearest existing parent, else the program's folder,
-  // else the folder the list shows.
-  QString ExistingFolderFor(const QString &folder);
   // The add action's steps; the click handler traps their failures.
   void AddItem();
   // The refusals of an item picked from the lists (Program, File, Folder): the key of the first,
@@ -117,5 +105,4 @@ private:
 
   Program &p_;
   ProgramWindows &w_;
-  tk::FolderReader *folderReader_ = nullptr;
 };

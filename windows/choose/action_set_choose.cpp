@@ -21,7 +21,8 @@ void ActionSetChoose(Program &p, ProgramWindows &windows, int Index) {
     if (Index < PaneLaunchList || Index > PanePreferences)
       throw std::out_of_range("no such pane of the pane window");
     p.windows.MainTopBeforePane = -1;
-    windows.Browse().Hide();
+    if (frmBrowse *browse = windows.MadeBrowse())
+      browse->Hide();
 
     if (Index == PanePreferences)
       choose.PreferencesPrepare();

@@ -1,5 +1,7 @@
 #include "windows/choose/frm_choose.h"
 
+#include "core/program.h"
+#include "windows/change_by_code.h"
 #include "windows/choose/close_button.h"
 
 frmChoose::frmChoose(Program &p, ProgramWindows &windows)
@@ -19,15 +21,15 @@ void frmChoose::ChooseInitPanes() {
     pane->setBorderStyle(0);
   }
   LaunchListInitPane();
-  PreferencesInitPane();
+  {
+    // The first states are not the user's choices.
+    ChangeByCodeRaised raised(p_.windows.ChangeByCode);
+    PreferencesInitPane();
+  }
   ChooseFillCodeLists();
 }
 
-void frmChoose::Form_Load() {
-  ChooseInitPanes();
-  PreferencesLoad();
-  LaunchListLoad();
-}
+void frmChoose::Form_Load() { ChooseInitPanes(); }
 
 void frmChoose::Form_QueryUnload(int &Cancel, int UnloadMode) {
   if (UnloadMode != tk::vbFormControlMenu)

@@ -1,8 +1,8 @@
 #pragma once
 // The pane window: one borderless window holding the Launch List (2), Code And Command (3) and
 // Preferences (4) panes as stacked panels of the same size, one visible at a time. Each page lives
-// in its own class and files; the window is loaded once at start-up (its load reads the launch
-// lists), then only placed, shown and hidden by the main bar.
+// in its own class and files; the window is made and loaded the first time one of its panes
+// opens, then only placed, shown and hidden by the main bar.
 
 #include "toolkit/toolkit.h"
 #include "windows/choose/code_command_page.h"

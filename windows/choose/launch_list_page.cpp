@@ -1,6 +1,5 @@
 #include "windows/choose/launch_list_page.h"
 
-#include "core/lists/launch_list_read.h"
 #include "core/program.h"
 #include "windows/choose/button_faces.h"
 #include "windows/choose/close_button.h"
@@ -185,8 +184,6 @@ void LaunchListPage::LaunchListInitPane() {
   ImagePicture.Move(0, 0);
   PictureGroupList.ForEach([](int, tk::PictureBox &page) { page.Move(120, 3000); });
 }
-
-void LaunchListPage::LaunchListLoad() { ActionLaunchListsLoad(p_); }
 
 int LaunchListPage::Count(int g) const {
   return p_.lists.ListItem.at(static_cast<std::size_t>(g)).Count();

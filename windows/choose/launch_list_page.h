@@ -86,8 +86,6 @@ public:
 
   // The page's layout; a step of the window's layout at load.
   void LaunchListInitPane();
-  // Reads the launch lists from their files; a step of the window's load.
-  void LaunchListLoad();
   // Readies the page each time the pane opens: the first entry of every group selected, the
   // totals, the buttons by each group's count, and the first group with entries shown.
   void LaunchListPrepare();

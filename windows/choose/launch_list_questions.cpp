@@ -107,7 +107,11 @@ void LaunchListPage::RemoveAllOfGroup(int g) {
 }
 
 void LaunchListPage::DisableQuickChoice(int g) {
-  tk::Image &button = w_.Quick().ImageQuickChoice[g];
+  // A QuickLauncher not made yet starts from the lists.
+  frmQuick *quick = w_.MadeQuick();
+  if (quick == nullptr)
+    return;
+  tk::Image &button = quick->ImageQuickChoice[g];
   button.setEnabled(false);
   button.setPicture(frmBut::ImageMStar(p_.theme.ThemeIndex));
 }

@@ -129,18 +129,10 @@ void PreferencesPage::PreferencesInitPane() {
   FrameOptionSave[1].setVisible(false);
 }
 
-void PreferencesPage::PreferencesLoad() {
-  const SettingsState &s = p_.settings;
-  CompletionState &c = p_.completion;
-  c.OptionBitsWork = s.OptionBits;
-  c.OptionMainFontSizeWork = s.OptionMainFontSize;
-  c.OptionQuickDefaultItemWork = s.OptionQuickDefaultItem;
-}
-
 void PreferencesPage::PreferencesPrepare() { FrameOptionSave[0].setVisible(false); }
 
 void PreferencesPage::CheckOptionMain_Click(int Index) {
-  if (p_.start.StartingUp != 0 || p_.windows.ChangeByCode != 0)
+  if (p_.windows.ChangeByCode != 0)
     return;
   SettingsState &s = p_.settings;
   const bool ticked = CheckOptionMain[Index].Value() == tk::vbChecked;
@@ -164,20 +156,22 @@ void PreferencesPage::CheckOptionMain_Click(int Index) {
 }
 
 void PreferencesPage::RadioOptionFontSize_Click(int Index) {
+  if (p_.windows.ChangeByCode != 0)
+    return;
   p_.completion.OptionMainFontSizeWork = FirstFontSize + 2 * Index;
   w_.Main.TextMain.setFontSize(p_.completion.OptionMainFontSizeWork);
   ShowSaveState();
 }
 
 void PreferencesPage::OptionQuickItem_Click(int Index) {
-  if (p_.start.StartingUp != 0)
+  if (p_.windows.ChangeByCode != 0)
     return;
   p_.completion.OptionQuickDefaultItemWork = Index;
   ShowSaveState();
 }
 
 void PreferencesPage::OptionTheme_Click(int Index) {
-  if (p_.start.StartingUp != 0)
+  if (p_.windows.ChangeByCode != 0)
     return;
   if (!FrameOptionSave[0].Visible() && !FrameOptionSave[1].Visible())
     FrameOptionSave[0].setVisible(true);

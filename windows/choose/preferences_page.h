@@ -48,11 +48,9 @@ public:
   void ImageOptionSave_Click();
   void PictureHideTool_Click();
 
-  // The page's first states from the live values; a step of the window's layout at load, while
-  // start-up keeps the handlers from acting.
+  // The page's first states from the live values; a step of the window's layout at load, with
+  // ChangeByCode raised to keep the handlers from acting.
   void PreferencesInitPane();
-  // The working copies from the saved values; a step of the window's load.
-  void PreferencesLoad();
   // Readies the page each time the pane opens: no note until something changes.
   void PreferencesPrepare();
 

@@ -2,7 +2,6 @@
 #include "windows/browse/action_set_browse.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/choose/action_set_choose.h"
-#include "windows/choose/frm_choose.h"
 #include "windows/main/always_on_top.h"
 #include "windows/main/frm_main.h"
 #include "windows/program_windows.h"
@@ -18,9 +17,9 @@ constexpr int RequestQuickLauncher = 5;
 void frmMain::PictureMenu_Click(int Index) {
   WindowState &w = p_.windows;
   w.OpenPaneIndex = w.OpenPaneIndex == Index ? -1 : Index;
-  w_.Browse().Hide();
-  w_.Choose().Hide();
-  w_.Browse().setHeight(PaneWindowHeight);
+  w_.HidePanes();
+  if (frmBrowse *browse = w_.MadeBrowse())
+    browse->setHeight(PaneWindowHeight);
   RestoreAfterPane();
   if (w.OpenPaneIndex == -1)
     return;
@@ -30,8 +29,7 @@ void frmMain::PictureMenu_Click(int Index) {
   if (w.OpenPaneIndex == PaneLaunchList && !p_.lists.AnyItems()) {
     // Nothing to list: no pane and no message.
     w.OpenPaneIndex = -1;
-    w_.Browse().Hide();
-    w_.Choose().Hide();
+    w_.HidePanes();
     RestoreAfterPane();
     return;
   }

@@ -1,6 +1,4 @@
 #include "core/program.h"
-#include "windows/browse/frm_browse.h"
-#include "windows/choose/frm_choose.h"
 #include "windows/main/frm_main.h"
 #include "windows/program_windows.h"
 #include "windows/quick/frm_quick.h"
@@ -61,8 +59,7 @@ void frmMain::PictureHelp_Click() {
   if (w.HelpShown != 0) {
     if (w.OpenPaneIndex != -1) {
       w.OpenPaneIndex = -1;
-      w_.Browse().Hide();
-      w_.Choose().Hide();
+      w_.HidePanes();
       RestoreAfterPane();
     }
     w_.Help.Show();

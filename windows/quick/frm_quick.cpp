@@ -106,17 +106,11 @@ frmQuick::frmQuick(Program &p, ProgramWindows &windows)
     });
 }
 
+// Start-up took up the default group, and the bar's toggle follows the lists by itself; the group
+// buttons start from the lists as they stand, as the lists' changes have kept them since.
 void frmQuick::Form_Load() {
-  WindowState &w = p_.windows;
   setWidth(QuickFullWidth);
   setHeight(QuickFullHeight);
-  w.PendingQuickGroup = -1;
-  // A default group outside the five groups is no group: it never reaches the group buttons.
-  const int group = p_.settings.OptionQuickDefaultItem;
-  w.QuickGroup = group >= 0 && group < GroupCount ? group : QuickGroupNone;
-  p_.completion.OptionQuickDefaultItemWork = p_.settings.OptionQuickDefaultItem;
-
-  // The bar's toggle follows the lists by itself.
   ImageQuickChoice.ForEach([&](int g, tk::Image &button) {
     button.setEnabled(p_.lists.ListItem.at(static_cast<std::size_t>(g)).Count() > 0);
   });

@@ -1,8 +1,9 @@
 #pragma once
 // The QuickLauncher: a thin borderless strip offering the items of one launch-list group as
-// twenty round buttons a page. Loaded once at start-up; the main bar places, shows and hides it,
-// and asks it to show a group through its hidden button CommandQuickClick and PendingQuickGroup.
-// The page shown follows its group's merged list: any change to that list rebuilds it.
+// twenty round buttons a page. Made and loaded the first time it shows; the main bar places, shows
+// and hides it, and asks it to show a group through its hidden button CommandQuickClick and
+// PendingQuickGroup. The page shown follows its group's merged list: any change to that list
+// rebuilds it.
 
 #include "toolkit/toolkit.h"
 

@@ -1,31 +1,25 @@
-// Start-up against a bare window, side by side on one Xvfb display: from the exec to the main bar
+// Start-up against the floor, side by side on one Xvfb display: from the exec to the main bar
 // mapped, for a registered copy with empty lists and with five lists of 2,000 items, and the peak
-// memory once the bar shows. The bare window showing one line of text is measured beside them, as
-// the floor of any program drawing text. Each round starts the four programs in turn (the order
-// rotating), so the machine's load weighs on all of them alike; the figures are medians over the
-// rounds.
+// memory once the bar shows. The floor is a bare window showing one line of text, the least any
+// program drawing text pays; the bare window without it is measured beside them for reference.
+// Each round starts the four programs in turn (the order rotating), so the machine's load weighs
+// on all of them alike; the figures are medians over the rounds.
 //
-// Budgets: the start at most 1.10 times the bare window's, 1.30 times with the five lists; the
-// peak memory at most 1.20 times the bare window's.
+// Budgets: the start at most 1.05 times the floor's, 1.15 times with the five lists; the peak
+// memory at most 1.10 times the floor's.
 //
 //   pexolar_start_bench [rounds]   (15 by default, at least 7)
 
 #include "tests/bench/budget.h"
-#include "tests/bench/launch_lists_on_disk.h"
+#include "tests/bench/start/registered_copy.h"
+#include "tests/bench/start/rounds.h"
 #include "tests/bench/start/start_clock.h"
-#include "tests/e2e/program_root.h"
-#include "tests/e2e/saved_data.h"
-#include "tests/e2e/x_display.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,57 +28,6 @@ namespace {
 
 constexpr int ListItems = 2000;
 constexpr int DefaultRounds = 15;
-constexpr int FewestRounds = 7;
-
-// A registered copy of the program on drive C: of its own private world, optionally with five
-// full lists: its start goes straight to the bar.
-class RegisteredCopy {
-public:
-  explicit RegisteredCopy(int listItems) {
-    const QString c = world_.DriveC();
-    const QString data = c + QLatin1Char('/') + QLatin1String(bench::kDataFolder);
-    const int last = listItems - 1;
-    exe_ = c + QStringLiteral("/Apps/Pexolar/Pexolar.exe");
-    QDir().mkpath(c + QStringLiteral("/Apps/Pexolar"));
-    ok_ = QFile::copy(QStringLiteral(PEXOLAR_EXE), exe_) &&
-          e2e::WriteWholeFile(world_.Prefix() + QStringLiteral("/drives"),
-                              "c: fixed " + c.toUtf8() + "\nz: fixed /\n") &&
-          e2e::WriteWholeFile(c + QStringLiteral("/Tolvane/Brenmoor/Brenmoor.Tolvane"),
-                              e2e::RegisteredFamilyFile("Ada")) &&
-          e2e::WriteWholeFile(c + QStringLiteral("/Tolvane/Brenmoor/Guru.Tolvane"),
-                              e2e::RegisteredGuruFile("C:\\Apps\\Pexolar\\")) &&
-          e2e::WriteWholeFile(data + QStringLiteral("/Set.Tolvane"),
-                              e2e::FixedSetFile(2400, 3600, last, last, last)) &&
-          e2e::WriteWholeFile(data + QStringLiteral("/COMData.Tolvane"),
-                              e2e::CountsFile(last, last)) &&
-          (listItems == 0 || bench::WriteLaunchLists(c, listItems));
-  }
-
-  bool Ok() const { return ok_ && root_.isValid(); }
-  QString Exe() const { return exe_; }
-  QStringList Environment(const QString &display) const {
-    return world_.Environment(display).toStringList();
-  }
-  // A copy that was killed leaves its instance gate behind; a user's next start finds none.
-  void ClearRuntime() const {
-    QDir(world_.Runtime()).removeRecursively();
-    QDir().mkpath(world_.Runtime());
-    QFile::setPermissions(world_.Runtime(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  }
-
-private:
-  QTemporaryDir root_;
-  e2e::ProgramRoot world_{root_.path()};
-  QString exe_;
-  bool ok_ = false;
-};
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 struct Series {
   std::vector<double> ms, cpu, mib;
@@ -94,17 +37,16 @@ struct Series {
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  const int rounds = argc > 1 ? std::max(FewestRounds, std::atoi(argv[1])) : DefaultRounds;
+  const int rounds = bench::RoundsAsked(argc, argv, DefaultRounds);
 
-  e2e::VirtualScreen screen;
+  bench::ClockedScreen screen;
   if (!screen.Ready()) {
-    std::fprintf(stderr, "no Xvfb display could be started\n");
     return 1;
   }
-  bench::StartClock clock(screen.Display());
-  RegisteredCopy plain(0);
-  RegisteredCopy withLists(ListItems);
-  if (!clock.Ready() || !plain.Ok() || !withLists.Ok()) {
+  bench::StartClock &clock = screen.Clock();
+  const bench::RegisteredCopy plain(0);
+  const bench::RegisteredCopy withLists(ListItems);
+  if (!plain.Ok() || !withLists.Ok()) {
     std::fprintf(stderr, "the programs' worlds could not be made\n");
     return 1;
   }
@@ -116,13 +58,13 @@ int main(int argc, char **argv) {
     const char *name;
     QString exe;
     QStringList environment;
-    const RegisteredCopy *copy;
+    const bench::RegisteredCopy *copy;
   };
   enum { Bare, Text, Plain, WithLists, Contenders };
   const std::array<Contender, Contenders> contenders = {
       Contender{"bare window", QStringLiteral(PEXOLAR_BARE_WINDOW), plainEnvironment, nullptr},
-      Contender{"bare window with a line of text", QStringLiteral(PEXOLAR_TEXT_WINDOW),
-                plainEnvironment, nullptr},
+      Contender{"the floor (a line of text)", QStringLiteral(PEXOLAR_TEXT_WINDOW), plainEnvironment,
+                nullptr},
       Contender{"Pexolar", plain.Exe(), plainEnvironment, &plain},
       Contender{"Pexolar, five lists of 2,000", withLists.Exe(),
                 withLists.Environment(screen.Display()), &withLists}};
@@ -136,13 +78,13 @@ int main(int argc, char **argv) {
     std::optional<double> budget = std::nullopt;
   };
   const std::array<Ratio, 7> ratios = {{
-      {"start, line of text / bare window (the floor)", Text, Bare, &Figures::mappedMs},
-      {"peak memory, line of text / bare window (the floor)", Text, Bare, &Figures::peakMiB},
-      {"start, Pexolar / line of text", Plain, Text, &Figures::mappedMs},
-      {"peak memory, Pexolar / line of text", Plain, Text, &Figures::peakMiB},
-      {"start, Pexolar / bare window", Plain, Bare, &Figures::mappedMs, 1.10},
-      {"start with five lists of 2,000 / bare window", WithLists, Bare, &Figures::mappedMs, 1.30},
-      {"peak memory, Pexolar / bare window", Plain, Bare, &Figures::peakMiB, 1.20},
+      {"start, the floor / bare window", Text, Bare, &Figures::mappedMs},
+      {"peak memory, the floor / bare window", Text, Bare, &Figures::peakMiB},
+      {"start, Pexolar / bare window", Plain, Bare, &Figures::mappedMs},
+      {"peak memory, Pexolar / bare window", Plain, Bare, &Figures::peakMiB},
+      {"start, Pexolar / the floor", Plain, Text, &Figures::mappedMs, 1.05},
+      {"start with five lists of 2,000 / the floor", WithLists, Text, &Figures::mappedMs, 1.15},
+      {"peak memory, Pexolar / the floor", Plain, Text, &Figures::peakMiB, 1.10},
   }};
   std::array<std::vector<double>, ratios.size()> ratioRounds;
   std::array<Series, Contenders> series;
@@ -182,8 +124,8 @@ int main(int argc, char **argv) {
   const auto printEach = [&](const char *what, std::vector<double> Series::*values,
                              const char *unit) {
     for (std::size_t i = 0; i < Contenders; ++i) {
-      bench::PrintFigure(std::string(what) + ": " + contenders[i].name, Median(series[i].*values),
-                         unit);
+      bench::PrintFigure(std::string(what) + ": " + contenders[i].name,
+                         bench::Median(series[i].*values), unit);
     }
   };
   printEach("start to bar mapped", &Series::ms, "ms");
@@ -193,9 +135,9 @@ int main(int argc, char **argv) {
   for (std::size_t i = 0; i < ratios.size(); ++i) {
     const Ratio &r = ratios[i];
     if (r.budget) {
-      within &= bench::PrintBesideBudget(r.what, Median(ratioRounds[i]), "x", *r.budget);
+      within &= bench::PrintBesideBudget(r.what, bench::Median(ratioRounds[i]), "x", *r.budget);
     } else {
-      bench::PrintFigure(r.what, Median(ratioRounds[i]), "x");
+      bench::PrintFigure(r.what, bench::Median(ratioRounds[i]), "x");
     }
   }
   return within ? 0 : 1;

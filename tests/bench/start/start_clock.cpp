@@ -7,8 +7,10 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,26 @@ bool StartClock::IsWindowOf(unsigned long window, long pid, const QString &title
              title;
 }
 
+std::optional<unsigned long> StartClock::WaitForMap(long pid, const QString &title,
+                                                    Clock::time_point since) {
+  while (MillisecondsSince(since) < MapTimeoutMs) {
+    while (XPending(x_) > 0) {
+      XEvent event;
+      XNextEvent(x_, &event);
+      if (event.type == MapNotify && IsWindowOf(event.xmap.window, pid, title)) {
+        return event.xmap.window;
+      }
+    }
+    int status = 0;
+    if (::waitpid(static_cast<pid_t>(pid), &status, WNOHANG) == pid) {
+      return std::nullopt; // it ended without showing the window
+    }
+    pollfd connection{ConnectionNumber(x_), POLLIN, 0};
+    ::poll(&connection, 1, 5);
+  }
+  return std::nullopt;
+}
+
 std::optional<StartFigures> StartClock::Measure(const QString &exe, const QStringList &environment,
                                                 const QString &title) {
   // Maps of earlier programs must not count for this one.
@@ -140,28 +162,49 @@ std::optional<StartFigures> StartClock::Measure(const QString &exe, const QStrin
     return std::nullopt;
   }
   std::optional<StartFigures> figures;
-  while (!figures && MillisecondsSince(start) < MapTimeoutMs) {
-    while (XPending(x_) > 0) {
-      XEvent event;
-      XNextEvent(x_, &event);
-      if (event.type == MapNotify && IsWindowOf(event.xmap.window, pid, title)) {
-        figures = StartFigures{MillisecondsSince(start), CpuMs(pid), 0};
-        break;
-      }
-    }
-    int status = 0;
-    if (!figures && ::waitpid(pid, &status, WNOHANG) == pid) {
-      return std::nullopt; // it ended without showing its window
-    }
-    pollfd connection{ConnectionNumber(x_), POLLIN, 0};
-    ::poll(&connection, 1, figures ? 0 : 5);
-  }
-  if (figures) {
+  if (WaitForMap(pid, title, start)) {
+    figures = StartFigures{MillisecondsSince(start), CpuMs(pid), 0};
     QThread::msleep(SettleMs);
     figures->peakMiB = PeakMiB(pid);
   }
   KillAndReap(pid);
   return figures;
+}
+
+std::optional<double> StartClock::MeasureClick(const QString &exe, const QStringList &environment,
+                                               const QString &title, QPoint at,
+                                               const QString &opens) {
+  XSync(x_, True);
+  const pid_t pid = Spawn(exe, environment);
+  if (pid == 0) {
+    return std::nullopt;
+  }
+  std::optional<double> ms;
+  if (const std::optional<unsigned long> window = WaitForMap(pid, title, Clock::now())) {
+    QThread::msleep(SettleMs);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(x_, *window, DefaultRootWindow(x_), at.x(), at.y(), &x, &y, &child);
+    XTestFakeMotionEvent(x_, DefaultScreen(x_), x, y, CurrentTime);
+    XSync(x_, False);
+    const Clock::time_point click = Clock::now();
+    XTestFakeButtonEvent(x_, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(x_, Button1, False, CurrentTime);
+    XFlush(x_);
+    if (WaitForMap(pid, opens, click)) {
+      ms = MillisecondsSince(click);
+    }
+  }
+  KillAndReap(pid);
+  return ms;
+}
+
+bool ClockedScreen::Ready() const {
+  if (!screen_.Ready() || !clock_.Ready()) {
+    std::fprintf(stderr, "no Xvfb display could be started and watched\n");
+    return false;
+  }
+  return true;
 }
 
 } // namespace bench

@@ -1,10 +1,15 @@
 #pragma once
 // Times programs on an X display from their exec to their first window mapped, and reads their
-// peak memory once that window shows.
+// peak memory once that window shows; or, once it shows, from a click on it to the map of the
+// window the click opens.
 
+#include "tests/e2e/x_display.h"
+
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 struct _XDisplay;
@@ -33,10 +38,36 @@ public:
   std::optional<StartFigures> Measure(const QString &exe, const QStringList &environment,
                                       const QString &title);
 
+  // Starts exe as Measure does and, once its window titled `title` has settled, clicks the left
+  // button at `at` (pixels from that window's top-left corner): the milliseconds from the click
+  // to the map of a window of the program titled `opens`. Kills the program then; nullopt when a
+  // window did not map in time or the program ended first.
+  std::optional<double> MeasureClick(const QString &exe, const QStringList &environment,
+                                     const QString &title, QPoint at, const QString &opens);
+
 private:
+  using Clock = std::chrono::steady_clock;
+
   bool IsWindowOf(unsigned long window, long pid, const QString &title) const;
+  // The window of the process titled `title` mapping, waited for from `since` on.
+  std::optional<unsigned long> WaitForMap(long pid, const QString &title, Clock::time_point since);
 
   _XDisplay *x_ = nullptr;
+};
+
+// A private Xvfb display with the clock on it, as each benchmark measures.
+class ClockedScreen {
+public:
+  ClockedScreen() : clock_(screen_.Display()) {}
+
+  // False, after saying why, when the display or the clock could not be made.
+  bool Ready() const;
+  QString Display() const { return screen_.Display(); }
+  StartClock &Clock() { return clock_; }
+
+private:
+  e2e::VirtualScreen screen_;
+  StartClock clock_;
 };
 
 } // namespace bench

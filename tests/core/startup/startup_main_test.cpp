@@ -1,8 +1,13 @@
 #include "assets/palette.h"
+#include "core/commands/command_box.h"
 #include "core/data/registry.h"
 #include "core/program.h"
 #include "core/startup/startup.h"
+#include "platform/write_leftovers.h"
 #include "tests/core/startup/startup_fixture.h"
+#include "tests/support/toolkit_driver.h"
+#include "toolkit/form.h"
+#include "toolkit/text_box.h"
 
 #include <functional>
 #include <optional>
@@ -13,9 +18,11 @@ namespace {
 using platform::fake::FakePlatform;
 
 // The fake windows; the start-up calls made while StartingUp is raised are marked " starting".
+// What the lists held when the bar showed is kept.
 class StartupUi : public FakeUi {
 public:
   const Program *p = nullptr;
+  int programsWhenShown = -1;
   void LoadWindows() override {
     FakeUi::LoadWindows();
     MarkStartingUp();
@@ -27,6 +34,7 @@ public:
   void ShowMain() override {
     FakeUi::ShowMain();
     MarkStartingUp();
+    programsWhenShown = p->lists.ListItem[GroupProgram].Count();
   }
 
 private:
@@ -124,7 +132,7 @@ TEST_P(FirstRun, RunsEveryStepInOrder) {
       run.ui.calls.mid(0, 6),
       (QStringList{"ShowAgreement", "LoadWindows starting", "ThemeApplyOnMain(0) starting",
                    "ThemeApplyOnBrowse(0)", "ThemeApplyOnChoose(0)", "ThemeApplyOnQuick(0)"}));
-  // The bar shows while start-up still runs: the windows loaded behind it load as start-up.
+  // The bar shows while start-up still runs.
   EXPECT_EQ(run.ui.calls.mid(6, 2),
             (QStringList{"ShowMain starting", "SetTimerOnTopEnabled(true)"}));
   EXPECT_EQ(p.theme.ColorLightGrey, palette::LightGrey); // the base colours came first
@@ -375,6 +383,47 @@ TEST_P(LaterStart, ReadsTheSettingsAndRefreshesTheRunAtStartValueOnlyWhenMoved) 
   if (!c.regs.empty()) {
     EXPECT_EQ(fake.shell.registry.at(RunAtStartValueName), QString(c.movedTo) + "\\Pexolar.exe");
   }
+}
+
+// The other windows are made when they first show; what their loading read and settled is done
+// behind the shown bar, before start-up returns to let a key reach the bar. So is the removal of
+// what a cut-off write left.
+TEST_F(StartupMain, BehindTheShownBarTheListsAreReadAndTheRememberedFolderSettled) {
+  PlaceProgram("C:\\Pexolar");
+  const SettingsState &first = FirstStart().p.settings;
+  fake.fs.PutFile("C:\\Tools\\Notepad.exe", "program");
+  fake.fs.PutFolder("C:\\Apps");
+  fake.fs.PutFile(first.ListProgPath, "\"Notepad\",\"C:\\Tools\\Notepad.exe\"\r\n");
+  fake.fs.PutFile(first.SetFilePath,
+                  "10\r\n57\r\n0\r\n0\r\n\"C:\\Apps\\Gone\"\r\n-1\r\n-1\r\n0\r\n8"
+                  "\r\n1\r\n0\r\n");
+  const QString cutOff = first.ListProgPath.section('\\', 0, -2) + '\\' +
+                         platform::WriteLeftoverName(u"ListProg.Tolvane", u"k3x9q0");
+  fake.fs.PutFile(cutOff, "\"Note");
+
+  ProgramStart &run = NextStart();
+  Main(run.p);
+
+  const Program &p = run.p;
+  EXPECT_TRUE(run.ui.calls.contains("ShowMain starting"));
+  EXPECT_EQ(run.ui.programsWhenShown, 0) << "read behind the shown bar";
+  EXPECT_EQ(p.lists.ListItem[GroupProgram].Count(), 1);
+  EXPECT_EQ(p.settings.BrowseLastFolder, "C:\\Apps") << "saved at exit, the pane opened or not";
+  EXPECT_EQ(p.windows.BrowseCurrentFolder, "C:\\Apps");
+  EXPECT_EQ(p.windows.QuickGroup, GroupFolder);
+  EXPECT_EQ(p.windows.PendingQuickGroup, -1);
+  EXPECT_EQ(p.completion.OptionQuickDefaultItemWork, GroupFolder);
+  EXPECT_FALSE(fake.fs.HasFile(cutOff));
+
+  // The first key after start-up finds the list read.
+  tk::Form bar;
+  tk::TextBox command(bar, 0, 0, 1812, 372);
+  command.Change = [&] { TextMain_Change(run.p); };
+  run.ui.textMain = &command;
+  run.ui.onTextMainChange = [&](const QString &text) { command.setText(text); };
+  bar.Show();
+  tk::test::Type(command, "p-no");
+  EXPECT_EQ(command.Text(), "p-Notepad");
 }
 
 const std::vector<QString> Refresh{"RegRead", "RegDelete", "RegWrite"};

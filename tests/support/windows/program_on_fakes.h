@@ -4,6 +4,7 @@
 // recorded and answered as queued (messages.Answer); one nobody expected fails the test.
 
 #include "core/program.h"
+#include "core/startup/startup_steps.h"
 #include "core/theme/theme_model.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/fake_folder_reader.h"
@@ -48,14 +49,16 @@ struct ProgramOnFakes {
     SetWorkArea(edges.left, edges.top, edges.right, edges.bottom);
   }
 
-  // Loads and shows the windows as start-up does, with StartingUp raised: the bar at its stored
-  // position (twips), the other windows behind it.
+  // Loads and shows the bar as start-up does, with StartingUp raised: the bar at its stored
+  // position (twips), then what the other windows' loading read and settled. Those windows are
+  // made the first time they show.
   void Start(int left = 1200, int top = 1200) {
     p.settings.MainLeftSaved = left;
     p.settings.MainTopSaved = top;
     p.start.StartingUp = -1;
     ui.LoadWindows();
     ui.ShowMain();
+    AtStartWindowData(p);
     p.start.StartingUp = 0;
   }
 
@@ -71,7 +74,7 @@ struct ProgramOnFakes {
     s.ProgramDriveLetterUpper = QStringLiteral("C");
     folders.PutFile(s.AppExePath);
     folders.PutFolder(QStringLiteral("C:\\Windows\\System32"));
-    w.Browse().setFolderReader(&folders);
+    w.BrowseFolderReader = &folders;
   }
 
   void AddItem(int g, const QString &name, const QString &path) {

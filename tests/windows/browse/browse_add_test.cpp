@@ -26,10 +26,10 @@ protected:
     if (type == AddTypeFolder)
       BrowseTo(path);
     else if (type == AddTypeEmail || type == AddTypeWebURL)
-      tk::test::Type(browse.TextAddPath, path);
+      tk::test::Type(browse().TextAddPath, path);
     else
       PickFile(path);
-    tk::test::Type(browse.TextAddName, name);
+    tk::test::Type(browse().TextAddName, name);
   }
 
   // The one message shown since the last call, "" when none.
@@ -63,13 +63,13 @@ class AddedGroup : public Adding, public ::testing::WithParamInterface<GroupCase
 TEST_P(AddedGroup, EnterInTheNameBoxAddsToTheTypesGroupAndEmptiesTheBoxes) {
   const GroupCase c = GetParam();
   Fill(c.type, c.path, "Item");
-  tk::test::Type(browse.TextAddName, "\r");
+  tk::test::Type(browse().TextAddName, "\r");
 
   EXPECT_EQ(Listed(c.group), QStringList({QString("Item=") + c.path}));
-  EXPECT_TRUE(browse.TextAddPath.Text().isEmpty());
-  EXPECT_TRUE(browse.TextAddName.Text().isEmpty());
-  EXPECT_TRUE(browse.PictureAddCancel.HasFocus());
-  EXPECT_TRUE(browse.Visible()) << "the pane stays open for the next item";
+  EXPECT_TRUE(browse().TextAddPath.Text().isEmpty());
+  EXPECT_TRUE(browse().TextAddName.Text().isEmpty());
+  EXPECT_TRUE(browse().PictureAddCancel.HasFocus());
+  EXPECT_TRUE(browse().Visible()) << "the pane stays open for the next item";
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -88,19 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Adding, EnterAtTheCloseButtonThenClosesThePane) {
   Fill(AddTypeProgram, "C:\\Apps\\Tool.exe", "Tool");
-  tk::test::Type(browse.TextAddName, "\r");
-  tk::test::Type(browse.PictureAddCancel, "\r");
-  EXPECT_FALSE(browse.Visible());
+  tk::test::Type(browse().TextAddName, "\r");
+  tk::test::Type(browse().PictureAddCancel, "\r");
+  EXPECT_FALSE(browse().Visible());
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
   EXPECT_TRUE(bar.TextMain.HasFocus());
 }
 
 TEST_F(Adding, EnterInThePathBoxAddsOnlyWithAName) {
   ChooseType(AddTypeWebURL);
-  tk::test::Type(browse.TextAddPath, "example.org\r");
+  tk::test::Type(browse().TextAddPath, "example.org\r");
   EXPECT_TRUE(Listed(GroupWebURL).isEmpty());
-  tk::test::Type(browse.TextAddName, "Example");
-  tk::test::Type(browse.TextAddPath, "\r");
+  tk::test::Type(browse().TextAddName, "Example");
+  tk::test::Type(browse().TextAddPath, "\r");
   EXPECT_EQ(Listed(GroupWebURL), QStringList({"Example=example.org"}));
 }
 
@@ -108,19 +108,19 @@ TEST_F(Adding, TheAddButtonShowsItsPressedFaceOnlyWhileHeld) {
   Fill(AddTypeEmail, "ann@example.org", "Ann");
   messages.Answer(MessageReply::OK);
   p.lists.ListItem[GroupEmail].Insert("ann", "x@example.org"); // the name is taken
-  tk::test::Click(browse.PictureAddOK);
+  tk::test::Click(browse().PictureAddOK);
   EXPECT_EQ(Shown(), "MessageNameAlreadyListed");
-  EXPECT_EQ(browse.PictureAddOK.Picture(), p.theme.PicMidDisabled) << "the emptied name set it";
+  EXPECT_EQ(browse().PictureAddOK.Picture(), p.theme.PicMidDisabled) << "the emptied name set it";
 
-  tk::test::Type(browse.TextAddName, "Annie");
-  tk::test::Press(browse.PictureAddOK);
-  EXPECT_EQ(browse.PictureAddOK.Picture(), p.theme.PicMidDown);
-  tk::test::Release(browse.PictureAddOK, QPoint(-30, -30)); // released outside: no add
-  EXPECT_EQ(browse.PictureAddOK.Picture(), p.theme.PicMidUp[ButtonNeutral]);
+  tk::test::Type(browse().TextAddName, "Annie");
+  tk::test::Press(browse().PictureAddOK);
+  EXPECT_EQ(browse().PictureAddOK.Picture(), p.theme.PicMidDown);
+  tk::test::Release(browse().PictureAddOK, QPoint(-30, -30)); // released outside: no add
+  EXPECT_EQ(browse().PictureAddOK.Picture(), p.theme.PicMidUp[ButtonNeutral]);
   EXPECT_EQ(Listed(GroupEmail).size(), 1);
 
-  tk::test::Press(browse.PictureAddOK);
-  tk::test::Release(browse.PictureAddOK);
+  tk::test::Press(browse().PictureAddOK);
+  tk::test::Release(browse().PictureAddOK);
   EXPECT_EQ(Listed(GroupEmail).size(), 2);
 }
 
@@ -154,7 +154,7 @@ TEST_P(RefusalOrder, ReportsTheFirstFaultAndChangesNoList) {
     before += list.Count();
   messages.Answer(MessageReply::OK);
 
-  tk::test::Click(browse.PictureAddOK);
+  tk::test::Click(browse().PictureAddOK);
 
   EXPECT_EQ(Shown(), c.refusal);
   int after = 0;
@@ -162,9 +162,9 @@ TEST_P(RefusalOrder, ReportsTheFirstFaultAndChangesNoList) {
     after += list.Count();
   EXPECT_EQ(after, before);
   // Not left looking pressed: ready for another try with the name as it stands.
-  const bool named = !browse.TextAddName.Text().isEmpty();
-  EXPECT_EQ(browse.PictureAddOK.Enabled(), named);
-  EXPECT_EQ(browse.PictureAddOK.Picture(),
+  const bool named = !browse().TextAddName.Text().isEmpty();
+  EXPECT_EQ(browse().PictureAddOK.Enabled(), named);
+  EXPECT_EQ(browse().PictureAddOK.Picture(),
             named ? p.theme.PicMidUp[ButtonNeutral] : p.theme.PicMidDisabled);
 }
 
@@ -200,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Adding, AnUnsafePathFromTheDragIsRefusedBeforeItsDriveIsLookedAt) {
   fake.fs.calls.clear();
-  browse.TextAddPath.setText("N:\\Tools\\run\r\n.exe"); // no list can offer such a name
-  tk::test::Type(browse.TextAddName, "Run");
+  browse().TextAddPath.setText("N:\\Tools\\run\r\n.exe"); // no list can offer such a name
+  tk::test::Type(browse().TextAddName, "Run");
   messages.Answer(MessageReply::OK);
-  browse.PictureAddOK_Click();
+  browse().PictureAddOK_Click();
   EXPECT_EQ(Shown(), "MessageUnstorableCharacter");
   EXPECT_TRUE(fake.fs.PathsOf("GetDrive").empty());
 }
@@ -216,11 +216,11 @@ TEST_F(Adding, AFamilyProgramPickedAsAFileIsAddedWithThePrograms) {
 
   Fill(AddTypeProgram, "C:\\Apps\\Tool.exe", "Tool");
   messages.Answer(MessageReply::OK);
-  browse.PictureAddOK_Click();
+  browse().PictureAddOK_Click();
   EXPECT_EQ(Shown(), "MessageFamilyProgram");
 
   Fill(AddTypeFile, "C:\\Apps\\Tool.exe", "Tool");
-  browse.PictureAddOK_Click();
+  browse().PictureAddOK_Click();
   EXPECT_EQ(Shown(), "");
   EXPECT_EQ(Listed(GroupProgram), QStringList({"Tool=C:\\Apps\\Tool.exe"}));
 }
@@ -230,9 +230,9 @@ TEST_F(Adding, AttributesAreTestedAsAWholeValueAndNeverRefuseAFolder) {
   fake.fs.SetAttributes("C:\\Apps\\sys.exe", 6); // hidden and system together
   fake.fs.SetAttributes("C:\\Apps\\Old", 16 + 2);
   Fill(AddTypeProgram, "C:\\Apps\\sys.exe", "Sys");
-  browse.PictureAddOK_Click();
+  browse().PictureAddOK_Click();
   Fill(AddTypeFolder, "C:\\Apps\\Old", "Old");
-  browse.PictureAddOK_Click();
+  browse().PictureAddOK_Click();
   EXPECT_EQ(Shown(), "");
   EXPECT_EQ(Listed(GroupProgram).size(), 1);
   EXPECT_EQ(Listed(GroupFolder).size(), 1);
@@ -253,15 +253,15 @@ TEST_P(DuplicatePath, NeverLeavesAFolderInAnotherTypesBox) {
   Fill(c.type, c.path, "Again");
   QString pathWhileShown;
   messages.Answer(MessageAnswer{
-      MessageReply::OK, {}, [&](frmMessage &) { pathWhileShown = browse.TextAddPath.Text(); }});
+      MessageReply::OK, {}, [&](frmMessage &) { pathWhileShown = browse().TextAddPath.Text(); }});
 
-  browse.PictureAddOK_Click();
+  browse().PictureAddOK_Click();
 
   EXPECT_EQ(Shown(), "MessagePathAlreadyListed");
   EXPECT_EQ(pathWhileShown, c.pathAfter) << "cleared before the message";
-  EXPECT_EQ(browse.TextAddPath.Text(), c.pathAfter);
-  EXPECT_TRUE(browse.TextAddName.Text().isEmpty());
-  EXPECT_EQ(browse.FileWork.ListIndex(), -1);
+  EXPECT_EQ(browse().TextAddPath.Text(), c.pathAfter);
+  EXPECT_TRUE(browse().TextAddName.Text().isEmpty());
+  EXPECT_EQ(browse().FileWork.ListIndex(), -1);
   EXPECT_EQ(p.lists.ListItem[static_cast<std::size_t>(c.group)].Count(), 1);
 }
 
@@ -275,33 +275,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Adding, APathFromTheDragThatIsListedEmptiesBothBoxes) {
   p.lists.ListItem[GroupProgram].Insert("Tool", "C:\\Apps\\Tool.exe");
-  browse.TextAddPath.setText("C:\\Apps\\Tool.exe"); // no file chosen in the list
-  tk::test::Type(browse.TextAddName, "Again");
+  browse().TextAddPath.setText("C:\\Apps\\Tool.exe"); // no file chosen in the list
+  tk::test::Type(browse().TextAddName, "Again");
   messages.Answer(MessageReply::OK);
-  browse.PictureAddOK_Click();
+  browse().PictureAddOK_Click();
   EXPECT_EQ(Shown(), "MessagePathAlreadyListed");
-  EXPECT_TRUE(browse.TextAddPath.Text().isEmpty());
-  EXPECT_TRUE(browse.TextAddName.Text().isEmpty());
+  EXPECT_TRUE(browse().TextAddPath.Text().isEmpty());
+  EXPECT_TRUE(browse().TextAddName.Text().isEmpty());
 }
 
 TEST_F(Adding, ADuplicateNameEmptiesOnlyTheNameAndTakesTheFocusThere) {
   p.lists.ListItem[GroupFile].Insert("notes", "C:\\other.txt");
   Fill(AddTypeFile, "C:\\Apps\\notes.txt", "NOTES");
   messages.Answer(MessageReply::OK);
-  browse.PictureAddOK_Click();
+  browse().PictureAddOK_Click();
   EXPECT_EQ(Shown(), "MessageNameAlreadyListed");
-  EXPECT_EQ(browse.TextAddPath.Text(), "C:\\Apps\\notes.txt");
-  EXPECT_TRUE(browse.TextAddName.Text().isEmpty());
-  EXPECT_TRUE(browse.TextAddName.HasFocus());
+  EXPECT_EQ(browse().TextAddPath.Text(), "C:\\Apps\\notes.txt");
+  EXPECT_TRUE(browse().TextAddName.Text().isEmpty());
+  EXPECT_TRUE(browse().TextAddName.HasFocus());
 }
 
 TEST_F(Adding, AFileGoneSincePickingIsReportedAsTheAddButtonsBug) {
   Fill(AddTypeFile, "C:\\Apps\\notes.txt", "Notes");
   fake.fs.Remove("C:\\Apps\\notes.txt");
   messages.Answer(MessageReply::Cancel);
-  browse.PictureAddOK_Click();
+  browse().PictureAddOK_Click();
   EXPECT_EQ(Shown(), "Pexolar:Bug:frmBrowse:PictureAddOK:Click");
-  EXPECT_EQ(browse.TextAddPath.Text(), "C:\\Apps\\notes.txt") << "the pane keeps its state";
+  EXPECT_EQ(browse().TextAddPath.Text(), "C:\\Apps\\notes.txt") << "the pane keeps its state";
   EXPECT_TRUE(Listed(GroupFile).isEmpty());
 }
 

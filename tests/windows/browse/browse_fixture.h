@@ -18,18 +18,20 @@ protected:
 
   // Browses to the folder: its drive in the drive list, then the folder itself.
   void BrowseTo(const QString &folder) {
-    browse.DriveWork.setDrive(folder);
-    browse.DirWork.setPath(folder);
+    browse().DriveWork.setDrive(folder);
+    browse().DirWork.setPath(folder);
   }
   // Browses to the file's folder and clicks the file in the file list.
   void PickFile(const QString &path) {
     const auto cut = path.lastIndexOf(QLatin1Char('\\'));
     BrowseTo(path.left(cut));
-    browse.FileWork.setFileName(path.mid(cut + 1));
+    browse().FileWork.setFileName(path.mid(cut + 1));
   }
   // Chooses the type of item, as a click on its option does.
-  void ChooseType(int type) { browse.OptionBrowse[type].setValue(true); }
+  void ChooseType(int type) { browse().OptionBrowse[type].setValue(true); }
+
+  // The pane, made at its first use as the bar's buttons make it.
+  frmBrowse &browse() { return w.Browse(); }
 
   FakeFolderReader folders{fake.fs};
-  frmBrowse &browse = w.Browse();
 };

@@ -31,11 +31,11 @@ TEST_F(OpenPane, OpensTheChosenFileAsItIsNamedAfterClosingThePanes) {
   bar.TextMain.setText("left");
   fake.launcher.calls.clear();
 
-  tk::test::Click(browse.PictureSelectOK);
+  tk::test::Click(browse().PictureSelectOK);
 
   EXPECT_EQ(fake.launcher.calls,
             std::vector<platform::fake::Call>({{"ShellOpen", "C:\\Docs\\a;b $(x).txt"}}));
-  EXPECT_FALSE(browse.Visible());
+  EXPECT_FALSE(browse().Visible());
   EXPECT_FALSE(w.Choose().Visible());
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
   EXPECT_EQ(bar.Top(), 3000);
@@ -51,10 +51,10 @@ TEST_F(OpenPane, AFileTheShellCannotOpenIsOfferedAsTheLaunchersBug) {
   PickFile("C:\\Docs\\report.txt");
   fake.launcher.shellOpenResult = 2;
   messages.Answer(MessageReply::Cancel);
-  browse.PictureSelectOK_Click();
+  browse().PictureSelectOK_Click();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionProgramStartA");
-  EXPECT_FALSE(browse.Visible()) << "the panes closed first";
+  EXPECT_FALSE(browse().Visible()) << "the panes closed first";
 }
 
 struct CloseCase {
@@ -71,16 +71,17 @@ TEST_P(Closing, ClosesThePaneThroughTheBarAndKeepsTheWindowLoaded) {
   Open(c.pane);
   ASSERT_FALSE(bar.TimerOnTop.Enabled());
 
-  c.close(browse);
+  const frmBrowse *made = w.MadeBrowse();
+  c.close(browse());
 
-  EXPECT_FALSE(browse.Visible());
-  EXPECT_TRUE(browse.Loaded());
+  EXPECT_FALSE(browse().Visible());
+  EXPECT_TRUE(browse().Loaded());
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
   EXPECT_EQ(p.windows.PendingMenuRequest, -1);
   EXPECT_TRUE(bar.TimerOnTop.Enabled());
   bar.PictureMenu_Click(c.pane);
-  EXPECT_TRUE(browse.Visible()) << "the next press opens it again";
-  EXPECT_EQ(browse.SysFolderMsgArmed, -1) << "not loaded anew";
+  EXPECT_TRUE(browse().Visible()) << "the next press opens it again";
+  EXPECT_EQ(w.MadeBrowse(), made) << "not made anew";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BrowsePaneTest, OtherKeysOnTheCloseButtonDoNothing) {
   Open(0);
-  tk::test::Type(browse.PictureAddCancel, " a\x1b");
-  EXPECT_TRUE(browse.Visible());
+  tk::test::Type(browse().PictureAddCancel, " a\x1b");
+  EXPECT_TRUE(browse().Visible());
 }
 
 struct FaceCase {
@@ -114,16 +115,16 @@ TEST_P(CloseFaces, TheCloseButtonAndLinkShowTheThemesLooks) {
   ThemeCreate(p, t);
   Open(0);
 
-  tk::test::Press(browse.PictureAddCancel);
-  EXPECT_EQ(browse.PictureAddCancel.Picture(), frmBut::ImageMStar(c.theme));
-  tk::test::Release(browse.PictureAddCancel, QPoint(-40, 40)); // away from it: no click
-  EXPECT_TRUE(browse.Visible());
-  EXPECT_EQ(browse.PictureAddCancel.Picture(), frmBut::ImageMX(c.theme));
+  tk::test::Press(browse().PictureAddCancel);
+  EXPECT_EQ(browse().PictureAddCancel.Picture(), frmBut::ImageMStar(c.theme));
+  tk::test::Release(browse().PictureAddCancel, QPoint(-40, 40)); // away from it: no click
+  EXPECT_TRUE(browse().Visible());
+  EXPECT_EQ(browse().PictureAddCancel.Picture(), frmBut::ImageMX(c.theme));
 
-  tk::test::MoveMouse(browse.LabelAddCancel);
-  EXPECT_EQ(browse.LabelAddCancel.ForeColor(), c.hover);
-  tk::test::MoveMouse(browse.FrameHideWindow, QPoint(4, 4));
-  EXPECT_EQ(browse.LabelAddCancel.ForeColor(), c.away);
+  tk::test::MoveMouse(browse().LabelAddCancel);
+  EXPECT_EQ(browse().LabelAddCancel.ForeColor(), c.hover);
+  tk::test::MoveMouse(browse().FrameHideWindow, QPoint(4, 4));
+  EXPECT_EQ(browse().LabelAddCancel.ForeColor(), c.away);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, CloseFaces,

@@ -23,17 +23,6 @@ TEST(ActAllowExt, RefusesTheListedExtensionsAsWrittenOnly) {
     EXPECT_EQ(frmBrowse::ActAllowExt(ext), "") << ext;
 }
 
-TEST_F(BrowsePaneTest, ActDeclareDriveTypeGivesTheDrivesTypeOr0) {
-  fake.drives.SetDrive(QLatin1Char('N'), platform::Network);
-  fake.drives.SetDrive(QLatin1Char('R'), platform::RamDisk, false);
-  EXPECT_EQ(browse.ActDeclareDriveType("C:\\"), platform::Fixed);
-  EXPECT_EQ(browse.ActDeclareDriveType("n:\\Share"), platform::Network);
-  EXPECT_EQ(browse.ActDeclareDriveType("R:\\"), platform::RamDisk) << "asks no medium";
-  EXPECT_EQ(browse.ActDeclareDriveType("Q:\\"), 0) << "no such drive";
-  EXPECT_EQ(browse.ActDeclareDriveType(""), 0);
-  EXPECT_TRUE(messages.shown.empty());
-}
-
 struct DriveCase {
   const char *name;
   int type;
@@ -56,11 +45,11 @@ TEST_P(DriveRule, AddsFromFixedDrivesAndTheProgramsOwnRemovableDriveOnly) {
   folders.PutFile(path);
   Open(0);
   PickFile(path);
-  browse.TextAddName.setText("tool");
+  browse().TextAddName.setText("tool");
   if (*c.refusal != '\0')
     messages.Answer(MessageReply::OK);
 
-  browse.PictureAddOK_Click();
+  browse().PictureAddOK_Click();
 
   if (*c.refusal != '\0') {
     ASSERT_EQ(messages.shown.size(), 1u);

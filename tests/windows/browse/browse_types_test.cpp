@@ -33,36 +33,36 @@ TEST_P(TypeTable, SetsTheListsThePathBoxAndTheFindPathButton) {
   p.settings.BrowseLastFolder = "C:\\Apps";
   Open(0);
   ChooseType(AddTypeEmail);
-  tk::test::Type(browse.TextAddPath, "typed before");
-  tk::test::Type(browse.TextAddName, "Name");
-  tk::test::Click(browse.OptionBrowse[c.type]);
+  tk::test::Type(browse().TextAddPath, "typed before");
+  tk::test::Type(browse().TextAddName, "Name");
+  tk::test::Click(browse().OptionBrowse[c.type]);
 
   const ThemeState &theme = p.theme;
   EXPECT_EQ(p.windows.BrowseTypeOption, c.type);
-  EXPECT_EQ(browse.FileWork.Pattern(), c.pattern);
-  EXPECT_EQ(browse.FileWork.Enabled(), c.fileList);
-  EXPECT_EQ(browse.FileWork.BackColor(),
+  EXPECT_EQ(browse().FileWork.Pattern(), c.pattern);
+  EXPECT_EQ(browse().FileWork.Enabled(), c.fileList);
+  EXPECT_EQ(browse().FileWork.BackColor(),
             c.fileList ? theme.ThemeColorBoxBack : theme.ThemeColorInertBack);
-  EXPECT_EQ(browse.LabelAddSelectA.Visible(), c.fileList);
-  EXPECT_EQ(browse.PictureFindPath.Enabled(), c.findPath);
-  EXPECT_EQ(browse.PictureFindPath.Picture(),
+  EXPECT_EQ(browse().LabelAddSelectA.Visible(), c.fileList);
+  EXPECT_EQ(browse().PictureFindPath.Enabled(), c.findPath);
+  EXPECT_EQ(browse().PictureFindPath.Picture(),
             c.findPath ? theme.PicMidUp[ButtonGreen] : theme.PicMidDisabled);
-  EXPECT_EQ(browse.FrameFindPath.Visible(), c.findPath);
-  EXPECT_EQ(browse.FrameAddPath.Caption(), c.frameCaption);
-  EXPECT_EQ(browse.LabelAddPath.Caption(), c.hint);
-  EXPECT_EQ(browse.TextAddPath.Locked(), c.locked);
-  EXPECT_EQ(browse.TextAddPath.BackColor(),
+  EXPECT_EQ(browse().FrameFindPath.Visible(), c.findPath);
+  EXPECT_EQ(browse().FrameAddPath.Caption(), c.frameCaption);
+  EXPECT_EQ(browse().LabelAddPath.Caption(), c.hint);
+  EXPECT_EQ(browse().TextAddPath.Locked(), c.locked);
+  EXPECT_EQ(browse().TextAddPath.BackColor(),
             c.locked ? theme.ThemeColorInertBack : theme.ThemeColorBoxBack);
   // A folder is the folder shown; every other type starts from an empty path, and so name.
   const bool folder = c.type == AddTypeFolder;
-  EXPECT_EQ(browse.TextAddPath.Text(), folder ? "C:\\Apps" : "");
-  EXPECT_EQ(browse.TextAddName.Text(), folder ? "Name" : "");
-  EXPECT_EQ(browse.TextAddName.Enabled(), folder);
+  EXPECT_EQ(browse().TextAddPath.Text(), folder ? "C:\\Apps" : "");
+  EXPECT_EQ(browse().TextAddName.Text(), folder ? "Name" : "");
+  EXPECT_EQ(browse().TextAddName.Enabled(), folder);
   if (folder) {
-    EXPECT_TRUE(browse.TextAddName.HasFocus());
+    EXPECT_TRUE(browse().TextAddName.HasFocus());
   }
   if (!c.locked) {
-    EXPECT_TRUE(browse.TextAddPath.HasFocus());
+    EXPECT_TRUE(browse().TextAddPath.HasFocus());
   }
 }
 
@@ -72,23 +72,23 @@ TEST_P(TypeTable, DroppedTextIsTakenOnlyWhereTheAddressIsTyped) {
   const TypeCase c = GetParam();
   Open(0);
   ChooseType(c.type);
-  EXPECT_EQ(tk::test::DropText(browse.TextAddPath, "ann@example.org"), !c.locked);
-  EXPECT_EQ(browse.TextAddPath.Text(),
+  EXPECT_EQ(tk::test::DropText(browse().TextAddPath, "ann@example.org"), !c.locked);
+  EXPECT_EQ(browse().TextAddPath.Text(),
             c.locked ? (c.type == AddTypeFolder ? "C:\\Pexolar" : "") : "ann@example.org");
 }
 
 TEST_F(BrowsePaneTest, TheOpenPaneSetsTheListsButLeavesThePathBoxAlone) {
   Open(0);
   ChooseType(AddTypeWebURL);
-  tk::test::Type(browse.TextAddPath, "example.org");
+  tk::test::Type(browse().TextAddPath, "example.org");
   bar.PictureMenu_Click(1);
 
   EXPECT_EQ(p.windows.BrowseTypeOption, AddTypeFile);
-  EXPECT_EQ(browse.FileWork.Pattern(), "*.*");
-  EXPECT_TRUE(browse.FileWork.Enabled());
-  EXPECT_FALSE(browse.FrameFindPath.Visible());
-  EXPECT_EQ(browse.FrameAddPath.Caption(), "Web URL:") << "the Open pane has no path box";
-  EXPECT_FALSE(browse.TextAddPath.Locked());
+  EXPECT_EQ(browse().FileWork.Pattern(), "*.*");
+  EXPECT_TRUE(browse().FileWork.Enabled());
+  EXPECT_FALSE(browse().FrameFindPath.Visible());
+  EXPECT_EQ(browse().FrameAddPath.Caption(), "Web URL:") << "the Open pane has no path box";
+  EXPECT_FALSE(browse().TextAddPath.Locked());
 }
 
 // A folder of native programs: one without an extension that this machine runs, a file it does
@@ -114,8 +114,8 @@ TEST_P(FilesListed, ProgramsAreTheFilesTheMachineRunsAndThoseTheExtensionNames) 
   BrowseTo("C:\\Bin");
 
   QStringList shown;
-  for (int i = 0; i < browse.FileWork.ListCount(); ++i)
-    shown << browse.FileWork.List(i);
+  for (int i = 0; i < browse().FileWork.ListCount(); ++i)
+    shown << browse().FileWork.List(i);
   EXPECT_EQ(shown, c.shown);
 }
 
@@ -128,32 +128,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BrowsePaneTest, TheAddButtonStartsDisabledLikeItsFace) {
   Open(0);
-  EXPECT_FALSE(browse.PictureAddOK.Enabled());
-  tk::test::Click(browse.PictureAddOK); // nothing to add: nothing happens
+  EXPECT_FALSE(browse().PictureAddOK.Enabled());
+  tk::test::Click(browse().PictureAddOK); // nothing to add: nothing happens
   EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(BrowsePaneTest, TheHiddenSixthOptionExistsForThePainter) {
-  EXPECT_EQ(browse.OptionBrowse.UBound(), 5);
-  EXPECT_FALSE(browse.OptionBrowse[5].Visible());
-  EXPECT_TRUE(browse.OptionBrowse[0].Value()) << "Program is chosen at design";
+  EXPECT_EQ(browse().OptionBrowse.UBound(), 5);
+  EXPECT_FALSE(browse().OptionBrowse[5].Visible());
+  EXPECT_TRUE(browse().OptionBrowse[0].Value()) << "Program is chosen at design";
 }
 
 TEST_F(BrowsePaneTest, EachOpeningOfAddItemStartsWithProgramAndEmptyBoxes) {
   Open(0);
   ChooseType(AddTypeEmail);
-  tk::test::Type(browse.TextAddPath, "ann@example.org");
-  tk::test::Type(browse.TextAddName, "Ann");
+  tk::test::Type(browse().TextAddPath, "ann@example.org");
+  tk::test::Type(browse().TextAddName, "Ann");
   bar.PictureMenu_Click(0);
   bar.PictureMenu_Click(0);
 
-  EXPECT_TRUE(browse.OptionBrowse[AddTypeProgram].Value());
+  EXPECT_TRUE(browse().OptionBrowse[AddTypeProgram].Value());
   EXPECT_EQ(p.windows.BrowseTypeOption, AddTypeProgram);
-  EXPECT_TRUE(browse.TextAddPath.Text().isEmpty());
-  EXPECT_TRUE(browse.TextAddName.Text().isEmpty());
-  EXPECT_FALSE(browse.TextAddName.Enabled());
-  EXPECT_FALSE(browse.PictureAddOK.Enabled());
-  EXPECT_EQ(browse.LabelBrowseBack.Caption(), "Add Item :");
+  EXPECT_TRUE(browse().TextAddPath.Text().isEmpty());
+  EXPECT_TRUE(browse().TextAddName.Text().isEmpty());
+  EXPECT_FALSE(browse().TextAddName.Enabled());
+  EXPECT_FALSE(browse().PictureAddOK.Enabled());
+  EXPECT_EQ(browse().LabelBrowseBack.Caption(), "Add Item :");
   EXPECT_TRUE(bar.TextMain.HasFocus()) << "the pane opens without the focus";
 }
 
@@ -162,22 +162,22 @@ TEST_F(BrowsePaneTest, TheNameBoxAndTheAddButtonFollowTheBoxesBeforeThem) {
   ChooseType(AddTypeEmail);
   const ThemeState &theme = p.theme;
 
-  tk::test::Type(browse.TextAddPath, "a");
-  EXPECT_TRUE(browse.TextAddName.Enabled());
-  EXPECT_EQ(browse.TextAddName.BackColor(), theme.ThemeColorBoxBack);
-  EXPECT_FALSE(browse.PictureAddOK.Enabled());
+  tk::test::Type(browse().TextAddPath, "a");
+  EXPECT_TRUE(browse().TextAddName.Enabled());
+  EXPECT_EQ(browse().TextAddName.BackColor(), theme.ThemeColorBoxBack);
+  EXPECT_FALSE(browse().PictureAddOK.Enabled());
 
-  tk::test::Type(browse.TextAddName, "A");
-  EXPECT_TRUE(browse.PictureAddOK.Enabled());
-  EXPECT_EQ(browse.PictureAddOK.Picture(), theme.PicMidUp[ButtonNeutral]);
+  tk::test::Type(browse().TextAddName, "A");
+  EXPECT_TRUE(browse().PictureAddOK.Enabled());
+  EXPECT_EQ(browse().PictureAddOK.Picture(), theme.PicMidUp[ButtonNeutral]);
 
   // Emptying the path empties the name, which disables the add button.
-  tk::test::Type(browse.TextAddPath, "\b");
-  EXPECT_TRUE(browse.TextAddName.Text().isEmpty());
-  EXPECT_FALSE(browse.TextAddName.Enabled());
-  EXPECT_EQ(browse.TextAddName.BackColor(), theme.ThemeColorInertBack);
-  EXPECT_FALSE(browse.PictureAddOK.Enabled());
-  EXPECT_EQ(browse.PictureAddOK.Picture(), theme.PicMidDisabled);
+  tk::test::Type(browse().TextAddPath, "\b");
+  EXPECT_TRUE(browse().TextAddName.Text().isEmpty());
+  EXPECT_FALSE(browse().TextAddName.Enabled());
+  EXPECT_EQ(browse().TextAddName.BackColor(), theme.ThemeColorInertBack);
+  EXPECT_FALSE(browse().PictureAddOK.Enabled());
+  EXPECT_EQ(browse().PictureAddOK.Picture(), theme.PicMidDisabled);
 }
 
 } // namespace

@@ -39,22 +39,22 @@ protected:
   // A tick of the drag's timer with the cursor over the window.
   void TickOver(platform::System::WindowHandle window) {
     fake.system.windowAtPoint = window;
-    browse.TimerFindPath.Fire();
+    browse().TimerFindPath.Fire();
   }
 
   // The drag's state, as the idle pane has it or as a drag under way has it.
   void ExpectIdle() {
-    EXPECT_EQ(browse.FindPath.FindDragActive, 0);
-    EXPECT_FALSE(browse.TimerFindPath.Enabled());
-    EXPECT_EQ(browse.MousePointer(), tk::vbDefault);
+    EXPECT_EQ(browse().FindPath.FindDragActive, 0);
+    EXPECT_FALSE(browse().TimerFindPath.Enabled());
+    EXPECT_EQ(browse().MousePointer(), tk::vbDefault);
     EXPECT_EQ(tk::GetCapture(), nullptr);
-    EXPECT_EQ(browse.FindPath.ProcessCount, 0);
+    EXPECT_EQ(browse().FindPath.ProcessCount, 0);
   }
   void ExpectDragging() {
-    EXPECT_EQ(browse.FindPath.FindDragActive, -1);
-    EXPECT_TRUE(browse.TimerFindPath.Enabled());
-    EXPECT_EQ(browse.MousePointer(), tk::vbNoDrop);
-    EXPECT_EQ(tk::GetCapture(), browse.PictureFindPath.hWnd());
+    EXPECT_EQ(browse().FindPath.FindDragActive, -1);
+    EXPECT_TRUE(browse().TimerFindPath.Enabled());
+    EXPECT_EQ(browse().MousePointer(), tk::vbNoDrop);
+    EXPECT_EQ(tk::GetCapture(), browse().PictureFindPath.hWnd());
   }
 
   // The keys of the messages shown so far.
@@ -65,34 +65,34 @@ protected:
     return keys;
   }
 
-  frmBrowse &b = browse;
+  frmBrowse &b() { return browse(); }
 };
 
 TEST_F(FindPathDragTest, DragOntoAWindowFillsThePathWithItsProgramAndFocusesTheName) {
   const ThemeState &theme = p.theme;
   ExpectIdle();
-  tk::test::Press(b.PictureFindPath);
+  tk::test::Press(b().PictureFindPath);
   ExpectDragging();
-  EXPECT_EQ(b.PictureFindPath.Picture(), theme.PicMidUp[ButtonRed]);
-  EXPECT_EQ(b.FindPath.WindowUnderCursor, 0u);
+  EXPECT_EQ(b().PictureFindPath.Picture(), theme.PicMidUp[ButtonRed]);
+  EXPECT_EQ(b().FindPath.WindowUnderCursor, 0u);
   // The process list as it was at the press.
-  ASSERT_EQ(b.FindPath.ProcessCount, 3);
-  EXPECT_EQ(b.FindPath.ProcessIds[2], OwnPid);
-  EXPECT_TRUE(b.FindPath.ProcessExeNames[3].startsWith(QStringLiteral("Tool.exe")));
+  ASSERT_EQ(b().FindPath.ProcessCount, 3);
+  EXPECT_EQ(b().FindPath.ProcessIds[2], OwnPid);
+  EXPECT_TRUE(b().FindPath.ProcessExeNames[3].startsWith(QStringLiteral("Tool.exe")));
 
   QCursor::setPos(640, 300);
   TickOver(OwnWindow);
   TickOver(ToolWindow);
   EXPECT_EQ(fake.system.pointsProbed.back(), QPoint(640, 300));
-  EXPECT_EQ(b.FindPath.WindowUnderCursor, ToolWindow);
+  EXPECT_EQ(b().FindPath.WindowUnderCursor, ToolWindow);
   ExpectDragging();
 
-  tk::test::Release(b.PictureFindPath);
+  tk::test::Release(b().PictureFindPath);
   ExpectIdle();
-  EXPECT_EQ(b.PictureFindPath.Picture(), theme.PicMidUp[ButtonGreen]);
-  EXPECT_EQ(b.TextAddPath.Text(), "C:\\Apps\\Tool.exe");
-  EXPECT_TRUE(b.TextAddName.Enabled());
-  EXPECT_TRUE(b.TextAddName.HasFocus());
+  EXPECT_EQ(b().PictureFindPath.Picture(), theme.PicMidUp[ButtonGreen]);
+  EXPECT_EQ(b().TextAddPath.Text(), "C:\\Apps\\Tool.exe");
+  EXPECT_TRUE(b().TextAddName.Enabled());
+  EXPECT_TRUE(b().TextAddName.HasFocus());
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -108,21 +108,21 @@ TEST_P(ReleaseProbe, FillsTheWindowsProgramOrSaysItWasNotFound) {
   const ProbeCase c = GetParam();
   if (!c.path)
     messages.Answer(MessageReply::OK);
-  tk::test::Press(b.PictureFindPath);
+  tk::test::Press(b().PictureFindPath);
   if (c.window != 0)
     TickOver(c.window);
-  tk::test::Release(b.PictureFindPath);
+  tk::test::Release(b().PictureFindPath);
 
   ExpectIdle();
-  EXPECT_EQ(b.PictureFindPath.Picture(), p.theme.PicMidUp[ButtonGreen]);
+  EXPECT_EQ(b().PictureFindPath.Picture(), p.theme.PicMidUp[ButtonGreen]);
   if (c.path) {
-    EXPECT_EQ(b.TextAddPath.Text(), c.path);
-    EXPECT_TRUE(b.TextAddName.HasFocus());
+    EXPECT_EQ(b().TextAddPath.Text(), c.path);
+    EXPECT_TRUE(b().TextAddName.HasFocus());
     EXPECT_TRUE(messages.shown.empty());
   } else {
     EXPECT_EQ(ShownKeys(), QStringList{"MessageExePathNotFound"});
-    EXPECT_EQ(b.TextAddPath.Text(), "");
-    EXPECT_FALSE(b.TextAddName.Enabled());
+    EXPECT_EQ(b().TextAddPath.Text(), "");
+    EXPECT_FALSE(b().TextAddName.Enabled());
   }
 }
 
@@ -137,71 +137,72 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &row) { return std::string(row.param.what); });
 
 TEST_F(FindPathDragTest, SecondPressDuringADragOnlyShowsThePressedFaceAndEitherButtonEndsIt) {
-  tk::test::Press(b.PictureFindPath, Left);
+  tk::test::Press(b().PictureFindPath, Left);
   TickOver(ToolWindow);
   fake.system.processes.clear();
-  tk::test::Press(b.PictureFindPath, Right);
-  EXPECT_EQ(b.PictureFindPath.Picture(), p.theme.PicMidDown);
+  tk::test::Press(b().PictureFindPath, Right);
+  EXPECT_EQ(b().PictureFindPath.Picture(), p.theme.PicMidDown);
   ExpectDragging();
-  EXPECT_EQ(b.FindPath.ProcessCount, 3) << "the list of the first press";
-  EXPECT_EQ(b.FindPath.WindowUnderCursor, ToolWindow);
+  EXPECT_EQ(b().FindPath.ProcessCount, 3) << "the list of the first press";
+  EXPECT_EQ(b().FindPath.WindowUnderCursor, ToolWindow);
   TickOver(OwnWindow);
-  EXPECT_EQ(b.PictureFindPath.Picture(), p.theme.PicMidDown) << "until the release";
+  EXPECT_EQ(b().PictureFindPath.Picture(), p.theme.PicMidDown) << "until the release";
 
-  tk::test::Release(b.PictureFindPath, Right);
+  tk::test::Release(b().PictureFindPath, Right);
   ExpectIdle();
-  EXPECT_EQ(b.PictureFindPath.Picture(), p.theme.PicMidUp[ButtonGreen]);
-  EXPECT_EQ(b.TextAddPath.Text(), p.start.AppExePath);
+  EXPECT_EQ(b().PictureFindPath.Picture(), p.theme.PicMidUp[ButtonGreen]);
+  EXPECT_EQ(b().TextAddPath.Text(), p.start.AppExePath);
 }
 
 TEST_F(FindPathDragTest, FailedPressIsReportedAndStartsNoDragTillTheNextPress) {
   fake.system.processListBreaks = true;
   messages.Answer(MessageReply::Cancel); // no bug report
-  tk::test::Press(b.PictureFindPath);
+  tk::test::Press(b().PictureFindPath);
   EXPECT_EQ(ShownKeys(), QStringList{"Bug-Pexolar-FindExecutableDown"});
-  EXPECT_EQ(b.PictureFindPath.Picture(), p.theme.PicMidUp[ButtonRed]) << "stopped where it failed";
-  EXPECT_EQ(b.FindPath.FindDragActive, 0);
-  EXPECT_FALSE(b.TimerFindPath.Enabled());
-  EXPECT_EQ(b.MousePointer(), tk::vbDefault);
+  EXPECT_EQ(b().PictureFindPath.Picture(), p.theme.PicMidUp[ButtonRed])
+      << "stopped where it failed";
+  EXPECT_EQ(b().FindPath.FindDragActive, 0);
+  EXPECT_FALSE(b().TimerFindPath.Enabled());
+  EXPECT_EQ(b().MousePointer(), tk::vbDefault);
   EXPECT_EQ(tk::GetCapture(), nullptr);
   // The button's release went to the message, as the person's does.
-  tk::test::Release(b.PictureFindPath);
+  tk::test::Release(b().PictureFindPath);
   EXPECT_EQ(ShownKeys(), QStringList{"Bug-Pexolar-FindExecutableDown"});
 
   fake.system.processListBreaks = false;
-  tk::test::Press(b.PictureFindPath);
+  tk::test::Press(b().PictureFindPath);
   ExpectDragging();
   TickOver(ToolWindow);
-  tk::test::Release(b.PictureFindPath);
+  tk::test::Release(b().PictureFindPath);
   ExpectIdle();
-  EXPECT_EQ(b.PictureFindPath.Picture(), p.theme.PicMidUp[ButtonGreen]);
-  EXPECT_EQ(b.TextAddPath.Text(), "C:\\Apps\\Tool.exe");
+  EXPECT_EQ(b().PictureFindPath.Picture(), p.theme.PicMidUp[ButtonGreen]);
+  EXPECT_EQ(b().TextAddPath.Text(), "C:\\Apps\\Tool.exe");
 }
 
 TEST_F(FindPathDragTest, FailedReleaseIsReportedWithTheDragEndedAndTheMouseFree) {
-  tk::test::Press(b.PictureFindPath);
+  tk::test::Press(b().PictureFindPath);
   TickOver(ToolWindow);
   fake.system.executablePathFails = true;
   messages.Answer(MessageReply::Cancel);
-  tk::test::Release(b.PictureFindPath);
+  tk::test::Release(b().PictureFindPath);
   EXPECT_EQ(ShownKeys(), QStringList{"Bug-Pexolar-FindExecutableUp"});
-  EXPECT_EQ(b.FindPath.FindDragActive, 0);
-  EXPECT_FALSE(b.TimerFindPath.Enabled());
-  EXPECT_EQ(b.MousePointer(), tk::vbDefault);
+  EXPECT_EQ(b().FindPath.FindDragActive, 0);
+  EXPECT_FALSE(b().TimerFindPath.Enabled());
+  EXPECT_EQ(b().MousePointer(), tk::vbDefault);
   EXPECT_EQ(tk::GetCapture(), nullptr);
-  EXPECT_EQ(b.PictureFindPath.Picture(), p.theme.PicMidUp[ButtonGreen]);
-  EXPECT_EQ(b.TextAddPath.Text(), "");
+  EXPECT_EQ(b().PictureFindPath.Picture(), p.theme.PicMidUp[ButtonGreen]);
+  EXPECT_EQ(b().TextAddPath.Text(), "");
 }
 
 TEST_F(FindPathDragTest, ButtonOfAnyOtherTypeTakesNoPress) {
   for (int type : {AddTypeFile, AddTypeFolder, AddTypeEmail, AddTypeWebURL}) {
     SCOPED_TRACE(type);
     ChooseType(type);
-    ASSERT_FALSE(b.PictureFindPath.Enabled());
-    tk::test::Press(b.PictureFindPath);
-    tk::test::Release(b.PictureFindPath);
+    ASSERT_FALSE(b().PictureFindPath.Enabled());
+    tk::test::Press(b().PictureFindPath);
+    tk::test::Release(b().PictureFindPath);
     ExpectIdle();
-    EXPECT_EQ(b.PictureFindPath.Picture(), p.theme.PicMidDisabled);
+    EXPECT_EQ(b().PictureFindPath.Picture(), p.theme.PicMidDisabled);
     EXPECT_TRUE(fake.system.pointsProbed.empty());
     EXPECT_TRUE(messages.shown.empty());
   }
@@ -209,10 +210,10 @@ TEST_F(FindPathDragTest, ButtonOfAnyOtherTypeTakesNoPress) {
 
 TEST_F(FindPathDragTest, DraggedProgramIsAddedToTheProgramList) {
   folders.PutFile("C:\\Apps\\Tool.exe");
-  tk::test::Press(b.PictureFindPath);
+  tk::test::Press(b().PictureFindPath);
   TickOver(ToolWindow);
-  tk::test::Release(b.PictureFindPath);
-  tk::test::Type(b.TextAddName, "Tool\r");
+  tk::test::Release(b().PictureFindPath);
+  tk::test::Type(b().TextAddName, "Tool\r");
 
   const ListPair &programs = p.lists.ListItem[GroupProgram];
   ASSERT_EQ(programs.Count(), 1);

@@ -15,5 +15,6 @@ protected:
   // Chooses a row of a code list as a user's pick would.
   static void Choose(tk::ComboBox &list, int row) { list.setListIndex(row); }
 
-  frmChoose &c = w.Choose();
+  // The pane window, made at its first use as the bar's buttons make it.
+  frmChoose &c() { return w.Choose(); }
 };

@@ -153,12 +153,12 @@ protected:
   // Every text and selection of the page that typing could change.
   QStringList State() {
     QStringList state;
-    for (tk::ComboBox *list : {&c.ComboCode1st, &c.ComboCode2nd, &c.ComboNameATask, &c.ComboNameCP,
-                               &c.ComboNameDir, &c.ComboNameEmail})
+    for (tk::ComboBox *list : {&c().ComboCode1st, &c().ComboCode2nd, &c().ComboNameATask,
+                               &c().ComboNameCP, &c().ComboNameDir, &c().ComboNameEmail})
       state << QString::number(list->ListIndex()) << QString::number(list->ListCount());
-    for (tk::TextBox *box : {&c.TextCode1st, &c.TextCode2nd, &c.TextCommand})
+    for (tk::TextBox *box : {&c().TextCode1st, &c().TextCode2nd, &c().TextCommand})
       state << box->Text();
-    state << c.LabelCommand.Caption();
+    state << c().LabelCommand.Caption();
     return state;
   }
   static QStringList Items(const tk::ComboBox &list) {
@@ -176,34 +176,34 @@ TEST_F(CodePage, EveryPairShowsItsMeaningsAndItsExampleOrTheInvalidTextOrNothing
   const auto check = [&](int first, int second) {
     const QString code = QString(FirstChars[first]) + SecondChars[second];
     SCOPED_TRACE(code.toStdString() + " from row " + std::to_string(first));
-    EXPECT_EQ(c.TextCode1st.Text(), FirstMeanings[first]);
-    EXPECT_EQ(c.TextCode2nd.Text(), SecondMeanings[second]);
+    EXPECT_EQ(c().TextCode1st.Text(), FirstMeanings[first]);
+    EXPECT_EQ(c().TextCode2nd.Text(), SecondMeanings[second]);
     const auto example = examples.find(code);
     if (example != examples.end()) {
-      EXPECT_EQ(c.TextCommand.Text(), example->second.example);
-      EXPECT_EQ(c.LabelCommand.Caption(), example->second.explanation);
+      EXPECT_EQ(c().TextCommand.Text(), example->second.example);
+      EXPECT_EQ(c().LabelCommand.Caption(), example->second.explanation);
     } else if (InvalidCodes.contains(code)) {
       invalidSeen << code;
-      EXPECT_EQ(c.TextCommand.Text(), Invalid);
-      EXPECT_EQ(c.LabelCommand.Caption(), Invalid);
+      EXPECT_EQ(c().TextCommand.Text(), Invalid);
+      EXPECT_EQ(c().LabelCommand.Caption(), Invalid);
     } else {
       emptySeen << code;
-      EXPECT_EQ(c.TextCommand.Text(), "");
-      EXPECT_EQ(c.LabelCommand.Caption(), "");
+      EXPECT_EQ(c().TextCommand.Text(), "");
+      EXPECT_EQ(c().LabelCommand.Caption(), "");
     }
   };
   // Each list's own choice explains the pair, whichever list is chosen last.
   for (int first = 0; first < 14; ++first) {
-    Choose(c.ComboCode1st, first);
+    Choose(c().ComboCode1st, first);
     for (int second = 0; second < 6; ++second) {
-      Choose(c.ComboCode2nd, second);
+      Choose(c().ComboCode2nd, second);
       check(first, second);
     }
   }
   for (int second = 0; second < 6; ++second) {
-    Choose(c.ComboCode2nd, second);
+    Choose(c().ComboCode2nd, second);
     for (int first = 0; first < 14; ++first) {
-      Choose(c.ComboCode1st, first);
+      Choose(c().ComboCode1st, first);
       check(first, second);
     }
   }
@@ -216,76 +216,76 @@ TEST_F(CodePage, EveryPairShowsItsMeaningsAndItsExampleOrTheInvalidTextOrNothing
 
 TEST_F(CodePage, TheRowsOfCAreOneCodeWithTheirOwnMeanings) {
   OpenPane();
-  Choose(c.ComboCode2nd, 0);
-  Choose(c.ComboCode1st, 8);
-  EXPECT_EQ(c.TextCode1st.Text(), "If used before \"/\", substitute text \".com\"");
-  EXPECT_EQ(c.TextCommand.Text(), "c.System");
-  Choose(c.ComboCode1st, 1);
-  EXPECT_EQ(c.TextCode1st.Text(), "Control Panel Applet");
-  EXPECT_EQ(c.TextCommand.Text(), "c.System");
+  Choose(c().ComboCode2nd, 0);
+  Choose(c().ComboCode1st, 8);
+  EXPECT_EQ(c().TextCode1st.Text(), "If used before \"/\", substitute text \".com\"");
+  EXPECT_EQ(c().TextCommand.Text(), "c.System");
+  Choose(c().ComboCode1st, 1);
+  EXPECT_EQ(c().TextCode1st.Text(), "Control Panel Applet");
+  EXPECT_EQ(c().TextCommand.Text(), "c.System");
 }
 
 TEST_F(CodePage, OneCharacterAloneShowsItsMeaningAndLeavesTheExample) {
   OpenPane();
-  EXPECT_EQ(c.TextCommand.Text(), NoPairYet);
-  EXPECT_EQ(c.LabelCommand.Caption(), Intro);
-  Choose(c.ComboCode1st, 0);
-  EXPECT_EQ(c.TextCode1st.Text(), "Additional Action");
-  EXPECT_EQ(c.TextCode2nd.Text(), "");
-  EXPECT_EQ(c.TextCommand.Text(), NoPairYet);
-  EXPECT_EQ(c.LabelCommand.Caption(), Intro);
+  EXPECT_EQ(c().TextCommand.Text(), NoPairYet);
+  EXPECT_EQ(c().LabelCommand.Caption(), Intro);
+  Choose(c().ComboCode1st, 0);
+  EXPECT_EQ(c().TextCode1st.Text(), "Additional Action");
+  EXPECT_EQ(c().TextCode2nd.Text(), "");
+  EXPECT_EQ(c().TextCommand.Text(), NoPairYet);
+  EXPECT_EQ(c().LabelCommand.Caption(), Intro);
 
-  Choose(c.ComboCode2nd, 0);
-  Choose(c.ComboCode1st, 7); // "w" keeps "."
-  EXPECT_EQ(c.TextCommand.Text(), Invalid);
-  EXPECT_EQ(c.LabelCommand.Caption(), Invalid);
+  Choose(c().ComboCode2nd, 0);
+  Choose(c().ComboCode1st, 7); // "w" keeps "."
+  EXPECT_EQ(c().TextCommand.Text(), Invalid);
+  EXPECT_EQ(c().LabelCommand.Caption(), Invalid);
 }
 
 TEST_F(CodePage, ChoosingDuringStartUpChangesNoText) {
   OpenPane();
   p.start.StartingUp = -1;
-  Choose(c.ComboCode1st, 0);
-  Choose(c.ComboCode2nd, 0);
-  EXPECT_EQ(c.TextCode1st.Text(), "");
-  EXPECT_EQ(c.TextCode2nd.Text(), "");
-  EXPECT_EQ(c.TextCommand.Text(), NoPairYet);
-  EXPECT_EQ(c.LabelCommand.Caption(), Intro);
+  Choose(c().ComboCode1st, 0);
+  Choose(c().ComboCode2nd, 0);
+  EXPECT_EQ(c().TextCode1st.Text(), "");
+  EXPECT_EQ(c().TextCode2nd.Text(), "");
+  EXPECT_EQ(c().TextCommand.Text(), NoPairYet);
+  EXPECT_EQ(c().LabelCommand.Caption(), Intro);
 }
 
 TEST_F(CodePage, TheChoicesAndTheExampleStayWhileThePaneIsClosed) {
   OpenPane();
-  Choose(c.ComboCode1st, 0);
-  Choose(c.ComboCode2nd, 0);
+  Choose(c().ComboCode1st, 0);
+  Choose(c().ComboCode2nd, 0);
   const QStringList before = State();
-  tk::test::Click(c.PictureHideCode);
-  ASSERT_FALSE(c.Visible());
+  tk::test::Click(c().PictureHideCode);
+  ASSERT_FALSE(c().Visible());
   tk::test::Click(bar.PictureMenu[3]);
-  ASSERT_TRUE(c.PictureCode.Visible());
+  ASSERT_TRUE(c().PictureCode.Visible());
   EXPECT_EQ(State(), before);
-  EXPECT_EQ(c.TextCommand.Text(), "a.CreateAppShortcut");
+  EXPECT_EQ(c().TextCommand.Text(), "a.CreateAppShortcut");
 }
 
 TEST_F(CodePage, TheListsHoldTheirTablesWithTheFirstNamesSelected) {
   Start();
-  EXPECT_EQ(Items(c.ComboCode1st),
+  EXPECT_EQ(Items(c().ComboCode1st),
             (QStringList{"a", "c", "d", "e", "f", "p", "k", "w", "c", "g", "i", "n", "o", "t"}));
-  EXPECT_EQ(Items(c.ComboCode2nd), (QStringList{".", "-", "=", "/", ":", ";"}));
-  for (tk::ComboBox *codes : {&c.ComboCode1st, &c.ComboCode2nd})
+  EXPECT_EQ(Items(c().ComboCode2nd), (QStringList{".", "-", "=", "/", ":", ";"}));
+  for (tk::ComboBox *codes : {&c().ComboCode1st, &c().ComboCode2nd})
     EXPECT_EQ(codes->ListIndex(), -1);
-  EXPECT_EQ(c.ComboCode1st.Prompt(), "Select Char 1");
-  EXPECT_EQ(c.ComboCode2nd.Prompt(), "Select Char 2");
+  EXPECT_EQ(c().ComboCode1st.Prompt(), "Select Char 1");
+  EXPECT_EQ(c().ComboCode2nd.Prompt(), "Select Char 2");
 
-  EXPECT_EQ(Items(c.ComboNameATask), (QStringList{"Help", "ChangeUserName", "CreateAppShortcut",
-                                                  "DeleteAPPShortcut", "StartScreensaver"}));
-  EXPECT_EQ(Items(c.ComboNameCP), CompletionState::PanelName);
-  EXPECT_EQ(Items(c.ComboNameCP).size(), 16);
-  EXPECT_EQ(Items(c.ComboNameDir), CompletionState::SpecialFolderName);
-  EXPECT_EQ(Items(c.ComboNameDir).size(), 9);
-  EXPECT_EQ(Items(c.ComboNameEmail), QStringList{"feedback@pexolar.example"});
+  EXPECT_EQ(Items(c().ComboNameATask), (QStringList{"Help", "ChangeUserName", "CreateAppShortcut",
+                                                    "DeleteAPPShortcut", "StartScreensaver"}));
+  EXPECT_EQ(Items(c().ComboNameCP), CompletionState::PanelName);
+  EXPECT_EQ(Items(c().ComboNameCP).size(), 16);
+  EXPECT_EQ(Items(c().ComboNameDir), CompletionState::SpecialFolderName);
+  EXPECT_EQ(Items(c().ComboNameDir).size(), 9);
+  EXPECT_EQ(Items(c().ComboNameEmail), QStringList{"feedback@pexolar.example"});
   for (tk::ComboBox *names :
-       {&c.ComboNameATask, &c.ComboNameCP, &c.ComboNameDir, &c.ComboNameEmail})
+       {&c().ComboNameATask, &c().ComboNameCP, &c().ComboNameDir, &c().ComboNameEmail})
     EXPECT_EQ(names->ListIndex(), 0);
-  EXPECT_EQ(c.ComboNameATask.Text(), "Help");
+  EXPECT_EQ(c().ComboNameATask.Text(), "Help");
 }
 
 TEST_F(CodePage, TheFixedTextsReadAsDesigned) {
@@ -305,43 +305,44 @@ TEST_F(CodePage, TheFixedTextsReadAsDesigned) {
                                      {13, "Press \"Enter\" key on your Keyboard"},
                                      {14, "Oh, Yeah !!"}};
   for (const auto &[i, caption] : plain)
-    EXPECT_EQ(c.LabelNoCode[i].Caption(), caption) << i;
-  EXPECT_EQ(c.LabelNoCodeB[0].Caption(), "How To Run A Command?");
-  EXPECT_EQ(c.LabelNoCodeB[1].Caption(), "Then?");
-  EXPECT_EQ(c.LabelNoCodeB[2].Caption(), "That's it ?!!");
+    EXPECT_EQ(c().LabelNoCode[i].Caption(), caption) << i;
+  EXPECT_EQ(c().LabelNoCodeB[0].Caption(), "How To Run A Command?");
+  EXPECT_EQ(c().LabelNoCodeB[1].Caption(), "Then?");
+  EXPECT_EQ(c().LabelNoCodeB[2].Caption(), "That's it ?!!");
   const char *const codes[] = {"a.", "c.", "d.", "e."};
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(c.LabelCode[i].Caption(), codes[i]);
-  EXPECT_EQ(c.LabelCaption.Caption(), "CommandCode And Predefined Launch Name:");
+    EXPECT_EQ(c().LabelCode[i].Caption(), codes[i]);
+  EXPECT_EQ(c().LabelCaption.Caption(), "CommandCode And Predefined Launch Name:");
 }
 
 // The predefined examples run as they read: each names an entry of its code's own table.
 TEST_F(CodePage, EachPredefinedExampleNamesAnEntryItsCodeCompletesTo) {
   OpenPane();
-  Choose(c.ComboCode2nd, 0);
+  Choose(c().ComboCode2nd, 0);
   for (const auto &[row, list] :
-       std::initializer_list<std::pair<int, tk::ComboBox *>>{{0, &c.ComboNameATask},
-                                                             {1, &c.ComboNameCP},
-                                                             {2, &c.ComboNameDir},
-                                                             {3, &c.ComboNameEmail}}) {
-    Choose(c.ComboCode1st, row);
-    const QString name = c.TextCommand.Text().mid(2);
-    SCOPED_TRACE(c.TextCommand.Text().toStdString());
+       std::initializer_list<std::pair<int, tk::ComboBox *>>{{0, &c().ComboNameATask},
+                                                             {1, &c().ComboNameCP},
+                                                             {2, &c().ComboNameDir},
+                                                             {3, &c().ComboNameEmail}}) {
+    Choose(c().ComboCode1st, row);
+    const QString name = c().TextCommand.Text().mid(2);
+    SCOPED_TRACE(c().TextCommand.Text().toStdString());
     EXPECT_TRUE(Items(*list).contains(name));
   }
-  Choose(c.ComboCode1st, 2);
-  EXPECT_TRUE(c.LabelCommand.Caption().contains("opens Fonts Directory"));
+  Choose(c().ComboCode1st, 2);
+  EXPECT_TRUE(c().LabelCommand.Caption().contains("opens Fonts Directory"));
 }
 
 TEST_F(CodePage, TypingOrBackspaceInAnyListOrBoxChangesNothing) {
   OpenPane();
-  Choose(c.ComboCode1st, 7);
-  Choose(c.ComboCode2nd, 1);
+  Choose(c().ComboCode1st, 7);
+  Choose(c().ComboCode2nd, 1);
   const QStringList before = State();
   int n = 0;
   for (tk::Control *typed : std::initializer_list<tk::Control *>{
-           &c.ComboCode1st, &c.ComboCode2nd, &c.ComboNameATask, &c.ComboNameCP, &c.ComboNameDir,
-           &c.ComboNameEmail, &c.TextCode1st, &c.TextCode2nd, &c.TextCommand}) {
+           &c().ComboCode1st, &c().ComboCode2nd, &c().ComboNameATask, &c().ComboNameCP,
+           &c().ComboNameDir, &c().ComboNameEmail, &c().TextCode1st, &c().TextCode2nd,
+           &c().TextCommand}) {
     tk::test::Type(*typed, "af.s\b\b\r");
     EXPECT_EQ(State(), before) << "control " << n++;
   }

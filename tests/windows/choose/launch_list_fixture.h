@@ -31,7 +31,7 @@ protected:
   }
   // Opens the pane again after it was closed.
   void Reopen() { tk::test::Click(bar.PictureMenu[2]); }
-  void ClosePane() { tk::test::Click(c.PictureHideList); }
+  void ClosePane() { tk::test::Click(c().PictureHideList); }
 
   static QStringList Names(const ListPair &pair) {
     QStringList names;
@@ -55,5 +55,6 @@ protected:
     return p.theme.PicMidUp.at(static_cast<std::size_t>(colour));
   }
 
-  frmChoose &c = w.Choose();
+  // The pane window, made at its first use as the bar's buttons make it.
+  frmChoose &c() { return w.Choose(); }
 };

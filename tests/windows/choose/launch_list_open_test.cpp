@@ -34,7 +34,7 @@ protected:
     SetWorkArea(0, 0, 1920, 1040);
     p.settings.OptionAlwaysOnTop = 1;
     fake.launcher.whileOpening = [this](const QString &) {
-      at.paneShown = c.Visible();
+      at.paneShown = c().Visible();
       at.openPane = p.windows.OpenPaneIndex;
       at.barTop = bar.Top();
       at.mainTopBeforePane = p.windows.MainTopBeforePane;
@@ -51,9 +51,9 @@ TEST_P(OpenByGroup, OpensTheTargetWithThePaneClosedAndTheBarBack) {
   Start(3000, 3361);
   Reopen();
   ASSERT_EQ(bar.Top(), 0);
-  tk::test::Click(c.ImageShowList[k.group]);
+  tk::test::Click(c().ImageShowList[k.group]);
 
-  tk::test::Click(c.ImageListOpen[k.group]);
+  tk::test::Click(c().ImageListOpen[k.group]);
 
   EXPECT_EQ(fake.launcher.calls, std::vector<platform::fake::Call>{k.call});
   EXPECT_FALSE(at.paneShown);
@@ -87,25 +87,25 @@ TEST_F(LaunchListTest, AnOpenThatFailsIsOfferedAsABugAfterThePaneClosed) {
   fake.launcher.shellOpenResult = 2;
   messages.Answer(MessageReply::Cancel);
 
-  tk::test::Click(c.ImageListOpen[GroupProgram]);
+  tk::test::Click(c().ImageListOpen[GroupProgram]);
 
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionProgramStartA");
-  EXPECT_FALSE(c.Visible());
+  EXPECT_FALSE(c().Visible());
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
 }
 
 TEST_F(LaunchListTest, OpenAndRenameDoNothingWithoutASelectedEntry) {
   List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
   OpenPane();
-  c.ComboListItemName[GroupProgram].setListIndex(-1);
+  c().ComboListItemName[GroupProgram].setListIndex(-1);
 
-  c.ImageListOpen_Click(GroupProgram);
-  c.ImageListRename_Click(GroupProgram);
+  c().ImageListOpen_Click(GroupProgram);
+  c().ImageListRename_Click(GroupProgram);
 
   EXPECT_TRUE(fake.launcher.calls.empty());
-  EXPECT_TRUE(c.Visible());
-  EXPECT_FALSE(c.FrameListRename[GroupProgram].Visible());
+  EXPECT_TRUE(c().Visible());
+  EXPECT_FALSE(c().FrameListRename[GroupProgram].Visible());
 }
 
 } // namespace

@@ -48,26 +48,26 @@ protected:
     const int g = p.windows.ShownGroup;
     const std::string arg = press.substr(press.find(':') + 1);
     if (press == "remove")
-      tk::test::Click(c.ImageListRemove[g]);
+      tk::test::Click(c().ImageListRemove[g]);
     else if (press == "clear")
-      tk::test::Click(c.ImageListClear[g]);
+      tk::test::Click(c().ImageListClear[g]);
     else if (press == "yes")
-      tk::test::Click(c.ImageConfirmClearList);
+      tk::test::Click(c().ImageConfirmClearList);
     else if (press == "no")
-      tk::test::Click(c.ImageCancelClearList);
+      tk::test::Click(c().ImageCancelClearList);
     else if (press.starts_with("group:"))
-      tk::test::Click(c.ImageShowList[std::stoi(arg)]);
+      tk::test::Click(c().ImageShowList[std::stoi(arg)]);
     else if (press.starts_with("pick:"))
-      c.ComboListItemName[g].setListIndex(std::stoi(arg));
+      c().ComboListItemName[g].setListIndex(std::stoi(arg));
     else if (press == "reopen") {
       ClosePane();
       Reopen();
     } else if (press == "renameframe") {
-      tk::test::Click(c.ImageListRename[g]);
+      tk::test::Click(c().ImageListRename[g]);
     } else if (press.starts_with("rename:")) {
-      tk::test::Click(c.ImageListRename[g]);
-      tk::test::Type(c.TextListRename[g], QString::fromStdString(arg));
-      tk::test::Click(c.ImageListOKRename[g]);
+      tk::test::Click(c().ImageListRename[g]);
+      tk::test::Type(c().TextListRename[g], QString::fromStdString(arg));
+      tk::test::Click(c().ImageListOKRename[g]);
     } else
       FAIL() << "no such press " << press;
   }
@@ -88,29 +88,29 @@ TEST_P(Questions, LeaveTheQuestionButtonsListsAndTotals) {
   const int g = p.windows.ShownGroup;
   EXPECT_EQ(g, k.shown);
   const bool asking = QString(k.question) != "";
-  EXPECT_EQ(c.FrameConfirmClearListB.Visible(), asking);
-  EXPECT_EQ(c.FrameConfirmClearListA.Visible(), !asking);
+  EXPECT_EQ(c().FrameConfirmClearListB.Visible(), asking);
+  EXPECT_EQ(c().FrameConfirmClearListA.Visible(), !asking);
   if (asking) {
-    EXPECT_EQ(c.LabelConfirmClearListA.Caption(), k.question);
-    EXPECT_EQ(c.LabelConfirmClearListB.Visible(), QString(k.groupLine) != "");
-    if (c.LabelConfirmClearListB.Visible()) {
-      EXPECT_EQ(c.LabelConfirmClearListB.Caption(), k.groupLine);
+    EXPECT_EQ(c().LabelConfirmClearListA.Caption(), k.question);
+    EXPECT_EQ(c().LabelConfirmClearListB.Visible(), QString(k.groupLine) != "");
+    if (c().LabelConfirmClearListB.Visible()) {
+      EXPECT_EQ(c().LabelConfirmClearListB.Caption(), k.groupLine);
     }
   }
-  ExpectButton(c.ImageListOpen[g], k.buttons[0], ButtonNeutral, "Open");
+  ExpectButton(c().ImageListOpen[g], k.buttons[0], ButtonNeutral, "Open");
   const bool renaming = k.buttons[1] == 'g';
-  EXPECT_EQ(c.FrameListRename[g].Visible(), renaming);
-  ExpectButton(c.ImageListRename[g], renaming ? 'o' : k.buttons[1],
+  EXPECT_EQ(c().FrameListRename[g].Visible(), renaming);
+  ExpectButton(c().ImageListRename[g], renaming ? 'o' : k.buttons[1],
                renaming ? ButtonGreen : ButtonNeutral, "Rename");
-  ExpectButton(c.ImageListRemove[g], k.buttons[2], ButtonNeutral, "Remove");
-  ExpectButton(c.ImageListClear[g], k.buttons[3], ButtonRed, "Delete All");
+  ExpectButton(c().ImageListRemove[g], k.buttons[2], ButtonNeutral, "Remove");
+  ExpectButton(c().ImageListClear[g], k.buttons[3], ButtonRed, "Delete All");
 
   EXPECT_EQ(Merged(GroupProgram), k.programs);
-  EXPECT_EQ(Shown(c.ComboListItemName[GroupProgram]), k.programs);
+  EXPECT_EQ(Shown(c().ComboListItemName[GroupProgram]), k.programs);
   EXPECT_EQ(Stored(GroupProgram), k.programs);
-  EXPECT_EQ(c.ComboListItemPath[GroupProgram].ListCount(), k.programs.size());
-  EXPECT_EQ(c.LabelListTotalA[GroupProgram].Caption(), k.total);
-  EXPECT_EQ(c.LabelListTotalB[GroupProgram].Caption(),
+  EXPECT_EQ(c().ComboListItemPath[GroupProgram].ListCount(), k.programs.size());
+  EXPECT_EQ(c().LabelListTotalA[GroupProgram].Caption(), k.total);
+  EXPECT_EQ(c().LabelListTotalB[GroupProgram].Caption(),
             QString("Program Added To Launch List: ") + k.total);
   EXPECT_EQ(Merged(GroupFile), QStringList{"Notes"});
   EXPECT_TRUE(messages.shown.empty());
@@ -311,34 +311,34 @@ TEST_F(Questions, AQuestionFromAnotherPageKeepsItsEntry) {
 TEST_F(Questions, AnEmptiedGroupShowsZeroAndEmptyLinesAndItsQuickLauncherButtonTheStar) {
   for (const char *press : {"clear", "yes"})
     Press(press);
-  EXPECT_EQ(c.LabelListItemNum[GroupProgram].Caption(), "");
-  EXPECT_FALSE(c.LabelListItemNum[GroupProgram].Visible());
-  EXPECT_EQ(c.LabelListOpen[GroupProgram].Caption(), "");
-  EXPECT_TRUE(c.PictureGroupList[GroupProgram].Visible());
+  EXPECT_EQ(c().LabelListItemNum[GroupProgram].Caption(), "");
+  EXPECT_FALSE(c().LabelListItemNum[GroupProgram].Visible());
+  EXPECT_EQ(c().LabelListOpen[GroupProgram].Caption(), "");
+  EXPECT_TRUE(c().PictureGroupList[GroupProgram].Visible());
   EXPECT_FALSE(w.Quick().ImageQuickChoice[GroupProgram].Enabled());
   EXPECT_EQ(w.Quick().ImageQuickChoice[GroupProgram].Picture(), frmBut::ImageMStar(0));
   EXPECT_TRUE(w.Quick().ImageQuickChoice[GroupFile].Enabled());
 
   // Choosing another group then disables the emptied group's button.
   Press("group:0");
-  EXPECT_FALSE(c.ImageShowList[GroupProgram].Enabled());
-  EXPECT_EQ(c.ImageShowList[GroupProgram].Picture(), p.theme.PicMidDisabled);
-  EXPECT_EQ(c.ImageShowList[GroupFile].Picture(), Mid(ButtonGreen));
+  EXPECT_FALSE(c().ImageShowList[GroupProgram].Enabled());
+  EXPECT_EQ(c().ImageShowList[GroupProgram].Picture(), p.theme.PicMidDisabled);
+  EXPECT_EQ(c().ImageShowList[GroupFile].Picture(), Mid(ButtonGreen));
 }
 
 TEST_F(Questions, ARemovalSelectsTheFirstEntryAndShowsItsLines) {
   for (const char *press : {"pick:1", "remove", "yes"})
     Press(press);
-  EXPECT_EQ(c.ComboListItemName[GroupProgram].ListIndex(), 0);
-  EXPECT_EQ(c.ComboListItemPath[GroupProgram].Text(), "C:\\Tools\\calc.exe");
-  EXPECT_EQ(c.LabelListItemNum[GroupProgram].Caption(), "Showing Program # 1");
-  EXPECT_EQ(c.LabelListOpen[GroupProgram].Caption(), "Open: Calc");
+  EXPECT_EQ(c().ComboListItemName[GroupProgram].ListIndex(), 0);
+  EXPECT_EQ(c().ComboListItemPath[GroupProgram].Text(), "C:\\Tools\\calc.exe");
+  EXPECT_EQ(c().LabelListItemNum[GroupProgram].Caption(), "Showing Program # 1");
+  EXPECT_EQ(c().LabelListOpen[GroupProgram].Caption(), "Open: Calc");
 
   // The selected first entry itself removed: the next one is shown, not the removed one's lines.
   for (const char *press : {"remove", "yes"})
     Press(press);
-  EXPECT_EQ(c.LabelListOpen[GroupProgram].Caption(), "Open: Zip");
-  EXPECT_EQ(c.ComboListItemPath[GroupProgram].Text(), "C:\\Tools\\zip.exe");
+  EXPECT_EQ(c().LabelListOpen[GroupProgram].Caption(), "Open: Zip");
+  EXPECT_EQ(c().ComboListItemPath[GroupProgram].Text(), "C:\\Tools\\zip.exe");
 }
 
 TEST_F(Questions, RemovingAndDeletingWriteNoFile) {

@@ -55,9 +55,9 @@ TEST_P(RenameInFile, LeavesEveryOtherEntryInTheFileAsItWas) {
   if (refused)
     messages.Answer(MessageReply::OK);
 
-  c.ComboListItemName[GroupProgram].setListIndex(rename.selected);
-  tk::test::Click(c.ImageListRename[GroupProgram]);
-  tk::test::Type(c.TextListRename[GroupProgram], QString::fromUtf8(rename.newName) + "\r");
+  c().ComboListItemName[GroupProgram].setListIndex(rename.selected);
+  tk::test::Click(c().ImageListRename[GroupProgram]);
+  tk::test::Type(c().TextListRename[GroupProgram], QString::fromUtf8(rename.newName) + "\r");
   EXPECT_THROW(bar.PictureExit_Click(), platform::Ended);
 
   if (refused) {

@@ -15,10 +15,10 @@ protected:
     List(GroupProgram, "Editor", "C:\\Tools\\edit.exe");
     OpenPane();
   }
-  tk::Frame &frame = c.FrameListRename[GroupProgram];
-  tk::TextBox &box = c.TextListRename[GroupProgram];
-  tk::Image &ok = c.ImageListOKRename[GroupProgram];
-  tk::Image &button = c.ImageListRename[GroupProgram];
+  tk::Frame &frame = c().FrameListRename[GroupProgram];
+  tk::TextBox &box = c().TextListRename[GroupProgram];
+  tk::Image &ok = c().ImageListOKRename[GroupProgram];
+  tk::Image &button = c().ImageListRename[GroupProgram];
 };
 
 TEST_F(Rename, TheButtonOpensAndClosesTheFrameAndTurnsGreenWhileItIsOpen) {
@@ -37,25 +37,25 @@ TEST_F(Rename, TheButtonOpensAndClosesTheFrameAndTurnsGreenWhileItIsOpen) {
   tk::test::Type(box, "\b");
   EXPECT_FALSE(ok.Enabled());
 
-  tk::test::Click(c.ImageListCancelRename[GroupProgram]);
+  tk::test::Click(c().ImageListCancelRename[GroupProgram]);
   EXPECT_FALSE(frame.Visible());
   EXPECT_EQ(button.Picture(), Mid(ButtonNeutral));
   EXPECT_EQ(Merged(GroupProgram), (QStringList{"Calc", "Editor"}));
 }
 
 TEST_F(Rename, EnterWithANameRenamesInEveryPairAndClosesTheFrame) {
-  c.ComboListItemName[GroupProgram].setListIndex(1);
+  c().ComboListItemName[GroupProgram].setListIndex(1);
   tk::test::Click(button);
   tk::test::Type(box, "Abacus\r");
 
   EXPECT_FALSE(frame.Visible());
   EXPECT_EQ(Merged(GroupProgram), (QStringList{"Abacus", "Calc"}));
-  EXPECT_EQ(Shown(c.ComboListItemName[GroupProgram]), (QStringList{"Abacus", "Calc"}));
-  EXPECT_EQ(Shown(c.ComboListItemPath[GroupProgram]),
+  EXPECT_EQ(Shown(c().ComboListItemName[GroupProgram]), (QStringList{"Abacus", "Calc"}));
+  EXPECT_EQ(Shown(c().ComboListItemPath[GroupProgram]),
             (QStringList{"C:\\Tools\\edit.exe", "C:\\Tools\\calc.exe"}));
   EXPECT_EQ(Stored(GroupProgram), (QStringList{"Abacus", "Calc"}));
-  EXPECT_EQ(c.LabelListOpen[GroupProgram].Caption(), "Open: Abacus");
-  EXPECT_EQ(c.LabelListItemNum[GroupProgram].Caption(), "Showing Program # 1");
+  EXPECT_EQ(c().LabelListOpen[GroupProgram].Caption(), "Open: Abacus");
+  EXPECT_EQ(c().LabelListItemNum[GroupProgram].Caption(), "Showing Program # 1");
   EXPECT_EQ(button.Picture(), Mid(ButtonNeutral));
 }
 
@@ -106,8 +106,8 @@ TEST_F(Rename, ANameDifferingOnlyInCaseIsAccepted) {
 
 TEST_F(Rename, EmptyingTheGroupClosesItsFrameAndDisablesTheButton) {
   tk::test::Click(button);
-  tk::test::Click(c.ImageListClear[GroupProgram]);
-  tk::test::Click(c.ImageConfirmClearList);
+  tk::test::Click(c().ImageListClear[GroupProgram]);
+  tk::test::Click(c().ImageConfirmClearList);
   EXPECT_FALSE(frame.Visible());
   EXPECT_FALSE(button.Enabled());
   EXPECT_EQ(button.Picture(), p.theme.PicMidDisabled);

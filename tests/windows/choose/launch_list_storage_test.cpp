@@ -27,10 +27,10 @@ TEST_P(RemovalSide, TakesTheEntryOutOfItsOwnPair) {
   List(k.group, "Kept on the stick", "E:\\kept");
   List(k.group, "Kept at home", "C:\\kept");
   OpenPane();
-  tk::test::Click(c.ImageShowList[k.group]);
+  tk::test::Click(c().ImageShowList[k.group]);
 
-  tk::test::Click(c.ImageListRemove[k.group]);
-  tk::test::Click(c.ImageConfirmClearList);
+  tk::test::Click(c().ImageListRemove[k.group]);
+  tk::test::Click(c().ImageConfirmClearList);
 
   EXPECT_EQ(Merged(k.group), (QStringList{"Kept at home", "Kept on the stick"}));
   EXPECT_TRUE(messages.shown.empty());
@@ -41,7 +41,7 @@ TEST_P(RemovalSide, TakesTheEntryOutOfItsOwnPair) {
   EXPECT_FALSE(portable.contains("Gone"));
   EXPECT_FALSE(home.contains("Gone"));
   EXPECT_EQ(portable.size() + home.size(), 2);
-  EXPECT_EQ(c.LabelUSBTotal[k.group].Caption(), QString::number(portable.size()));
+  EXPECT_EQ(c().LabelUSBTotal[k.group].Caption(), QString::number(portable.size()));
   EXPECT_EQ(portable.size(), k.removable != 0 ? 1 : 0);
 }
 
@@ -59,11 +59,11 @@ TEST_F(LaunchListTest, OfTwoEntriesSharingANameTheOneRemovedLeavesItsStoragePair
   List(GroupProgram, "Calc", "C:\\Old\\calc.exe");
   List(GroupProgram, "Calc", "C:\\New\\calc.exe");
   OpenPane();
-  c.ComboListItemName[GroupProgram].setListIndex(1);
-  ASSERT_EQ(c.ComboListItemPath[GroupProgram].Text(), "C:\\New\\calc.exe");
+  c().ComboListItemName[GroupProgram].setListIndex(1);
+  ASSERT_EQ(c().ComboListItemPath[GroupProgram].Text(), "C:\\New\\calc.exe");
 
-  tk::test::Click(c.ImageListRemove[GroupProgram]);
-  tk::test::Click(c.ImageConfirmClearList);
+  tk::test::Click(c().ImageListRemove[GroupProgram]);
+  tk::test::Click(c().ImageConfirmClearList);
 
   const ListPair &stored = p.lists.HDDItem.at(GroupProgram);
   ASSERT_EQ(stored.Count(), 1);
@@ -77,16 +77,16 @@ TEST_F(LaunchListTest, DeleteAllEmptiesBothStoragePairsOfTheGroup) {
   List(GroupFile, "At home", "C:\\b.txt");
   List(GroupFolder, "Docs", "C:\\Docs");
   OpenPane();
-  tk::test::Click(c.ImageShowList[GroupFile]);
+  tk::test::Click(c().ImageShowList[GroupFile]);
 
-  tk::test::Click(c.ImageListClear[GroupFile]);
-  tk::test::Click(c.ImageConfirmClearList);
+  tk::test::Click(c().ImageListClear[GroupFile]);
+  tk::test::Click(c().ImageConfirmClearList);
 
   EXPECT_TRUE(Merged(GroupFile).isEmpty());
   EXPECT_TRUE(StoredPortable(GroupFile).isEmpty());
   EXPECT_TRUE(Stored(GroupFile).isEmpty());
-  EXPECT_EQ(c.LabelUSBTotal[GroupFile].Caption(), "0");
-  EXPECT_EQ(c.LabelListTotalA[GroupFile].Caption(), "0");
+  EXPECT_EQ(c().LabelUSBTotal[GroupFile].Caption(), "0");
+  EXPECT_EQ(c().LabelListTotalA[GroupFile].Caption(), "0");
   EXPECT_EQ(Stored(GroupFolder), QStringList{"Docs"});
 }
 

@@ -20,64 +20,64 @@ protected:
     List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
     List(GroupFile, "Notes", "C:\\notes.txt");
     OpenPane();
-    tk::test::Click(c.ImageShowList[GroupFile]);
-    tk::test::Click(c.ImageListRename[GroupFile]);
-    tk::test::Click(c.ImageShowList[GroupProgram]);
-    tk::test::Click(c.ImageListClear[GroupProgram]);
+    tk::test::Click(c().ImageShowList[GroupFile]);
+    tk::test::Click(c().ImageListRename[GroupFile]);
+    tk::test::Click(c().ImageShowList[GroupProgram]);
+    tk::test::Click(c().ImageListClear[GroupProgram]);
   }
 };
 
 TEST_P(LaunchListPainting, GivesThePageItsColoursAndEveryButtonItsNormalFace) {
   const ThemeCase &k = GetParam();
-  const Layout before = LayoutOf(c);
-  const tk::Color frameABack = c.FrameConfirmClearListA.BackColor();
+  const Layout before = LayoutOf(c());
+  const tk::Color frameABack = c().FrameConfirmClearListA.BackColor();
   int t = k.t;
   ThemeCreate(p, t);
   ASSERT_TRUE(messages.shown.empty());
   const ThemeState &theme = p.theme;
   ASSERT_EQ(theme.ThemeColorBack, k.back);
 
-  EXPECT_EQ(c.Picture(), frmBack::ImageBack(k.t));
-  EXPECT_EQ(c.PictureHideList.Picture(), frmBut::ImageMX(k.t));
-  EXPECT_EQ(c.ImageCancelClearList.Picture(), frmBut::ImageMX(k.t));
-  EXPECT_EQ(c.ImageConfirmClearList.Picture(), theme.PicMidUp[ButtonRed]);
-  EXPECT_EQ(c.ImagePicture.Picture(), frmBack::ImagePicture(k.t)) << "the lower area's picture";
+  EXPECT_EQ(c().Picture(), frmBack::ImageBack(k.t));
+  EXPECT_EQ(c().PictureHideList.Picture(), frmBut::ImageMX(k.t));
+  EXPECT_EQ(c().ImageCancelClearList.Picture(), frmBut::ImageMX(k.t));
+  EXPECT_EQ(c().ImageConfirmClearList.Picture(), theme.PicMidUp[ButtonRed]);
+  EXPECT_EQ(c().ImagePicture.Picture(), frmBack::ImagePicture(k.t)) << "the lower area's picture";
   for (int g = 0; g < GroupCount; ++g) {
     SCOPED_TRACE(g);
     for (tk::Image *button :
-         {&c.ImageShowList[g], &c.ImageListOpen[g], &c.ImageListRename[g], &c.ImageListOKRename[g],
-          &c.ImageListCancelRename[g], &c.ImageListRemove[g]})
+         {&c().ImageShowList[g], &c().ImageListOpen[g], &c().ImageListRename[g],
+          &c().ImageListOKRename[g], &c().ImageListCancelRename[g], &c().ImageListRemove[g]})
       EXPECT_EQ(button->Picture(), theme.PicMidUp[ButtonNeutral]);
-    EXPECT_EQ(c.ImageListClear[g].Picture(), theme.PicMidUp[ButtonRed]);
+    EXPECT_EQ(c().ImageListClear[g].Picture(), theme.PicMidUp[ButtonRed]);
 
     for (const tk::Control *both : std::initializer_list<const tk::Control *>{
-             &c.ComboListItemName[g], &c.ComboListItemPath[g], &c.TextListRename[g],
-             &c.FrameListRename[g], &c.LabelListRenCancel[g]}) {
+             &c().ComboListItemName[g], &c().ComboListItemPath[g], &c().TextListRename[g],
+             &c().FrameListRename[g], &c().LabelListRenCancel[g]}) {
       EXPECT_EQ(both->BackColor(), k.back);
       EXPECT_EQ(both->ForeColor(), k.text);
     }
-    EXPECT_EQ(c.PictureGroupList[g].BackColor(), k.back);
-    for (const tk::Label *label :
-         {&c.LabelItemName[g], &c.LabelListTotalA[g], &c.LabelListTotalB[g], &c.LabelListOpen[g]})
+    EXPECT_EQ(c().PictureGroupList[g].BackColor(), k.back);
+    for (const tk::Label *label : {&c().LabelItemName[g], &c().LabelListTotalA[g],
+                                   &c().LabelListTotalB[g], &c().LabelListOpen[g]})
       EXPECT_EQ(label->ForeColor(), k.text);
-    EXPECT_EQ(c.LabelListItemNum[g].ForeColor(), k.accent);
+    EXPECT_EQ(c().LabelListItemNum[g].ForeColor(), k.accent);
     if (g < StoredGroupCount) {
-      EXPECT_EQ(c.LabelUSBInfo[g].ForeColor(), k.text);
-      EXPECT_EQ(c.LabelUSBTotal[g].ForeColor(), k.text);
+      EXPECT_EQ(c().LabelUSBInfo[g].ForeColor(), k.text);
+      EXPECT_EQ(c().LabelUSBTotal[g].ForeColor(), k.text);
     }
   }
-  EXPECT_EQ(c.PictureList.BackColor(), k.back);
-  for (const tk::Frame *frame : {&c.FrameGroupMenu, &c.FrameConfirmClearListB}) {
+  EXPECT_EQ(c().PictureList.BackColor(), k.back);
+  for (const tk::Frame *frame : {&c().FrameGroupMenu, &c().FrameConfirmClearListB}) {
     EXPECT_EQ(frame->BackColor(), k.back);
     EXPECT_EQ(frame->ForeColor(), k.text);
   }
-  EXPECT_EQ(c.LabelListCap.ForeColor(), k.accent);
-  EXPECT_EQ(c.LabelEmptyList.ForeColor(), k.text);
-  EXPECT_EQ(c.LabelConfirmClearListA.ForeColor(), k.text);
-  EXPECT_EQ(c.LabelConfirmClearListB.ForeColor(), k.dark ? theme.ColorSilver : theme.ColorPlum);
+  EXPECT_EQ(c().LabelListCap.ForeColor(), k.accent);
+  EXPECT_EQ(c().LabelEmptyList.ForeColor(), k.text);
+  EXPECT_EQ(c().LabelConfirmClearListA.ForeColor(), k.text);
+  EXPECT_EQ(c().LabelConfirmClearListB.ForeColor(), k.dark ? theme.ColorSilver : theme.ColorPlum);
 
   QStringList fixedTexts;
-  c.LabelNoList.ForEach([&](int i, tk::Label &label) {
+  c().LabelNoList.ForEach([&](int i, tk::Label &label) {
     fixedTexts << QString::number(i);
     EXPECT_EQ(label.ForeColor(), k.text) << label.Caption().toStdString();
   });
@@ -86,9 +86,9 @@ TEST_P(LaunchListPainting, GivesThePageItsColoursAndEveryButtonItsNormalFace) {
 
   // Colours and pictures only: states, places and texts stay; the lower frame keeps its look
   // under its picture.
-  EXPECT_EQ(LayoutOf(c), before);
-  EXPECT_FALSE(c.ImageListClear[GroupProgram].Enabled());
-  EXPECT_EQ(c.FrameConfirmClearListA.BackColor(), frameABack);
+  EXPECT_EQ(LayoutOf(c()), before);
+  EXPECT_FALSE(c().ImageListClear[GroupProgram].Enabled());
+  EXPECT_EQ(c().FrameConfirmClearListA.BackColor(), frameABack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, LaunchListPainting, ::testing::Values(LightTheme, DarkTheme));
@@ -98,10 +98,10 @@ TEST_F(LaunchListTest, ThePagesOwnRulesSetFacesByStateAgainAfterAPainting) {
   OpenPane();
   int t = 5;
   ThemeCreate(p, t);
-  ASSERT_EQ(c.ImageListOpen[GroupProgram].Picture(), p.theme.PicMidUp[ButtonNeutral]);
-  tk::test::Click(c.ImageShowList[GroupFile]);
-  EXPECT_EQ(c.ImageListOpen[GroupProgram].Picture(), p.theme.PicMidDisabled);
-  EXPECT_EQ(c.ImageShowList[GroupFile].Picture(), p.theme.PicMidUp[ButtonGreen]);
+  ASSERT_EQ(c().ImageListOpen[GroupProgram].Picture(), p.theme.PicMidUp[ButtonNeutral]);
+  tk::test::Click(c().ImageShowList[GroupFile]);
+  EXPECT_EQ(c().ImageListOpen[GroupProgram].Picture(), p.theme.PicMidDisabled);
+  EXPECT_EQ(c().ImageShowList[GroupFile].Picture(), p.theme.PicMidUp[ButtonGreen]);
 }
 
 } // namespace

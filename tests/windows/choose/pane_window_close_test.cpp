@@ -22,7 +22,7 @@ std::ostream &operator<<(std::ostream &out, const CloseCase &c) {
 class PaneWindowClose : public LaunchListTest, public ::testing::WithParamInterface<CloseCase> {
 protected:
   tk::PictureBox &CloseButton(int pane) {
-    return pane == 2 ? c.PictureHideList : pane == 3 ? c.PictureHideCode : c.PictureHideTool;
+    return pane == 2 ? c().PictureHideList : pane == 3 ? c().PictureHideCode : c().PictureHideTool;
   }
 };
 
@@ -32,7 +32,7 @@ TEST_P(PaneWindowClose, ClosesThePaneRestoresTheBarAndKeepsTheWindowLoaded) {
   List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
   Start(3000, 3361); // the pane fits neither below nor above: the bar moves to the top
   tk::test::Click(bar.PictureMenu[k.pane]);
-  ASSERT_TRUE(c.Visible());
+  ASSERT_TRUE(c().Visible());
   ASSERT_EQ(bar.Top(), 0);
 
   if (std::string(k.how) == "button") {
@@ -42,20 +42,20 @@ TEST_P(PaneWindowClose, ClosesThePaneRestoresTheBarAndKeepsTheWindowLoaded) {
     tk::test::Release(button);
     EXPECT_EQ(button.Picture(), frmBut::ImageMX(0));
   } else {
-    c.widget()->close();
+    c().widget()->close();
   }
 
-  EXPECT_FALSE(c.Visible());
-  EXPECT_TRUE(c.Loaded());
+  EXPECT_FALSE(c().Visible());
+  EXPECT_TRUE(c().Loaded());
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
   EXPECT_EQ(p.windows.PendingMenuRequest, -1);
   EXPECT_EQ(bar.Top(), 3361);
   EXPECT_TRUE(bar.TimerOnTop.Enabled());
-  EXPECT_EQ(c.ComboListItemName[GroupProgram].ListCount(), 1);
+  EXPECT_EQ(c().ComboListItemName[GroupProgram].ListCount(), 1);
 
   // The bar's button opens the pane again at once.
   tk::test::Click(bar.PictureMenu[k.pane]);
-  EXPECT_TRUE(c.Visible());
+  EXPECT_TRUE(c().Visible());
   EXPECT_EQ(p.windows.OpenPaneIndex, k.pane);
 }
 
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(LaunchList, PaneWindowClose,
 TEST_F(LaunchListTest, UnloadingThePaneWindowByTheProgramStillUnloadsIt) {
   List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
   OpenPane();
-  c.Unload();
-  EXPECT_FALSE(c.Loaded());
+  c().Unload();
+  EXPECT_FALSE(c().Loaded());
 }
 
 } // namespace

@@ -38,16 +38,16 @@ protected:
     Start();
   }
   void Reopen() { tk::test::Click(bar.PictureMenu[4]); }
-  void ClosePane() { tk::test::Click(c.PictureHideTool); }
+  void ClosePane() { tk::test::Click(c().PictureHideTool); }
 
-  void Check(int bit) { tk::test::Click(c.CheckOptionMain[bit]); }
-  void ChooseFont(int size) { tk::test::Click(c.RadioOptionFontSize[(size - 8) / 2]); }
-  void ChooseGroup(int group) { tk::test::Click(c.OptionQuickItem[group]); }
-  void ChooseTheme(int t) { tk::test::Click(c.OptionTheme[t]); }
-  void Save() { tk::test::Click(c.ImageOptionSave); }
+  void Check(int bit) { tk::test::Click(c().CheckOptionMain[bit]); }
+  void ChooseFont(int size) { tk::test::Click(c().RadioOptionFontSize[(size - 8) / 2]); }
+  void ChooseGroup(int group) { tk::test::Click(c().OptionQuickItem[group]); }
+  void ChooseTheme(int t) { tk::test::Click(c().OptionTheme[t]); }
+  void Save() { tk::test::Click(c().ImageOptionSave); }
 
-  bool SaveOffered() { return c.ImageOptionSave.Enabled(); }
-  bool Note(int n) { return c.FrameOptionSave[n].Visible(); }
+  bool SaveOffered() { return c().ImageOptionSave.Enabled(); }
+  bool Note(int n) { return c().FrameOptionSave[n].Visible(); }
   // The value of the run-at-start entry, "" when there is none.
   QString RunAtStart() {
     const auto value = fake.shell.registry.find(RunAtStartValueName);

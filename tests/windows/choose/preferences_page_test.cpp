@@ -31,26 +31,26 @@ TEST_P(PreferencesOpening, ShowsTheLiveValuesWithNothingWaitingForSave) {
   OpenPane(k.saved, k.removable);
 
   for (int bit = 0; bit < OptionBitCount; ++bit)
-    EXPECT_EQ(c.CheckOptionMain[bit].Value(), k.ticked[static_cast<std::size_t>(bit)]) << bit;
-  EXPECT_EQ(c.CheckOptionMain[OptionBitStartWithWindows].Enabled(), k.removable == 0);
-  EXPECT_FALSE(c.CheckOptionMain[OptionBitShowAddURLAtStart].Visible());
-  EXPECT_FALSE(c.CheckOptionMain[OptionBitShowAddURLAtStart].Enabled());
+    EXPECT_EQ(c().CheckOptionMain[bit].Value(), k.ticked[static_cast<std::size_t>(bit)]) << bit;
+  EXPECT_EQ(c().CheckOptionMain[OptionBitStartWithWindows].Enabled(), k.removable == 0);
+  EXPECT_FALSE(c().CheckOptionMain[OptionBitShowAddURLAtStart].Visible());
+  EXPECT_FALSE(c().CheckOptionMain[OptionBitShowAddURLAtStart].Enabled());
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(c.RadioOptionFontSize[i].Value(), i == k.fontChoice) << i;
+    EXPECT_EQ(c().RadioOptionFontSize[i].Value(), i == k.fontChoice) << i;
   for (int q = 0; q <= QuickGroupNone; ++q)
-    EXPECT_EQ(c.OptionQuickItem[q].Value(), q == k.groupChoice) << q;
+    EXPECT_EQ(c().OptionQuickItem[q].Value(), q == k.groupChoice) << q;
   for (int i = 0; i < ThemeCount; ++i)
-    EXPECT_EQ(c.OptionTheme[i].Value(), i == k.theme) << i;
+    EXPECT_EQ(c().OptionTheme[i].Value(), i == k.theme) << i;
   EXPECT_EQ(bar.TextMain.FontSize(), k.saved.font);
   EXPECT_FALSE(SaveOffered());
-  EXPECT_EQ(c.ImageOptionSave.Picture(), p.theme.PicMidDisabled);
+  EXPECT_EQ(c().ImageOptionSave.Picture(), p.theme.PicMidDisabled);
   EXPECT_FALSE(Note(0));
   EXPECT_FALSE(Note(1));
   // Loading wrote the controls while start-up kept their handlers still.
   EXPECT_EQ(p.completion.OptionBitsWork, k.saved.bits);
   EXPECT_EQ(p.completion.OptionMainFontSizeWork, k.saved.font);
   EXPECT_EQ(p.completion.OptionQuickDefaultItemWork, k.saved.group);
-  EXPECT_EQ(c.RunAtStartChanged, 0);
+  EXPECT_EQ(c().RunAtStartChanged, 0);
   EXPECT_TRUE(fake.shell.calls.empty());
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -76,9 +76,9 @@ TEST_F(PreferencesTest, OutOfRangeSettingsOpenOnTheNormalisedChoices) {
       {p.settings.OptionBits, p.settings.OptionMainFontSize, p.settings.OptionQuickDefaultItem});
   Reopen();
 
-  EXPECT_TRUE(c.RadioOptionFontSize[0].Value());
-  EXPECT_TRUE(c.OptionTheme[0].Value());
-  EXPECT_TRUE(c.OptionQuickItem[QuickGroupNone].Value());
+  EXPECT_TRUE(c().RadioOptionFontSize[0].Value());
+  EXPECT_TRUE(c().OptionTheme[0].Value());
+  EXPECT_TRUE(c().OptionQuickItem[QuickGroupNone].Value());
   EXPECT_EQ(bar.TextMain.FontSize(), 8);
   EXPECT_FALSE(SaveOffered());
   EXPECT_TRUE(messages.shown.empty());
@@ -133,9 +133,9 @@ TEST_F(PreferencesTest, AThemeChoiceBuildsTheThemeOnceAndLeavesSaveAsItWas) {
   ChooseTheme(3);
   EXPECT_EQ(ui.themesBuilt, 1);
   EXPECT_EQ(p.theme.ThemeIndex, 3);
-  EXPECT_EQ(c.Picture(), frmBack::ImageBack(3));
+  EXPECT_EQ(c().Picture(), frmBack::ImageBack(3));
   EXPECT_FALSE(SaveOffered());
-  EXPECT_EQ(c.ImageOptionSave.Picture(), p.theme.PicMidDisabled);
+  EXPECT_EQ(c().ImageOptionSave.Picture(), p.theme.PicMidDisabled);
   EXPECT_TRUE(Note(0)); // both notes were hidden
   EXPECT_FALSE(Note(1));
 
@@ -145,7 +145,7 @@ TEST_F(PreferencesTest, AThemeChoiceBuildsTheThemeOnceAndLeavesSaveAsItWas) {
   ChooseTheme(5);
   EXPECT_EQ(ui.themesBuilt, 2);
   EXPECT_TRUE(SaveOffered());
-  EXPECT_EQ(c.ImageOptionSave.Picture(), Mid(ButtonNeutral));
+  EXPECT_EQ(c().ImageOptionSave.Picture(), Mid(ButtonNeutral));
   EXPECT_FALSE(Note(0));
   EXPECT_TRUE(Note(1));
   EXPECT_EQ(p.completion.OptionQuickDefaultItemWork, 0);
@@ -166,7 +166,7 @@ TEST_F(PreferencesTest, APaneClosedWithoutSaveKeepsItsChangesAndHidesOnlyNoteZer
   Reopen();
   EXPECT_TRUE(SaveOffered());
   EXPECT_TRUE(Note(1));
-  EXPECT_TRUE(c.RadioOptionFontSize[2].Value());
+  EXPECT_TRUE(c().RadioOptionFontSize[2].Value());
   EXPECT_EQ(p.completion.OptionMainFontSizeWork, 12);
   EXPECT_EQ(p.settings.OptionMainFontSize, 8);
   Save();

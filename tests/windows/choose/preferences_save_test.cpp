@@ -48,7 +48,7 @@ TEST_P(PreferencesSave, OffersSaveByTheWorkingCopiesAndStoresThem) {
   if (k.entryBefore)
     fake.shell.registry[RunAtStartValueName] = *k.entryBefore;
   OpenPane(k.saved, k.removable);
-  ASSERT_TRUE(c.PictureTool.Visible());
+  ASSERT_TRUE(c().PictureTool.Visible());
   fake.shell.calls.clear();
 
   for (const Action &a : k.actions) {
@@ -73,7 +73,7 @@ TEST_P(PreferencesSave, OffersSaveByTheWorkingCopiesAndStoresThem) {
   }
 
   EXPECT_EQ(SaveOffered(), k.offered);
-  EXPECT_EQ(c.ImageOptionSave.Picture(), k.offered ? Mid(ButtonNeutral) : p.theme.PicMidDisabled);
+  EXPECT_EQ(c().ImageOptionSave.Picture(), k.offered ? Mid(ButtonNeutral) : p.theme.PicMidDisabled);
   EXPECT_EQ(Note(0), k.note0);
   EXPECT_EQ(Note(1), k.note1);
   const CompletionState &work = p.completion;
@@ -84,7 +84,7 @@ TEST_P(PreferencesSave, OffersSaveByTheWorkingCopiesAndStoresThem) {
   EXPECT_EQ(s.OptionBits, k.savedAfter.bits);
   EXPECT_EQ(s.OptionMainFontSize, k.savedAfter.font);
   EXPECT_EQ(s.OptionQuickDefaultItem, k.savedAfter.group);
-  EXPECT_EQ(c.RunAtStartChanged, k.runAtStartChanged);
+  EXPECT_EQ(c().RunAtStartChanged, k.runAtStartChanged);
   std::vector<QString> ops;
   for (const platform::fake::Call &call : fake.shell.calls)
     ops.push_back(call.op);
@@ -158,7 +158,7 @@ TEST_P(PreferencesSaveCloses, ClosesThePaneAndSetsTheQuickLauncherButtonByTheLis
   ChooseFont(10);
   Save();
 
-  EXPECT_FALSE(c.Visible());
+  EXPECT_FALSE(c().Visible());
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
   EXPECT_TRUE(bar.TimerOnTop.Enabled());
   EXPECT_EQ(bar.PictureShowQuick.Enabled(), k.anyItems);

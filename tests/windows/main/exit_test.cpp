@@ -6,6 +6,7 @@
 #include "core/lists/launch_list_remove.h"
 #include "core/messages/messages.h"
 #include "core/program.h"
+#include "core/startup/startup_steps.h"
 #include "core/theme/theme_model.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/message_recorder.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-// One run of the program: its folders laid out, its settings files read, its windows loaded
-// (which reads the lists) and the bar shown.
+// One run of the program: its folders laid out, its settings files read, the bar loaded and
+// shown, and what the other windows' loading read (the lists).
 struct ProgramRun {
   ProgramRun(platform::fake::FakePlatform &fake, int removable)
       : services(fake.services()), p(services, ui), ui(p) {
@@ -47,6 +48,7 @@ struct ProgramRun {
     int t = 0;
     ThemeCreate(p, t);
     ui.ShowMain();
+    AtStartWindowData(p);
     fake.fs.calls.clear();
   }
 

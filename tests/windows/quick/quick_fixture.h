@@ -30,22 +30,23 @@ protected:
       AddItem(g, ItemName(n), ItemPath(g, n));
   }
 
-  frmQuick &quick = w.Quick();
+  // The QuickLauncher, made at its first use as the bar's toggle makes it.
+  frmQuick &quick() { return w.Quick(); }
 
   // Starts with the bar at its position and shows the QuickLauncher by the bar's toggle.
   void ShowQuick(int barLeft = 1200, int barTop = 1200) {
     Start(barLeft, barTop);
     bar.PictureShowQuick_Click();
-    ASSERT_TRUE(quick.Visible());
+    ASSERT_TRUE(quick().Visible());
   }
 
   // Chooses the group as its button would; an empty group's button takes no click, so its
   // handler runs directly.
   void Choose(int g) {
-    if (quick.ImageQuickChoice[g].Enabled())
-      tk::test::Click(quick.ImageQuickChoice[g]);
+    if (quick().ImageQuickChoice[g].Enabled())
+      tk::test::Click(quick().ImageQuickChoice[g]);
     else
-      quick.ImageQuickChoice_Click(g);
+      quick().ImageQuickChoice_Click(g);
   }
 
   // What the program asked the launcher for: "ShellOpen target" or "StartCommandLine line".

@@ -29,21 +29,21 @@ TEST_P(ListChange, BuildsThePageAgainKeepingItsPlaceWhileItLasts) {
   ShowQuick();
   Choose(GroupProgram);
   for (int i = 0; i < c.forwards; ++i)
-    tk::test::Click(quick.ImageQuickForward);
+    tk::test::Click(quick().ImageQuickForward);
 
   c.change(p.lists.ListItem[GroupProgram]);
 
   const int count = p.lists.ListItem[GroupProgram].Count();
-  EXPECT_EQ(quick.LabelQuickShowing.Caption(), c.showing);
-  EXPECT_EQ(quick.LabelQuickTotal.Caption(), QString::number(count));
-  EXPECT_EQ(quick.ImageQuick[0].ToolTipText(), c.firstTip);
+  EXPECT_EQ(quick().LabelQuickShowing.Caption(), c.showing);
+  EXPECT_EQ(quick().LabelQuickTotal.Caption(), QString::number(count));
+  EXPECT_EQ(quick().ImageQuick[0].ToolTipText(), c.firstTip);
   for (int i = 0; i < QuickPageSize; ++i) {
-    const bool filled = quick.FirstIndex + i < count;
-    EXPECT_EQ(quick.ImageQuick[i].Enabled(), filled) << i;
-    EXPECT_EQ(quick.LabelQIndex[i].Caption() == "xx", !filled) << i;
+    const bool filled = quick().FirstIndex + i < count;
+    EXPECT_EQ(quick().ImageQuick[i].Enabled(), filled) << i;
+    EXPECT_EQ(quick().LabelQIndex[i].Caption() == "xx", !filled) << i;
   }
-  EXPECT_EQ(quick.ImageQuickBack.Enabled(), quick.FirstIndex > 0);
-  EXPECT_EQ(quick.ImageQuickForward.Enabled(), quick.FirstIndex + QuickPageSize < count);
+  EXPECT_EQ(quick().ImageQuickBack.Enabled(), quick().FirstIndex > 0);
+  EXPECT_EQ(quick().ImageQuickForward.Enabled(), quick().FirstIndex + QuickPageSize < count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,8 +74,8 @@ TEST_F(QuickTest, ARenameShowsTheNewNameAtOnce) {
   ShowQuick();
   Choose(GroupFile);
   EXPECT_EQ(ActionListRename(p, GroupFile, "aardvark", 2), "");
-  EXPECT_EQ(quick.ImageQuick[0].ToolTipText(), "aardvark");
-  tk::test::Click(quick.ImageQuick[0]);
+  EXPECT_EQ(quick().ImageQuick[0].ToolTipText(), "aardvark");
+  tk::test::Click(quick().ImageQuick[0]);
   EXPECT_EQ(Launches(), QStringList{"ShellOpen C:\\Items\\item 3.txt"});
 }
 
@@ -84,11 +84,11 @@ TEST_F(QuickTest, AChangeToAnotherGroupLeavesThePageAsItIs) {
   Fill(GroupFile, 2);
   ShowQuick();
   Choose(GroupProgram);
-  tk::test::Click(quick.ImageQuickForward);
-  tk::test::Click(quick.ImageQuick[1]);
+  tk::test::Click(quick().ImageQuickForward);
+  tk::test::Click(quick().ImageQuick[1]);
   p.lists.ListItem[GroupFile].Clear();
-  EXPECT_EQ(quick.LabelQuickShowing.Caption(), "Showing: 21-25");
-  EXPECT_EQ(quick.ImageQuick[1].Picture(), Star()) << "still launched";
+  EXPECT_EQ(quick().LabelQuickShowing.Caption(), "Showing: 21-25");
+  EXPECT_EQ(quick().ImageQuick[1].Picture(), Star()) << "still launched";
 }
 
 struct AddCase {
@@ -113,12 +113,12 @@ TEST_P(AddToGroup, KeepsTheShownGroupsButtonSelected) {
     Choose(shown);
     c.add(p);
     for (const int g : {GroupFile, GroupWebURL}) {
-      EXPECT_EQ(quick.ImageQuickChoice[g].Enabled(), g != shown) << g;
-      EXPECT_EQ(quick.ImageQuickChoice[g].Picture(),
+      EXPECT_EQ(quick().ImageQuickChoice[g].Enabled(), g != shown) << g;
+      EXPECT_EQ(quick().ImageQuickChoice[g].Picture(),
                 g == shown ? frmBut::ImageMQSelected(g) : p.theme.PicQuickChoice[g])
           << g;
     }
-    EXPECT_EQ(quick.LabelQuickTotal.Caption(),
+    EXPECT_EQ(quick().LabelQuickTotal.Caption(),
               QString::number(p.lists.ListItem[static_cast<std::size_t>(shown)].Count()));
   }
 }
@@ -144,9 +144,9 @@ TEST_F(QuickTest, NoPageIsBuiltByAChangeBeforeTheFirstGroupChoice) {
   p.settings.OptionQuickDefaultItem = GroupFile;
   Start();
   AddItem(GroupFile, "another", "C:\\another");
-  EXPECT_FALSE(quick.ImageQuick[0].Enabled());
-  EXPECT_EQ(quick.ImageQuick[0].ToolTipText(), "Empty");
-  EXPECT_EQ(quick.LabelQIndex[0].Caption(), "xx");
+  EXPECT_FALSE(quick().ImageQuick[0].Enabled());
+  EXPECT_EQ(quick().ImageQuick[0].ToolTipText(), "Empty");
+  EXPECT_EQ(quick().LabelQIndex[0].Caption(), "xx");
 }
 
 // A later page shows, the group's items are all deleted (as the Launch List pane's Delete All
@@ -155,27 +155,27 @@ TEST_F(QuickTest, AStalePageLaunchesNothingAndFailsNothing) {
   Fill(GroupProgram, 25);
   ShowQuick();
   Choose(GroupProgram);
-  tk::test::Click(quick.ImageQuickForward);
+  tk::test::Click(quick().ImageQuickForward);
   p.lists.ListItem[GroupProgram].Clear();
   p.lists.HDDItem[GroupProgram].Clear();
   p.lists.USBItem[GroupProgram].Clear();
 
-  tk::test::Click(quick.ImageQuick[2]);
-  tk::test::Click(quick.ImageQuickBack);
+  tk::test::Click(quick().ImageQuick[2]);
+  tk::test::Click(quick().ImageQuickBack);
   // However the clicks arrive, they find nothing to open or page to.
-  quick.ImageQuick_Click(2);
-  quick.ImageQuickBack_Click();
-  quick.ImageQuickForward_Click();
+  quick().ImageQuick_Click(2);
+  quick().ImageQuickBack_Click();
+  quick().ImageQuickForward_Click();
 
   EXPECT_TRUE(Launches().isEmpty());
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(p.windows.QuickLastLaunched, -1);
-  EXPECT_EQ(quick.FirstIndex, 0);
-  EXPECT_EQ(quick.LabelQuickShowing.Caption(), "Showing: 1-0");
-  EXPECT_EQ(quick.LabelQuickTotal.Caption(), "0");
-  EXPECT_EQ(quick.ImageQuick[2].Picture(), Star());
-  EXPECT_EQ(quick.ImageQuickBack.Picture(), Star());
-  EXPECT_FALSE(quick.ImageQuickBack.Enabled());
+  EXPECT_EQ(quick().FirstIndex, 0);
+  EXPECT_EQ(quick().LabelQuickShowing.Caption(), "Showing: 1-0");
+  EXPECT_EQ(quick().LabelQuickTotal.Caption(), "0");
+  EXPECT_EQ(quick().ImageQuick[2].Picture(), Star());
+  EXPECT_EQ(quick().ImageQuickBack.Picture(), Star());
+  EXPECT_FALSE(quick().ImageQuickBack.Enabled());
 }
 
 TEST_F(QuickTest, TheHiddenButtonShowsTheAskedGroupOnlyWhenItCanBeChosen) {
@@ -185,14 +185,14 @@ TEST_F(QuickTest, TheHiddenButtonShowsTheAskedGroupOnlyWhenItCanBeChosen) {
   ShowQuick();
   for (const int asked : {-1, 5, 9, static_cast<int>(GroupFile)}) {
     p.windows.PendingQuickGroup = asked;
-    quick.CommandQuickClick.setValue(true);
+    quick().CommandQuickClick.setValue(true);
     EXPECT_EQ(p.windows.QuickGroup, QuickGroupNone) << asked;
     EXPECT_EQ(p.windows.PendingQuickGroup, -1);
   }
   p.windows.PendingQuickGroup = GroupEmail;
-  quick.CommandQuickClick.setValue(true);
+  quick().CommandQuickClick.setValue(true);
   EXPECT_EQ(p.windows.QuickGroup, GroupEmail);
-  EXPECT_EQ(quick.LabelQuickShowing.Caption(), "Showing: 1-2");
+  EXPECT_EQ(quick().LabelQuickShowing.Caption(), "Showing: 1-2");
 }
 
 struct DefaultGroupCase {
@@ -207,8 +207,8 @@ TEST_P(LoadDefault, TakesAGroupAndTreatsAnythingElseAsNone) {
   Start();
   EXPECT_EQ(p.windows.QuickGroup, GetParam().group);
   EXPECT_EQ(p.completion.OptionQuickDefaultItemWork, GetParam().option);
-  EXPECT_EQ(quick.Width(), QuickFullWidth);
-  EXPECT_EQ(quick.Height(), QuickFullHeight);
+  EXPECT_EQ(quick().Width(), QuickFullWidth);
+  EXPECT_EQ(quick().Height(), QuickFullHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, LoadDefault,
@@ -221,14 +221,14 @@ TEST_F(QuickTest, LoadOffersTheGroupsThatHoldItemsAndNoItemYet) {
   Fill(GroupFolder, 1);
   Start();
   for (int g = 0; g < GroupCount; ++g)
-    EXPECT_EQ(quick.ImageQuickChoice[g].Enabled(), g == GroupFolder) << g;
+    EXPECT_EQ(quick().ImageQuickChoice[g].Enabled(), g == GroupFolder) << g;
   EXPECT_TRUE(bar.PictureShowQuick.Enabled());
   for (int i = 0; i < QuickPageSize; ++i) {
-    EXPECT_FALSE(quick.ImageQuick[i].Enabled());
-    EXPECT_EQ(quick.ImageQuick[i].ToolTipText(), "Empty");
+    EXPECT_FALSE(quick().ImageQuick[i].Enabled());
+    EXPECT_EQ(quick().ImageQuick[i].ToolTipText(), "Empty");
   }
-  EXPECT_FALSE(quick.ImageQuickForward.Enabled());
-  EXPECT_FALSE(quick.ImageQuickBack.Enabled());
+  EXPECT_FALSE(quick().ImageQuickForward.Enabled());
+  EXPECT_FALSE(quick().ImageQuickBack.Enabled());
 }
 
 } // namespace

@@ -33,12 +33,12 @@ TEST_P(Paging, FillsTheSlotsLabelsRangeAndArrowsOfThePageReached) {
   ShowQuick();
   Choose(g);
   for (const char press : c.presses)
-    tk::test::Click(press == 'F' ? quick.ImageQuickForward : quick.ImageQuickBack);
+    tk::test::Click(press == 'F' ? quick().ImageQuickForward : quick().ImageQuickBack);
 
-  const int first = quick.FirstIndex;
+  const int first = quick().FirstIndex;
   for (int i = 0; i < QuickPageSize; ++i) {
     SCOPED_TRACE(i);
-    const tk::Image &item = quick.ImageQuick[i];
+    const tk::Image &item = quick().ImageQuick[i];
     if (i < c.filled) {
       EXPECT_TRUE(item.Enabled());
       EXPECT_EQ(item.Picture(), p.theme.PicMidUp[static_cast<std::size_t>(g)]);
@@ -47,21 +47,22 @@ TEST_P(Paging, FillsTheSlotsLabelsRangeAndArrowsOfThePageReached) {
       EXPECT_FALSE(item.Enabled());
       EXPECT_EQ(item.Picture(), Star());
       EXPECT_EQ(item.ToolTipText(), "Empty");
-      EXPECT_EQ(quick.LabelQIndex[i].Caption(), "xx");
+      EXPECT_EQ(quick().LabelQIndex[i].Caption(), "xx");
     }
   }
   if (c.filled > 0) {
-    EXPECT_EQ(quick.LabelQIndex[0].Caption(), c.firstLabel);
-    EXPECT_EQ(quick.LabelQIndex[c.filled - 1].Caption(), c.lastLabel);
+    EXPECT_EQ(quick().LabelQIndex[0].Caption(), c.firstLabel);
+    EXPECT_EQ(quick().LabelQIndex[c.filled - 1].Caption(), c.lastLabel);
   }
-  EXPECT_EQ(quick.LabelQuickShowing.Caption(), c.showing);
-  EXPECT_EQ(quick.LabelQuickTotal.Caption(), QString::number(c.size));
-  EXPECT_EQ(quick.ImageQuickForward.Enabled(), c.forward);
-  EXPECT_EQ(quick.ImageQuickForward.Picture(), c.forward ? frmBut::ImageMForward(0) : Star());
-  EXPECT_EQ(quick.ImageQuickBack.Enabled(), c.back);
-  EXPECT_EQ(quick.ImageQuickBack.Picture(), c.back ? frmBut::ImageMBackward(0) : Star());
-  EXPECT_FALSE(quick.ImageQuickChoice[g].Enabled()) << "the shown group is not offered again";
-  EXPECT_EQ(quick.ImageQuickChoice[g].Picture(), c.size > 0 ? frmBut::ImageMQSelected(g) : Star());
+  EXPECT_EQ(quick().LabelQuickShowing.Caption(), c.showing);
+  EXPECT_EQ(quick().LabelQuickTotal.Caption(), QString::number(c.size));
+  EXPECT_EQ(quick().ImageQuickForward.Enabled(), c.forward);
+  EXPECT_EQ(quick().ImageQuickForward.Picture(), c.forward ? frmBut::ImageMForward(0) : Star());
+  EXPECT_EQ(quick().ImageQuickBack.Enabled(), c.back);
+  EXPECT_EQ(quick().ImageQuickBack.Picture(), c.back ? frmBut::ImageMBackward(0) : Star());
+  EXPECT_FALSE(quick().ImageQuickChoice[g].Enabled()) << "the shown group is not offered again";
+  EXPECT_EQ(quick().ImageQuickChoice[g].Picture(),
+            c.size > 0 ? frmBut::ImageMQSelected(g) : Star());
 }
 
 const std::string To50thPage(49, 'F');
@@ -93,19 +94,19 @@ TEST_F(QuickTest, TheGroupChoiceNamesTheGroupAndOffersTheOtherGroupsThatHoldItem
   Fill(GroupEmail, 2);
   ShowQuick();
   Choose(GroupFolder);
-  EXPECT_EQ(quick.ImageQuickBack.ToolTipText(), "Directory (Folder) List Go Back");
-  EXPECT_EQ(quick.ImageQuickForward.ToolTipText(), "Directory (Folder) List Go Frorward");
-  EXPECT_EQ(quick.LabelQuickTotal.ToolTipText(), "Total Directory (Folder) In Launch List");
-  EXPECT_EQ(quick.ImageQuickSelected.Picture(), p.theme.PicQuickChoice[GroupFolder]);
-  EXPECT_EQ(quick.ImageQuickSelected.ToolTipText(), "Showing Directory (Folder) Group");
+  EXPECT_EQ(quick().ImageQuickBack.ToolTipText(), "Directory (Folder) List Go Back");
+  EXPECT_EQ(quick().ImageQuickForward.ToolTipText(), "Directory (Folder) List Go Frorward");
+  EXPECT_EQ(quick().LabelQuickTotal.ToolTipText(), "Total Directory (Folder) In Launch List");
+  EXPECT_EQ(quick().ImageQuickSelected.Picture(), p.theme.PicQuickChoice[GroupFolder]);
+  EXPECT_EQ(quick().ImageQuickSelected.ToolTipText(), "Showing Directory (Folder) Group");
 
   Choose(GroupEmail);
   EXPECT_EQ(p.windows.QuickGroup, GroupEmail);
-  EXPECT_TRUE(quick.ImageQuickChoice[GroupFolder].Enabled());
-  EXPECT_EQ(quick.ImageQuickChoice[GroupFolder].Picture(), p.theme.PicQuickChoice[GroupFolder]);
-  EXPECT_FALSE(quick.ImageQuickChoice[GroupFile].Enabled());
-  EXPECT_EQ(quick.ImageQuickChoice[GroupFile].Picture(), Star());
-  EXPECT_EQ(quick.ImageQuickSelected.ToolTipText(), "Showing Email Group");
+  EXPECT_TRUE(quick().ImageQuickChoice[GroupFolder].Enabled());
+  EXPECT_EQ(quick().ImageQuickChoice[GroupFolder].Picture(), p.theme.PicQuickChoice[GroupFolder]);
+  EXPECT_FALSE(quick().ImageQuickChoice[GroupFile].Enabled());
+  EXPECT_EQ(quick().ImageQuickChoice[GroupFile].Picture(), Star());
+  EXPECT_EQ(quick().ImageQuickSelected.ToolTipText(), "Showing Email Group");
 }
 
 struct LaunchCase {
@@ -123,17 +124,17 @@ TEST_P(ItemClick, OpensTheItemAtTheButtonsPlaceByItsGroupAndStarsTheButton) {
   ShowQuick();
   Choose(c.group);
   for (int i = 0; i < c.forwards; ++i)
-    tk::test::Click(quick.ImageQuickForward);
-  tk::test::Click(quick.ImageQuick[c.button]);
+    tk::test::Click(quick().ImageQuickForward);
+  tk::test::Click(quick().ImageQuick[c.button]);
 
   EXPECT_EQ(Launches(), QStringList{c.launch});
   EXPECT_EQ(p.windows.QuickLastLaunched, c.button);
-  EXPECT_FALSE(quick.ImageQuick[c.button].Enabled());
-  EXPECT_EQ(quick.ImageQuick[c.button].Picture(), Star());
+  EXPECT_FALSE(quick().ImageQuick[c.button].Enabled());
+  EXPECT_EQ(quick().ImageQuick[c.button].Picture(), Star());
   EXPECT_TRUE(p.message.MessageKey.isEmpty());
-  EXPECT_TRUE(quick.Visible()) << "the window stays";
+  EXPECT_TRUE(quick().Visible()) << "the window stays";
 
-  tk::test::Click(quick.ImageQuick[c.button]);
+  tk::test::Click(quick().ImageQuick[c.button]);
   EXPECT_EQ(Launches().size(), 1) << "a starred button takes no click";
 }
 
@@ -162,12 +163,12 @@ TEST_P(FailedLaunch, OffersTheLaunchersBugAndStillStarsTheButton) {
   ShowQuick();
   Choose(c.group);
   messages.Answer(MessageReply::Cancel);
-  tk::test::Click(quick.ImageQuick[1]);
+  tk::test::Click(quick().ImageQuick[1]);
 
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].key, c.bugTag);
-  EXPECT_EQ(quick.ImageQuick[1].Picture(), Star());
-  EXPECT_FALSE(quick.ImageQuick[1].Enabled());
+  EXPECT_EQ(quick().ImageQuick[1].Picture(), Star());
+  EXPECT_FALSE(quick().ImageQuick[1].Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,11 +181,11 @@ TEST_F(QuickTest, APageBuiltAgainOffersALaunchedButtonAgain) {
   Fill(GroupProgram, 25);
   ShowQuick();
   Choose(GroupProgram);
-  tk::test::Click(quick.ImageQuick[3]);
-  tk::test::Click(quick.ImageQuickForward);
-  tk::test::Click(quick.ImageQuickBack);
-  EXPECT_TRUE(quick.ImageQuick[3].Enabled());
-  EXPECT_EQ(quick.ImageQuick[3].Picture(), p.theme.PicMidUp[ButtonGreen]);
+  tk::test::Click(quick().ImageQuick[3]);
+  tk::test::Click(quick().ImageQuickForward);
+  tk::test::Click(quick().ImageQuickBack);
+  EXPECT_TRUE(quick().ImageQuick[3].Enabled());
+  EXPECT_EQ(quick().ImageQuick[3].Picture(), p.theme.PicMidUp[ButtonGreen]);
 }
 
 TEST_F(QuickTest, NoButtonLooksLaunchedBeforeTheFirstClick) {

@@ -35,9 +35,9 @@ protected:
     SetWorkArea(c.area);
     Fill(GroupFile, 1);
     ShowQuick(1200, c.barTop);
-    quick.setHeight(c.height);
-    quick.Move(1200, c.top);
-    quick.Form_MouseMove(0, 0, 0, 0);
+    quick().setHeight(c.height);
+    quick().Move(1200, c.top);
+    quick().Form_MouseMove(0, 0, 0, 0);
     ASSERT_EQ(p.windows.QuickTop, c.top);
   }
 };
@@ -51,12 +51,13 @@ TEST_P(HeightToggle, KeepsTheEdgeAwayFromTheBarAndStaysInsideTheWorkArea) {
   for (std::size_t i = 0; i < c.tops.size(); ++i) {
     SCOPED_TRACE(i);
     // The bottom row's toggle shows only at full height.
-    tk::test::Click(height == QuickFullHeight ? quick.ImageQuickHeightA : quick.ImageQuickHeight);
+    tk::test::Click(height == QuickFullHeight ? quick().ImageQuickHeightA
+                                              : quick().ImageQuickHeight);
     height = height == QuickFullHeight ? QuickRowHeight : QuickFullHeight;
-    EXPECT_EQ(quick.Height(), height);
-    EXPECT_EQ(quick.Top(), c.tops[i]);
-    EXPECT_EQ(quick.Left(), 1200);
-    EXPECT_EQ(quick.ImageQuickHeight.Picture(),
+    EXPECT_EQ(quick().Height(), height);
+    EXPECT_EQ(quick().Top(), c.tops[i]);
+    EXPECT_EQ(quick().Left(), 1200);
+    EXPECT_EQ(quick().ImageQuickHeight.Picture(),
               height == QuickFullHeight ? p.theme.PicToggleOn : p.theme.PicToggleOff);
     EXPECT_EQ(p.windows.QuickLastLaunched, -1);
   }
@@ -83,14 +84,14 @@ class ReopenAfterHeightToggle : public HeightToggle {};
 TEST_P(ReopenAfterHeightToggle, ShowsTheWindowAgainWhereItStood) {
   const HeightCase &c = GetParam();
   Place();
-  tk::test::Click(quick.ImageQuickHeight);
-  ASSERT_EQ(quick.Top(), c.tops.at(0));
+  tk::test::Click(quick().ImageQuickHeight);
+  ASSERT_EQ(quick().Top(), c.tops.at(0));
 
-  tk::test::Click(quick.ImageHideQuick);
-  ASSERT_FALSE(quick.Visible());
+  tk::test::Click(quick().ImageHideQuick);
+  ASSERT_FALSE(quick().Visible());
   bar.PictureShowQuick_Click();
-  EXPECT_EQ(quick.Top(), c.tops.at(0));
-  EXPECT_EQ(quick.Left(), 1200);
+  EXPECT_EQ(quick().Top(), c.tops.at(0));
+  EXPECT_EQ(quick().Left(), 1200);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,23 +103,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuickTest, TheStubKeepsItsPlaceAndTheRoundButtonsFaceSaysWhichWidthShows) {
   Fill(GroupFile, 1);
   ShowQuick();
-  const int left = quick.Left();
-  const int top = quick.Top();
-  tk::test::Click(quick.ImageQuickZero);
-  EXPECT_EQ(quick.Width(), QuickStubWidth);
-  EXPECT_EQ(quick.ImageQuickZero.Picture(), p.theme.PicMidUp[ButtonRed]);
-  EXPECT_EQ(quick.ImageQuickZero.ToolTipText(), "QuickLauncher");
-  EXPECT_EQ(quick.Left(), left);
-  EXPECT_EQ(quick.Top(), top);
+  const int left = quick().Left();
+  const int top = quick().Top();
+  tk::test::Click(quick().ImageQuickZero);
+  EXPECT_EQ(quick().Width(), QuickStubWidth);
+  EXPECT_EQ(quick().ImageQuickZero.Picture(), p.theme.PicMidUp[ButtonRed]);
+  EXPECT_EQ(quick().ImageQuickZero.ToolTipText(), "QuickLauncher");
+  EXPECT_EQ(quick().Left(), left);
+  EXPECT_EQ(quick().Top(), top);
 
   // The stub's bare background right of the round button still moves it.
-  tk::test::MoveMouse(quick, QPoint(tk::ToPixels(540), 10));
+  tk::test::MoveMouse(quick(), QPoint(tk::ToPixels(540), 10));
   EXPECT_EQ(p.windows.QuickPosKnown, -1);
 
-  tk::test::Click(quick.ImageQuickZero);
-  EXPECT_EQ(quick.Width(), QuickFullWidth);
-  EXPECT_EQ(quick.ImageQuickZero.Picture(), p.theme.PicMidUp[ButtonGreen]);
-  EXPECT_EQ(quick.ImageQuickZero.ToolTipText(), "Minimize On Screen");
+  tk::test::Click(quick().ImageQuickZero);
+  EXPECT_EQ(quick().Width(), QuickFullWidth);
+  EXPECT_EQ(quick().ImageQuickZero.Picture(), p.theme.PicMidUp[ButtonGreen]);
+  EXPECT_EQ(quick().ImageQuickZero.ToolTipText(), "Minimize On Screen");
 }
 
 struct MoveCase {
@@ -138,19 +139,19 @@ TEST_P(BackgroundMove, PullsTheWindowInsideAndRemembersWhereItStands) {
   Fill(GroupFile, 1);
   ShowQuick();
   if (c.stub)
-    quick.ImageQuickZero_Click();
-  quick.Move(c.left, c.top);
-  quick.Form_MouseMove(0, 0, 0, 0);
-  EXPECT_EQ(quick.Left(), c.clampedLeft);
-  EXPECT_EQ(quick.Top(), c.clampedTop);
+    quick().ImageQuickZero_Click();
+  quick().Move(c.left, c.top);
+  quick().Form_MouseMove(0, 0, 0, 0);
+  EXPECT_EQ(quick().Left(), c.clampedLeft);
+  EXPECT_EQ(quick().Top(), c.clampedTop);
   EXPECT_EQ(p.windows.QuickPosKnown, -1);
   EXPECT_EQ(p.windows.QuickLeft, c.clampedLeft);
   EXPECT_EQ(p.windows.QuickTop, c.clampedTop);
 
   bar.PictureShowQuick_Click();
   bar.PictureShowQuick_Click();
-  EXPECT_EQ(quick.Left(), c.clampedLeft) << "shown again where it was left";
-  EXPECT_EQ(quick.Top(), c.clampedTop);
+  EXPECT_EQ(quick().Left(), c.clampedLeft) << "shown again where it was left";
+  EXPECT_EQ(quick().Top(), c.clampedTop);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,12 +168,12 @@ TEST_F(QuickTest, MovesOverItsButtonsAndStripsMoveNothing) {
   Fill(GroupFile, 1);
   ShowQuick();
   for (tk::Control *control : std::vector<tk::Control *>{
-           &quick.ImageQuick[0], &quick.PictureQuickBack, &quick.ImageQuickChoice[GroupFile],
-           &quick.LabelQIndex[3], &quick.PictureZeroBack}) {
+           &quick().ImageQuick[0], &quick().PictureQuickBack, &quick().ImageQuickChoice[GroupFile],
+           &quick().LabelQIndex[3], &quick().PictureZeroBack}) {
     tk::test::MoveMouse(*control);
     EXPECT_EQ(p.windows.QuickPosKnown, 0);
   }
-  tk::test::MoveMouse(quick, QPoint(tk::ToPixels(2340), 10)); // the gap before the item strip
+  tk::test::MoveMouse(quick(), QPoint(tk::ToPixels(2340), 10)); // the gap before the item strip
   EXPECT_EQ(p.windows.QuickPosKnown, -1);
 }
 
@@ -182,12 +183,12 @@ TEST_F(QuickTest, ADragThatEndsOutsideTheWorkAreaSnapsBackAndIsRemembered) {
   Fill(GroupFile, 1);
   ShowQuick(1200, 1200);
   bool dragged = false;
-  tk::test::DragBy(quick, QPoint(tk::ToPixels(546), tk::ToPixels(186)), QPoint(-400, 0),
-                   [&] { dragged = quick.Left() < 0; });
+  tk::test::DragBy(quick(), QPoint(tk::ToPixels(546), tk::ToPixels(186)), QPoint(-400, 0),
+                   [&] { dragged = quick().Left() < 0; });
 
   EXPECT_TRUE(dragged) << "the window followed the mouse past the left edge";
-  EXPECT_EQ(quick.Left(), 0);
-  EXPECT_EQ(quick.Top(), 1548);
+  EXPECT_EQ(quick().Left(), 0);
+  EXPECT_EQ(quick().Top(), 1548);
   EXPECT_EQ(p.windows.QuickPosKnown, -1);
   EXPECT_EQ(p.windows.QuickLeft, 0);
   EXPECT_EQ(p.windows.QuickTop, 1548);
@@ -212,17 +213,17 @@ TEST_P(QuickPressedFaces, ShowWhileHeldAndGoBackWhenReleasedOutside) {
   Fill(GroupFile, 1);
   ShowQuick();
   Choose(GroupFolder);
-  tk::test::Click(quick.ImageQuickForward); // both arrows take presses on the middle page
-  const int first = quick.FirstIndex;
-  const int width = quick.Width();
+  tk::test::Click(quick().ImageQuickForward); // both arrows take presses on the middle page
+  const int first = quick().FirstIndex;
+  const int width = quick().Width();
 
-  tk::Image &button = c.button(quick);
+  tk::Image &button = c.button(quick());
   tk::test::Press(button);
   EXPECT_EQ(button.Picture(), c.down(p));
   tk::test::Release(button, QPoint(-20, -20));
   EXPECT_EQ(button.Picture(), c.up(p));
-  EXPECT_EQ(quick.FirstIndex, first) << "no page turned";
-  EXPECT_EQ(quick.Width(), width);
+  EXPECT_EQ(quick().FirstIndex, first) << "no page turned";
+  EXPECT_EQ(quick().Width(), width);
   EXPECT_EQ(p.windows.QuickGroup, GroupFolder);
 }
 
@@ -246,25 +247,25 @@ TEST_F(QuickTest, TheHideButtonAndAWindowManagerCloseHideItUntilTheBarShowsItAga
   Fill(GroupProgram, 25);
   ShowQuick();
   Choose(GroupProgram);
-  tk::test::Click(quick.ImageQuickForward);
+  tk::test::Click(quick().ImageQuickForward);
 
-  tk::test::Click(quick.ImageHideQuick);
-  EXPECT_FALSE(quick.Visible());
+  tk::test::Click(quick().ImageHideQuick);
+  EXPECT_FALSE(quick().Visible());
   EXPECT_EQ(p.windows.QuickShown, 0);
   EXPECT_EQ(bar.PictureShowQuick.Picture(), p.theme.PicToggleOff);
 
   bar.PictureShowQuick_Click();
-  ASSERT_TRUE(quick.Visible());
-  quick.widget()->close(); // as a window manager asks
-  EXPECT_FALSE(quick.Visible());
-  EXPECT_TRUE(quick.Loaded()) << "closing keeps the window and its page";
+  ASSERT_TRUE(quick().Visible());
+  quick().widget()->close(); // as a window manager asks
+  EXPECT_FALSE(quick().Visible());
+  EXPECT_TRUE(quick().Loaded()) << "closing keeps the window and its page";
   EXPECT_EQ(p.windows.QuickShown, 0);
   EXPECT_EQ(bar.PictureShowQuick.Picture(), p.theme.PicToggleOff);
 
   bar.PictureShowQuick_Click();
-  EXPECT_TRUE(quick.Visible());
+  EXPECT_TRUE(quick().Visible());
   EXPECT_EQ(p.windows.QuickShown, -1);
-  EXPECT_EQ(quick.LabelQuickShowing.Caption(), "Showing: 21-25");
+  EXPECT_EQ(quick().LabelQuickShowing.Caption(), "Showing: 21-25");
 }
 
 } // namespace

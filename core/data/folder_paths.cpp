@@ -1,4 +1,4 @@
-#include "windows/browse/folder_paths.h"
+#include "core/data/folder_paths.h"
 
 #include "platform/platform.h"
 

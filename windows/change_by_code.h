@@ -1,7 +1,7 @@
 #pragma once
-// The program's own writes to the Add Item pane's drive, folder and file lists run with
-// ChangeByCode raised, so their handlers stand aside; the flag gets its former value back also
-// when a write fails.
+// The program's own writes to controls whose handlers must stand aside (the Add Item pane's drive,
+// folder and file lists; the Preferences choices while their window loads) run with ChangeByCode
+// raised; the flag gets its former value back also when a write fails.
 
 class ChangeByCodeRaised {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-// Windows folder paths as the pane handles them.
+// Windows folder paths as the Add Item / Open pane handles them.
 
 #include <QString>
 

@@ -14,9 +14,12 @@
 namespace layers {
 namespace {
 
-// The place of a layer in the table, 0 at the top; none for a folder that is no layer (the
-// standard library, Qt, the build's generated files).
+// The place of a layer in the table, 0 at the top and the tests above it; none for a folder that
+// is no layer (the standard library, Qt, the build's generated files).
 std::optional<qsizetype> Rank(const QString &layer) {
+  if (layer == kAboveEveryLayer) {
+    return -1;
+  }
   const auto found = std::find(kLayersTopDown.begin(), kLayersTopDown.end(), layer);
   if (found == kLayersTopDown.end()) {
     return std::nullopt;

@@ -57,6 +57,10 @@ const SourceFile kTree[] = {
      .include = R"("core/program.h")",
      .fault =
          R"(assets/banks.cpp:3: #include "core/program.h": assets includes core, a layer above it)"},
+    {.path = "app/main.cpp",
+     .include = R"("tests/support/fake/fake_system.h")",
+     .fault =
+         R"(app/main.cpp:3: #include "tests/support/fake/fake_system.h": app includes tests, a layer above it)"},
     // A quoted name is found beside the including file first: a core folder named like a layer
     // above stays in the core, and climbing out with ".." does not hide where a file reaches.
     {.path = "core/messages/windows/box.h", .include = "<QString>"},
@@ -66,7 +70,7 @@ const SourceFile kTree[] = {
      .fault =
          R"(platform/host/host_system.cpp:3: #include "../../toolkit/control.h": platform includes toolkit, a layer above it)"},
     // Down and across are allowed, and so are the Qt modules each layer links.
-    {.path = "app/main.cpp", .include = R"("windows/program_windows.h")"},
+    {.path = "app/frm_start.cpp", .include = R"("windows/program_windows.h")"},
     {.path = "windows/main/frm_main.h", .include = "<QWidget>"},
     {.path = "core/program.h", .include = R"("platform/platform.h")"},
     {.path = "core/theme/picture.cpp", .include = "<QImage>"},

@@ -3,9 +3,9 @@
 
 #include "core/commands/command_box.h"
 #include "core/program.h"
-#include "platform/fake/fake_platform.h"
 #include "tests/bench/bench_names.h"
 #include "tests/bench/budget.h"
+#include "tests/support/fake/fake_platform.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/toolkit_driver.h"
 #include "toolkit/form.h"

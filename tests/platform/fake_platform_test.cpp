@@ -1,7 +1,7 @@
 // What tests of the program rely on in the fakes beyond the shared contracts: call logs,
 // ordered failures, the default set-up and the end of the program.
 
-#include "platform/fake/fake_platform.h"
+#include "tests/support/fake/fake_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The file-system object's contract, held by the host object and by the test fake alike.
 
 #include "long_check_list.h"
-#include "platform/fake/fake_platform.h"
 #include "platform/host/host_drives.h"
 #include "platform/host/host_file_system.h"
 #include "temp_drives.h"
+#include "tests/support/fake/fake_platform.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
 // The registry values of the shell object, held by the host object and by the test fake alike.
 
-#include "platform/fake/fake_platform.h"
 #include "platform/host/host_drives.h"
 #include "platform/host/host_shell.h"
 #include "scoped_env.h"
 #include "temp_drives.h"
+#include "tests/support/fake/fake_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 //   folders.PutFile(QStringLiteral("C:\\Apps\\Tool.exe"));
 //   window.DirWork.setFileSystem(fake.drives, fake.fs, QStringLiteral("C:\\"), &folders);
 
-#include "platform/fake/fake_file_system.h"
+#include "tests/support/fake/fake_file_system.h"
 #include "toolkit/folder_reader.h"
 
 #include <QMap>

@@ -3,7 +3,7 @@
 // message windows it shows are recorded and answered as the test queued (messages.Answer).
 
 #include "core/program.h"
-#include "platform/fake/fake_platform.h"
+#include "tests/support/fake/fake_platform.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/message_recorder.h"
 

@@ -4,9 +4,9 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/toolkit_driver.h"
 
-#include "platform/fake/fake_platform.h"
 #include "platform/host/host_drives.h"
 #include "platform/host/host_file_system.h"
+#include "tests/support/fake/fake_platform.h"
 #include "toolkit/toolkit.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "core/messages/messages.h"
 #include "core/program.h"
 #include "core/theme/theme_model.h"
-#include "platform/fake/fake_platform.h"
 #include "tests/core/messages/message_look.h"
+#include "tests/support/fake/fake_platform.h"
 #include "windows/program_ui.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/program.h"
 #include "core/startup/startup.h"
-#include "platform/fake/fake_platform.h"
+#include "tests/support/fake/fake_platform.h"
 #include "tests/support/message_recorder.h"
 #include "windows/program_ui.h"
 

@@ -1,5 +1,5 @@
 #include "core/data/damaged_copy.h"
-#include "platform/fake/fake_platform.h"
+#include "tests/support/fake/fake_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/data/data_text.h"
 #include "core/data/records.h"
-#include "platform/fake/fake_platform.h"
+#include "tests/support/fake/fake_platform.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

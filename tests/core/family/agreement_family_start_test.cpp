@@ -6,7 +6,7 @@
 #include "core/family/family.h"
 #include "core/messages/frm_agreement.h"
 #include "core/program.h"
-#include "platform/fake/fake_platform.h"
+#include "tests/support/fake/fake_platform.h"
 #include "tests/support/fake_ui.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/toolkit_driver.h"

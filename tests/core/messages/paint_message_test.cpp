@@ -7,8 +7,8 @@
 #include "core/messages/messages.h"
 #include "core/messages/paint_message.h"
 #include "core/theme/theme_model.h"
-#include "platform/fake/fake_platform.h"
 #include "tests/core/messages/message_look.h"
+#include "tests/support/fake/fake_platform.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/program_fixture.h"
 

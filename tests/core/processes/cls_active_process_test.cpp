@@ -2,7 +2,7 @@
 // second snapshot or a failing one leaves in it.
 
 #include "core/processes/cls_active_process.h"
-#include "platform/fake/fake_system.h"
+#include "tests/support/fake/fake_system.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "core/program.h"
 #include "core/startup/startup_steps.h"
 #include "core/theme/theme_model.h"
-#include "platform/fake/fake_platform.h"
+#include "tests/support/fake/fake_platform.h"
 #include "tests/support/message_recorder.h"
 #include "windows/choose/frm_choose.h"
 #include "windows/program_ui.h"

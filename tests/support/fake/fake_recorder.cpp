@@ -1,4 +1,4 @@
-#include "platform/fake/fake_recorder.h"
+#include "tests/support/fake/fake_recorder.h"
 
 #include "platform/platform.h"
 

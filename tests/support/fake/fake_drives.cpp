@@ -1,4 +1,4 @@
-#include "platform/fake/fake_drives.h"
+#include "tests/support/fake/fake_drives.h"
 
 #include "platform/windows_path.h"
 

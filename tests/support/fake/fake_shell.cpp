@@ -1,4 +1,4 @@
-#include "platform/fake/fake_shell.h"
+#include "tests/support/fake/fake_shell.h"
 
 namespace platform::fake {
 

@@ -2,8 +2,8 @@
 // Records what the program asked to open or start; starts nothing. Calls are logged as
 // "ShellOpen" (target), "StartCommandLine" (command line) and "StartScreenSaver" (empty).
 
-#include "platform/fake/fake_recorder.h"
 #include "platform/platform.h"
+#include "tests/support/fake/fake_recorder.h"
 
 #include <functional>
 

@@ -3,11 +3,11 @@
 // holds the Windows folder, the program folder C:\Pexolar with its file Pexolar.exe, and the
 // special folders under C:\Users\tester; nothing of that set-up is in the call logs.
 
-#include "platform/fake/fake_drives.h"
-#include "platform/fake/fake_file_system.h"
-#include "platform/fake/fake_launcher.h"
-#include "platform/fake/fake_shell.h"
-#include "platform/fake/fake_system.h"
+#include "tests/support/fake/fake_drives.h"
+#include "tests/support/fake/fake_file_system.h"
+#include "tests/support/fake/fake_launcher.h"
+#include "tests/support/fake/fake_shell.h"
+#include "tests/support/fake/fake_system.h"
 
 namespace platform::fake {
 

@@ -1,4 +1,4 @@
-#include "platform/fake/fake_file_system.h"
+#include "tests/support/fake/fake_file_system.h"
 
 #include "platform/windows_path.h"
 #include "platform/write_leftovers.h"

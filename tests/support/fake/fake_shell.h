@@ -2,9 +2,9 @@
 // The shell object in memory. Shortcuts land as files in the fake file system, so deleting one
 // later works as on the real host; the registry holds only the values of the Run key.
 
-#include "platform/fake/fake_file_system.h"
-#include "platform/fake/fake_recorder.h"
 #include "platform/platform.h"
+#include "tests/support/fake/fake_file_system.h"
+#include "tests/support/fake/fake_recorder.h"
 
 #include <map>
 

@@ -2,9 +2,9 @@
 // The file-system object in memory. Paths are Windows paths compared ignoring case; a trailing
 // "\" on a folder is ignored. The root of every ready drive of the drive table exists.
 
-#include "platform/fake/fake_drives.h"
-#include "platform/fake/fake_recorder.h"
 #include "platform/platform.h"
+#include "tests/support/fake/fake_drives.h"
+#include "tests/support/fake/fake_recorder.h"
 
 #include <map>
 

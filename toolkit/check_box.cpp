@@ -1,29 +1,25 @@
 #include "toolkit/check_box.h"
 
-#include "toolkit/detail/flat_style.h"
-
 #include <QCheckBox>
-#include <QKeyEvent>
 
 #include <stdexcept>
 
 namespace tk {
 
-CheckBox::CheckBox() : Control(new QCheckBox) {
-  auto *box = static_cast<QCheckBox *>(widget());
+namespace {
+
+QCheckBox *TristateBox() {
+  auto *box = new QCheckBox;
   box->setTristate(true);
-  box->setStyle(FlatStyle());
-  box->setFocusPolicy(Qt::StrongFocus);
-  box->setAutoFillBackground(true);
+  return box;
 }
+
+} // namespace
+
+CheckBox::CheckBox() : MarkedButton(TristateBox()) {}
 
 CheckBox::CheckBox(Container &parent, int left, int top, int width, int height) : CheckBox() {
   Create(parent, left, top, width, height);
-}
-
-void CheckBox::setCaption(const QString &caption) {
-  caption_ = caption;
-  static_cast<QCheckBox *>(widget())->setText(caption);
 }
 
 void CheckBox::setValue(int value) {
@@ -47,19 +43,5 @@ void CheckBox::ShowValue() {
 }
 
 void CheckBox::MouseClicked() { setValue(value_ == vbChecked ? vbUnchecked : vbChecked); }
-
-bool CheckBox::KeyTyped(int keyAscii, const QKeyEvent &) {
-  if (keyAscii != ' ') {
-    return false;
-  }
-  // The key is the control's even when Click fails: the desktop's button must not toggle too.
-  Guarded([this] { MouseClicked(); });
-  return true;
-}
-
-void CheckBox::ApplyColors() {
-  Control::ApplyColors();
-  widget()->setBackgroundRole(QPalette::Window);
-}
 
 } // namespace tk

@@ -1,29 +1,25 @@
 #include "toolkit/option_button.h"
 
-#include "toolkit/detail/flat_style.h"
-
-#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace tk {
 
-OptionButton::OptionButton() : Control(new QRadioButton) {
-  auto *button = static_cast<QRadioButton *>(widget());
+namespace {
+
+QRadioButton *UngroupedButton() {
+  auto *button = new QRadioButton;
   // The group is kept here, by container, not by Qt.
   button->setAutoExclusive(false);
-  button->setStyle(FlatStyle());
-  button->setFocusPolicy(Qt::StrongFocus);
-  button->setAutoFillBackground(true);
+  return button;
 }
+
+} // namespace
+
+OptionButton::OptionButton() : MarkedButton(UngroupedButton()) {}
 
 OptionButton::OptionButton(Container &parent, int left, int top, int width, int height)
     : OptionButton() {
   Create(parent, left, top, width, height);
-}
-
-void OptionButton::setCaption(const QString &caption) {
-  caption_ = caption;
-  static_cast<QRadioButton *>(widget())->setText(caption);
 }
 
 void OptionButton::setValue(bool value) {
@@ -49,19 +45,5 @@ void OptionButton::setValue(bool value) {
 void OptionButton::ShowValue() { static_cast<QRadioButton *>(widget())->setChecked(value_); }
 
 void OptionButton::MouseClicked() { setValue(true); }
-
-bool OptionButton::KeyTyped(int keyAscii, const QKeyEvent &) {
-  if (keyAscii != ' ') {
-    return false;
-  }
-  // The key is the control's even when Click fails: the desktop's button must not toggle too.
-  Guarded([this] { setValue(true); });
-  return true;
-}
-
-void OptionButton::ApplyColors() {
-  Control::ApplyColors();
-  widget()->setBackgroundRole(QPalette::Window);
-}
 
 } // namespace tk

@@ -47,6 +47,7 @@
 #include "toolkit/label.h"
 #include "toolkit/line.h"
 #include "toolkit/list_controls.h"
+#include "toolkit/marked_button.h"
 #include "toolkit/option_button.h"
 #include "toolkit/picture.h"
 #include "toolkit/picture_box.h"

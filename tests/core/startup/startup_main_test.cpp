@@ -337,16 +337,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"DriveLetterFails", [](FakePlatform &f) { f.fs.FailOn("GetDrive"); },
                     "MessageNeedSriptRuntime"}));
 
+// A row names only what differs from a second start of an unmoved copy on the fixed drive C:,
+// its settings on the first theme with the bar always on top, that touches no registry value.
 struct LaterStartCase {
   const char *name;
-  char letter; // drive of both starts
-  int type;
-  const char *movedTo; // the second start's folder, nullptr: the same
-  int bits;
-  int theme;
-  QStringList themes;        // the themes painted
-  bool alwaysOnTop;          // TimerOnTop enabled
-  std::vector<QString> regs; // registry operations
+  char letter = 'C'; // drive of both starts
+  int type = platform::Fixed;
+  const char *movedTo = nullptr; // the second start's folder, nullptr: the same
+  int bits = 57;
+  int theme = 0;
+  QStringList themes = {"ThemeApplyOnMain(0) starting"}; // the themes painted
+  bool alwaysOnTop = true;                               // TimerOnTop enabled
+  std::vector<QString> regs = {};                        // registry operations
 };
 
 void PrintTo(const LaterStartCase &c, std::ostream *os) { *os << c.name; }
@@ -428,63 +430,19 @@ TEST_F(StartupMain, BehindTheShownBarTheListsAreReadAndTheRememberedFolderSettle
 
 const std::vector<QString> Refresh{"RegRead", "RegDelete", "RegWrite"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, LaterStart,
-    testing::Values(LaterStartCase{"Unchanged",
-                                   'C',
-                                   platform::Fixed,
-                                   nullptr,
-                                   57,
-                                   3,
-                                   {"ThemeApplyOnMain(3) starting"},
-                                   true,
-                                   {}},
-                    LaterStartCase{"AlwaysOnTopOff",
-                                   'C',
-                                   platform::Fixed,
-                                   nullptr,
-                                   25,
-                                   0,
-                                   {"ThemeApplyOnMain(0) starting"},
-                                   false,
-                                   {}},
-                    // A theme index outside the seven is read as the first theme.
-                    LaterStartCase{"ThemeOutOfRange",
-                                   'C',
-                                   platform::Fixed,
-                                   nullptr,
-                                   57,
-                                   9,
-                                   {"ThemeApplyOnMain(0) starting"},
-                                   true,
-                                   {}},
-                    LaterStartCase{"MovedWithStartWithWindows",
-                                   'C',
-                                   platform::Fixed,
-                                   "C:\\Moved",
-                                   57,
-                                   0,
-                                   {"ThemeApplyOnMain(0) starting"},
-                                   true,
-                                   Refresh},
-                    LaterStartCase{"MovedWithoutStartWithWindows",
-                                   'C',
-                                   platform::Fixed,
-                                   "C:\\Moved",
-                                   56,
-                                   0,
-                                   {"ThemeApplyOnMain(0) starting"},
-                                   true,
-                                   {}},
-                    // On a removable drive the value is left alone, whatever the option says.
-                    LaterStartCase{"MovedOnARemovableDrive",
-                                   'E',
-                                   platform::Removable,
-                                   "E:\\Moved",
-                                   57,
-                                   0,
-                                   {"ThemeApplyOnMain(0) starting"},
-                                   true,
-                                   {}}));
+const LaterStartCase kLaterStarts[] = {
+    {.name = "Unchanged", .theme = 3, .themes = {"ThemeApplyOnMain(3) starting"}},
+    {.name = "AlwaysOnTopOff", .bits = 25, .alwaysOnTop = false},
+    // A theme index outside the seven is read as the first theme.
+    {.name = "ThemeOutOfRange", .theme = 9},
+    {.name = "MovedWithStartWithWindows", .movedTo = "C:\\Moved", .regs = Refresh},
+    {.name = "MovedWithoutStartWithWindows", .movedTo = "C:\\Moved", .bits = 56},
+    // On a removable drive the value is left alone, whatever the option says.
+    {.name = "MovedOnARemovableDrive",
+     .letter = 'E',
+     .type = platform::Removable,
+     .movedTo = "E:\\Moved"}};
+
+INSTANTIATE_TEST_SUITE_P(Starts, LaterStart, testing::ValuesIn(kLaterStarts));
 
 } // namespace

@@ -79,8 +79,7 @@ void LaunchListPage::MakeGroupMenuRow(int g, int top) {
     ImageShowList[g].setPicture(p_.theme.PicMidDown);
   };
   button.MouseUp = [this, g](int, int, int, int) {
-    ImageShowList[g].setPicture(
-        MidFace(p_, g == p_.windows.ShownGroup ? ButtonGreen : ButtonNeutral));
+    ImageShowList[g].setPicture(MidFace(p_, g == ShownGroup ? ButtonGreen : ButtonNeutral));
   };
   button.Click = [this, g] { ImageShowList_Click(g); };
 

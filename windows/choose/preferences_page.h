@@ -38,6 +38,11 @@ public:
   tk::Label LabelSavePref;
   tk::Image ImageOptionSave;
 
+  // The working copies of the saved OptionBits, OptionMainFontSize and OptionQuickDefaultItem:
+  // the saved values when the page is made, which only Save changes.
+  int OptionBitsWork = 0;
+  int OptionMainFontSizeWork = 0;
+  int OptionQuickDefaultItemWork = 0;
   // The Start With Windows box was clicked since the last Save (-1) or not (0).
   int RunAtStartChanged = 0;
 

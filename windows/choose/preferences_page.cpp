@@ -6,7 +6,6 @@
 #include "core/program.h"
 #include "core/theme/theme_model.h"
 #include "windows/choose/button_faces.h"
-#include "windows/choose/close_button.h"
 #include "windows/program_windows.h"
 
 #include <numeric>
@@ -199,10 +198,10 @@ void PreferencesPage::ImageOptionSave_Click() {
   ImageOptionSave.setPicture(p_.theme.PicMidDisabled);
   ShowNotes(false, false);
   RunAtStartChanged = 0;
-  ClosePaneItself(p_, w_);
+  w_.Panes.Close();
 }
 
-void PreferencesPage::PictureHideTool_Click() { ClosePaneByBar(p_, w_); }
+void PreferencesPage::PictureHideTool_Click() { w_.Panes.CloseOpenPane(); }
 
 void PreferencesPage::ShowSaveState() {
   const SettingsState &s = p_.settings;

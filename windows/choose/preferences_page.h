@@ -38,8 +38,9 @@ public:
   tk::Label LabelSavePref;
   tk::Image ImageOptionSave;
 
-  // The working copies of the saved OptionBits, OptionMainFontSize and OptionQuickDefaultItem:
-  // the saved values when the page is made, which only Save changes.
+  // The working copies of the saved OptionBits, OptionMainFontSize and OptionQuickDefaultItem,
+  // taken when the page is made: only this page's Save changes those, so they are still the
+  // values start-up read.
   int OptionBitsWork = 0;
   int OptionMainFontSizeWork = 0;
   int OptionQuickDefaultItemWork = 0;

@@ -23,7 +23,7 @@ Window &MadeAtFirstUse(std::unique_ptr<Window> &slot, Program &p, ProgramWindows
 
 } // namespace
 
-ProgramWindows::ProgramWindows(Program &p) : Main(p, *this), Help(p), p_(p) {}
+ProgramWindows::ProgramWindows(Program &p) : Main(p, *this), Help(p), Panes(p, *this), p_(p) {}
 
 ProgramWindows::~ProgramWindows() = default;
 
@@ -36,10 +36,3 @@ frmChoose &ProgramWindows::Choose() {
 }
 
 frmQuick &ProgramWindows::Quick() { return MadeAtFirstUse(quick_, p_, *this, &ThemeApplyOnQuick); }
-
-void ProgramWindows::HidePanes() {
-  if (browse_)
-    browse_->Hide();
-  if (choose_)
-    choose_->Hide();
-}

@@ -6,6 +6,7 @@
 
 #include "windows/help/help_window.h"
 #include "windows/main/frm_main.h"
+#include "windows/pane_switch.h"
 
 #include <memory>
 
@@ -32,11 +33,10 @@ struct ProgramWindows {
   frmBrowse *MadeBrowse() const { return browse_.get(); }
   frmChoose *MadeChoose() const { return choose_.get(); }
   frmQuick *MadeQuick() const { return quick_.get(); }
-  // Hides the Add Item / Open window and the pane window, those that are made.
-  void HidePanes();
 
   frmMain Main;
   HelpWindow Help; // made anew at every showing
+  PaneSwitch Panes;
   // Where the Add Item / Open pane's lists read folder contents: the host folders unless a test
   // gives its own reader before the pane is made.
   tk::FolderReader *BrowseFolderReader = nullptr;

@@ -120,11 +120,8 @@ int ListGroupOfCode(const QString &code) {
 
 void AtStartDefaultValue(Program &p) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:AtStartDefaultValue"), [&] {
-    p.completion.AppVersionText = QStringLiteral("2019") + "." + QStringLiteral("4");
     p.windows.OpenPaneIndex = -1;
     p.windows.MainTopBeforePane = -1;
     p.windows.BrowseFileIndex = -1;
-    p.completion.OptionBitsWork = p.settings.OptionBits;
-    p.completion.OptionMainFontSizeWork = p.settings.OptionMainFontSize;
   });
 }

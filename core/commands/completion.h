@@ -26,6 +26,6 @@ void ActionFindLaunchName(Program &p, const QString &code, const QString &name,
 // other code.
 int ListGroupOfCode(const QString &code);
 
-// Start-up defaults: the version text, no pane open, and the Preferences working copies taken
-// from the saved options.
+// Start-up defaults: no pane open, the bar at no Top from before a pane, no file chosen in the
+// Add Item / Open pane.
 void AtStartDefaultValue(Program &p);

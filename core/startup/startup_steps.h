@@ -42,8 +42,7 @@ QString AtStartDriveType(Program &p, const QString &root);
 
 // The program's side of loading the Add Item / Open pane, the pane window and the QuickLauncher,
 // which are made the first time they show. Runs once the bar shows, while start-up still runs,
-// in the order those windows loaded: the folder the pane shows and remembers; the Preferences
-// working copy of the QuickLauncher's default group, and the launch lists (which the bar's
-// QuickLauncher button follows); no group asked of the QuickLauncher yet, and its default group
-// the one it holds.
+// in the order those windows loaded: the folder the pane shows and remembers; the launch lists
+// (which the bar's QuickLauncher button follows); no group asked of the QuickLauncher yet, and its
+// default group the one it holds.
 void AtStartWindowData(Program &p);

@@ -5,10 +5,6 @@
 
 void AtStartWindowData(Program &p) {
   BrowseFolderAtStart(p);
-
-  // The other working copies were taken with the start-up defaults, from values that have not
-  // changed since.
-  p.completion.OptionQuickDefaultItemWork = p.settings.OptionQuickDefaultItem;
   ActionLaunchListsLoad(p);
 
   WindowState &w = p.windows;

@@ -1,7 +1,7 @@
 #pragma once
-// Command completion: what the last completion put into the command box, the predefined-name
-// tables that completion and the panes read, and the other values start-up sets by default.
-// Indexes hold -1 for none; flags hold -1 (true) or 0.
+// Command completion: what the last completion put into the command box, which the executor
+// reads, and the predefined-name tables that completion, the executor and the panes read. Indexes
+// hold -1 for none; flags hold -1 (true) or 0.
 
 #include "core/build_settings.h"
 
@@ -26,12 +26,4 @@ struct CompletionState {
   static const QStringList PanelName;
   static const QStringList FeedbackMail;
   static const QStringList FeedbackSubject;
-
-  // Set by AtStartDefaultValue.
-  QString AppVersionText; // shown by the help window
-  // The Preferences working copies of the saved OptionBits, OptionMainFontSize and
-  // OptionQuickDefaultItem: the pane changes these, and Save copies them into the saved values.
-  int OptionBitsWork = 0;
-  int OptionMainFontSizeWork = 0;
-  int OptionQuickDefaultItemWork = 0;
 };

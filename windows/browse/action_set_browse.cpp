@@ -3,8 +3,6 @@
 #include "core/program.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/change_by_code.h"
-#include "windows/choose/frm_choose.h"
-#include "windows/pane_opening.h"
 #include "windows/pane_placement.h"
 #include "windows/program_windows.h"
 
@@ -12,13 +10,10 @@
 
 namespace {
 
-void PrepareAndShow(Program &p, ProgramWindows &windows, int Index) {
+void PrepareAndShow(Program &p, ProgramWindows &windows, frmBrowse &browse, int Index) {
   if (Index != frmBrowse::PaneAddItem && Index != frmBrowse::PaneOpen)
     throw std::out_of_range("no such pane of the Add Item / Open window");
-  frmBrowse &browse = windows.Browse();
-  p.windows.MainTopBeforePane = -1;
-  if (frmChoose *choose = windows.MadeChoose())
-    choose->Hide();
+  windows.Panes.Showing(browse);
 
   browse.OptionBrowse[Index].setValue(true);
   browse.ShowFolderOrNearest(p.windows.BrowseCurrentFolder);
@@ -51,6 +46,7 @@ void PrepareAndShow(Program &p, ProgramWindows &windows, int Index) {
 } // namespace
 
 void ActionSetBrowse(Program &p, ProgramWindows &windows, int Index) {
-  OpenPaneOrReport(p, windows, windows.Browse(), QStringLiteral("Pexolar:Bug:ActionSetBrowse"),
-                   [&] { PrepareAndShow(p, windows, Index); });
+  frmBrowse &browse = windows.Browse();
+  windows.Panes.OpenOrReport(QStringLiteral("Pexolar:Bug:ActionSetBrowse"),
+                             [&] { PrepareAndShow(p, windows, browse, Index); });
 }

@@ -1,5 +1,5 @@
 // Closing the pane: the close button, the "Click Me" link and a close by the window manager all
-// ask the main bar to close the open pane; and their faces and colours.
+// ask the pane switch to close the open pane; and their faces and colours.
 
 #include "assets/frm_but.h"
 #include "core/program.h"
@@ -13,29 +13,24 @@ constexpr int KeyEnter = 13;
 
 } // namespace
 
-void frmBrowse::ClosePane() {
-  p_.windows.PendingMenuRequest = p_.windows.OpenPaneIndex;
-  w_.Main.CommandMainClick.setValue(true);
-}
-
 void frmBrowse::Form_QueryUnload(int &Cancel, int UnloadMode) {
   if (UnloadMode != tk::vbFormControlMenu)
     return;
   Cancel = -1;
   const int pane = p_.windows.OpenPaneIndex;
   if (pane == PaneAddItem || pane == PaneOpen)
-    ClosePane();
+    w_.Panes.CloseOpenPane();
   else
     Hide(); // shown without a pane of its own: nothing to tell the bar
 }
 
-void frmBrowse::PictureAddCancel_Click() { ClosePane(); }
+void frmBrowse::PictureAddCancel_Click() { w_.Panes.CloseOpenPane(); }
 
-void frmBrowse::LabelAddCancel_Click() { ClosePane(); }
+void frmBrowse::LabelAddCancel_Click() { w_.Panes.CloseOpenPane(); }
 
 void frmBrowse::PictureAddCancel_KeyPress(int &KeyAscii) {
   if (KeyAscii == KeyEnter)
-    ClosePane();
+    w_.Panes.CloseOpenPane();
 }
 
 void frmBrowse::PictureAddCancel_MouseDown() {

@@ -5,17 +5,12 @@
 #include "core/messages/messages.h"
 #include "core/program.h"
 #include "windows/browse/frm_browse.h"
-#include "windows/choose/frm_choose.h"
 #include "windows/program_windows.h"
 
 void frmBrowse::PictureSelectOK_Click() {
   const QString target = WithBackslash(DirWork.Path()) + FileWork.FileName();
 
-  Hide();
-  p_.windows.OpenPaneIndex = -1;
-  if (frmChoose *choose = w_.MadeChoose())
-    choose->Hide();
-  w_.Main.RestoreAfterPane();
+  w_.Panes.Close();
 
   if (const QString failure = ActionProgramStartA(p_, target); !failure.isEmpty()) {
     p_.message.MessageKey = failure;

@@ -90,8 +90,8 @@ public:
 
 protected:
   void Form_Load() override;
-  // A close by the window manager is the close button: the pane closes through the main bar and
-  // the window stays loaded.
+  // A close by the window manager is the close button: the pane closes through the pane switch
+  // and the window stays loaded.
   void Form_QueryUnload(int &Cancel, int UnloadMode) override;
 
 private:
@@ -100,8 +100,6 @@ private:
   // The refusals of an item picked from the lists (Program, File, Folder): the key of the first,
   // or "". Fills in the drive type and the lower-case extension for the add.
   QString RefusalOfPickedItem(const QString &path, int &driveType, QString &ext);
-  // Asks the main bar to close the open pane, as both close controls do.
-  void ClosePane();
 
   Program &p_;
   ProgramWindows &w_;

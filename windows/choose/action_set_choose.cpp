@@ -1,9 +1,7 @@
 #include "windows/choose/action_set_choose.h"
-#include "windows/browse/frm_browse.h"
 
 #include "core/program.h"
 #include "windows/choose/frm_choose.h"
-#include "windows/pane_opening.h"
 #include "windows/pane_placement.h"
 #include "windows/program_windows.h"
 
@@ -17,12 +15,10 @@ constexpr int PanePreferences = 4;
 
 void ActionSetChoose(Program &p, ProgramWindows &windows, int Index) {
   frmChoose &choose = windows.Choose();
-  OpenPaneOrReport(p, windows, choose, QStringLiteral("Pexolar:Bug:ActionSetChoose"), [&] {
+  windows.Panes.OpenOrReport(QStringLiteral("Pexolar:Bug:ActionSetChoose"), [&] {
     if (Index < PaneLaunchList || Index > PanePreferences)
       throw std::out_of_range("no such pane of the pane window");
-    p.windows.MainTopBeforePane = -1;
-    if (frmBrowse *browse = windows.MadeBrowse())
-      browse->Hide();
+    windows.Panes.Showing(choose);
 
     if (Index == PanePreferences)
       choose.PreferencesPrepare();

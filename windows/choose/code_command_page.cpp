@@ -2,7 +2,7 @@
 
 #include "core/program.h"
 #include "windows/choose/button_faces.h"
-#include "windows/choose/close_button.h"
+#include "windows/program_windows.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -154,7 +154,7 @@ void CodeCommandPage::MakeNameList(int row, tk::ComboBox &list, const QString &c
   list.Create(PictureCode, 120, listTop, NameListWidth, BoxHeight);
 }
 
-void CodeCommandPage::PictureHideCode_Click() { ClosePaneByBar(p_, w_); }
+void CodeCommandPage::PictureHideCode_Click() { w_.Panes.CloseOpenPane(); }
 
 void CodeCommandPage::ChooseFillCodeLists() {
   for (const QString &name : CompletionState::PanelName)

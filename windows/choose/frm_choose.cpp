@@ -2,7 +2,7 @@
 
 #include "core/program.h"
 #include "windows/change_by_code.h"
-#include "windows/choose/close_button.h"
+#include "windows/program_windows.h"
 
 frmChoose::frmChoose(Program &p, ProgramWindows &windows)
     : LaunchListPage(*this, p, windows), CodeCommandPage(*this, p, windows),
@@ -35,5 +35,5 @@ void frmChoose::Form_QueryUnload(int &Cancel, int UnloadMode) {
   if (UnloadMode != tk::vbFormControlMenu)
     return;
   Cancel = -1;
-  ClosePaneByBar(p_, w_);
+  w_.Panes.CloseOpenPane();
 }

@@ -21,12 +21,12 @@ void LaunchListPage::LaunchListPrepare() {
   }
   for (const int g : FirstShownOrder) {
     if (Count(g) > 0) {
-      p_.windows.ShownGroup = g;
+      ShownGroup = g;
       break;
     }
   }
   for (int g = 0; g < GroupCount; ++g) {
-    const bool shown = g == p_.windows.ShownGroup;
+    const bool shown = g == ShownGroup;
     ImageShowList[g].setEnabled(Count(g) > 0);
     PictureGroupList[g].setVisible(shown);
     ImageShowList[g].setPicture(shown ? MidFace(p_, ButtonGreen)
@@ -41,7 +41,7 @@ void LaunchListPage::LaunchListPrepare() {
 }
 
 void LaunchListPage::ImageShowList_Click(int Index) {
-  p_.windows.ShownGroup = Index;
+  ShownGroup = Index;
   for (int g = 0; g < GroupCount; ++g) {
     RemovePending.at(static_cast<std::size_t>(g)) = 0;
     ClearPending.at(static_cast<std::size_t>(g)) = 0;

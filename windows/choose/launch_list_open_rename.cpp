@@ -6,7 +6,6 @@
 #include "core/messages/messages.h"
 #include "core/program.h"
 #include "windows/choose/button_faces.h"
-#include "windows/choose/close_button.h"
 #include "windows/choose/launch_list_page.h"
 #include "windows/program_windows.h"
 
@@ -19,7 +18,7 @@ void LaunchListPage::ImageListOpen_Click(int Index) {
   if (paths.ListIndex() < 0)
     return;
   const QString path = paths.Text();
-  ClosePaneItself(p_, w_);
+  w_.Panes.Close();
   // The path goes to the launcher as it stands: one argument, never through a shell.
   p_.message.MessageKey = ActionOpenListItem(p_, Index, path);
   if (!p_.message.MessageKey.isEmpty())

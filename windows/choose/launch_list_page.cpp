@@ -2,8 +2,8 @@
 
 #include "core/program.h"
 #include "windows/choose/button_faces.h"
-#include "windows/choose/close_button.h"
 #include "windows/choose/list_mirror.h"
+#include "windows/program_windows.h"
 
 namespace {
 
@@ -79,8 +79,7 @@ void LaunchListPage::MakeGroupMenuRow(int g, int top) {
     ImageShowList[g].setPicture(p_.theme.PicMidDown);
   };
   button.MouseUp = [this, g](int, int, int, int) {
-    ImageShowList[g].setPicture(
-        MidFace(p_, g == p_.windows.ShownGroup ? ButtonGreen : ButtonNeutral));
+    ImageShowList[g].setPicture(MidFace(p_, g == ShownGroup ? ButtonGreen : ButtonNeutral));
   };
   button.Click = [this, g] { ImageShowList_Click(g); };
 
@@ -175,7 +174,7 @@ tk::Label &LaunchListPage::MakeFixedText(tk::Container &parent, int left, int to
   return label;
 }
 
-void LaunchListPage::PictureHideList_Click() { ClosePaneByBar(p_, w_); }
+void LaunchListPage::PictureHideList_Click() { w_.Panes.CloseOpenPane(); }
 
 void LaunchListPage::LaunchListInitPane() {
   FrameGroupMenu.Move(120, 720);

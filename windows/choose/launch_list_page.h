@@ -61,6 +61,8 @@ public:
   // The fixed texts: row captions, field names, button captions.
   tk::ControlArray<tk::Label> LabelNoList;
 
+  // The group whose page shows.
+  int ShownGroup = 0;
   // The kind of the last question asked: 0 remove the selected entry, 1 delete all.
   int PendingListAction = 0;
   // Per group, a removal or a delete-all question is open (-1) or not (0).

@@ -62,7 +62,7 @@ void LaunchListPage::ImageListClear_Click(int Index) {
 // A question asked on another page before the pane last opened finds the shown group's flag
 // lowered: the press then asks its question afresh for the shown group, and nothing changes yet.
 void LaunchListPage::ImageConfirmClearList_Click() {
-  const int g = p_.windows.ShownGroup;
+  const int g = ShownGroup;
   if (PendingListAction == ActionClear) {
     ImageListClear[g].setEnabled(true);
     ImageListClear_Click(g);
@@ -73,7 +73,7 @@ void LaunchListPage::ImageConfirmClearList_Click() {
 }
 
 void LaunchListPage::ImageCancelClearList_Click() {
-  const int g = p_.windows.ShownGroup;
+  const int g = ShownGroup;
   RemovePending.at(static_cast<std::size_t>(g)) = 0;
   ClearPending.at(static_cast<std::size_t>(g)) = 0;
   LabelConfirmClearListB.setCaption(LabelItemName[g].Caption() + QStringLiteral("?"));

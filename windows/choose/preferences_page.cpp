@@ -6,7 +6,6 @@
 #include "core/program.h"
 #include "core/theme/theme_model.h"
 #include "windows/choose/button_faces.h"
-#include "windows/choose/close_button.h"
 #include "windows/program_windows.h"
 
 #include <numeric>
@@ -49,7 +48,9 @@ PreferencesPage::PreferencesPage(tk::Form &window, Program &p, ProgramWindows &w
       FrameTheme(PictureTool, 2640, 5040, 2412, 2892),
       LineNoUse1(PictureTool, 120, 8040, 5040, 8040),
       LabelSavePref(PictureTool, 2280, 8160, 2460, 252),
-      ImageOptionSave(PictureTool, 4800, 8160, ButtonSize, ButtonSize), p_(p), w_(windows) {
+      ImageOptionSave(PictureTool, 4800, 8160, ButtonSize, ButtonSize),
+      OptionBitsWork(p.settings.OptionBits), OptionMainFontSizeWork(p.settings.OptionMainFontSize),
+      OptionQuickDefaultItemWork(p.settings.OptionQuickDefaultItem), p_(p), w_(windows) {
   LabelPref.setCaption(QStringLiteral("Preferences"));
   LabelPref.setBackStyle(0);
   PictureHideTool.setBorderStyle(0);
@@ -150,23 +151,22 @@ void PreferencesPage::CheckOptionMain_Click(int Index) {
   } else if (Index == OptionBitMainFontBold) {
     bar.TextMain.setFontBold(ticked);
   }
-  p_.completion.OptionBitsWork =
-      std::accumulate(s.OptionBitValue.begin(), s.OptionBitValue.end(), 0);
+  OptionBitsWork = std::accumulate(s.OptionBitValue.begin(), s.OptionBitValue.end(), 0);
   ShowSaveState();
 }
 
 void PreferencesPage::RadioOptionFontSize_Click(int Index) {
   if (p_.windows.ChangeByCode != 0)
     return;
-  p_.completion.OptionMainFontSizeWork = FirstFontSize + 2 * Index;
-  w_.Main.TextMain.setFontSize(p_.completion.OptionMainFontSizeWork);
+  OptionMainFontSizeWork = FirstFontSize + 2 * Index;
+  w_.Main.TextMain.setFontSize(OptionMainFontSizeWork);
   ShowSaveState();
 }
 
 void PreferencesPage::OptionQuickItem_Click(int Index) {
   if (p_.windows.ChangeByCode != 0)
     return;
-  p_.completion.OptionQuickDefaultItemWork = Index;
+  OptionQuickDefaultItemWork = Index;
   ShowSaveState();
 }
 
@@ -180,13 +180,12 @@ void PreferencesPage::OptionTheme_Click(int Index) {
 
 void PreferencesPage::ImageOptionSave_Click() {
   SettingsState &s = p_.settings;
-  const CompletionState &c = p_.completion;
   // On a removable drive the program never registers itself to start with the computer.
   if (RunAtStartChanged != 0 && p_.start.RunningFromRemovable == 0)
     RunAtStartFollowOption(p_);
-  s.OptionBits = c.OptionBitsWork;
-  s.OptionMainFontSize = c.OptionMainFontSizeWork;
-  s.OptionQuickDefaultItem = c.OptionQuickDefaultItemWork;
+  s.OptionBits = OptionBitsWork;
+  s.OptionMainFontSize = OptionMainFontSizeWork;
+  s.OptionQuickDefaultItem = OptionQuickDefaultItemWork;
 
   tk::PictureBox &quickButton = w_.Main.PictureShowQuick;
   const bool anyItems = p_.lists.AnyItems();
@@ -199,17 +198,16 @@ void PreferencesPage::ImageOptionSave_Click() {
   ImageOptionSave.setPicture(p_.theme.PicMidDisabled);
   ShowNotes(false, false);
   RunAtStartChanged = 0;
-  ClosePaneItself(p_, w_);
+  w_.Panes.Close();
 }
 
-void PreferencesPage::PictureHideTool_Click() { ClosePaneByBar(p_, w_); }
+void PreferencesPage::PictureHideTool_Click() { w_.Panes.CloseOpenPane(); }
 
 void PreferencesPage::ShowSaveState() {
   const SettingsState &s = p_.settings;
-  const CompletionState &c = p_.completion;
-  const bool offered = c.OptionBitsWork != s.OptionBits ||
-                       c.OptionMainFontSizeWork != s.OptionMainFontSize ||
-                       c.OptionQuickDefaultItemWork != s.OptionQuickDefaultItem;
+  const bool offered = OptionBitsWork != s.OptionBits ||
+                       OptionMainFontSizeWork != s.OptionMainFontSize ||
+                       OptionQuickDefaultItemWork != s.OptionQuickDefaultItem;
   ImageOptionSave.setEnabled(offered);
   ImageOptionSave.setPicture(MidFace(p_, offered, ButtonNeutral));
   ShowNotes(!offered, offered);

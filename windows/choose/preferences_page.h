@@ -38,6 +38,12 @@ public:
   tk::Label LabelSavePref;
   tk::Image ImageOptionSave;
 
+  // The working copies of the saved OptionBits, OptionMainFontSize and OptionQuickDefaultItem,
+  // taken when the page is made: only this page's Save changes those, so they are still the
+  // values start-up read.
+  int OptionBitsWork = 0;
+  int OptionMainFontSizeWork = 0;
+  int OptionQuickDefaultItemWork = 0;
   // The Start With Windows box was clicked since the last Save (-1) or not (0).
   int RunAtStartChanged = 0;
 

@@ -4,6 +4,7 @@
 #include "core/family/family.h"
 #include "core/program.h"
 #include "windows/help/help_topics.h"
+#include "windows/help/help_window.h"
 #include "windows/window_painting.h"
 
 #include <QUrl>
@@ -45,8 +46,8 @@ tk::Label &AboutLine(tk::Label &label, tk::Frame &page, int top, int height = Li
 
 } // namespace
 
-frmHelp::frmHelp(Program &p, std::function<void()> unloaded)
-    : p_(p), unloaded_(std::move(unloaded)) {
+frmHelp::frmHelp(Program &p, HelpWindow &owner, std::function<void()> unloaded)
+    : p_(p), owner_(owner), unloaded_(std::move(unloaded)) {
   setCaption(QStringLiteral("Pexolar Help"));
 
   LabelHelpWelcome.Create(*this, 240, HeadingTop, 2400, LineHeight);
@@ -140,13 +141,12 @@ frmHelp::frmHelp(Program &p, std::function<void()> unloaded)
 }
 
 void frmHelp::Form_Load() {
-  WindowState &w = p_.windows;
   setWidth(HelpWidth);
   setHeight(HelpHeight);
   PictureTopic.setBorderStyle(0);
-  if (w.HelpPosKnown != 0) {
-    setTop(w.HelpTop);
-    setLeft(w.HelpLeft);
+  if (owner_.HelpPosKnown != 0) {
+    setTop(owner_.HelpTop);
+    setLeft(owner_.HelpLeft);
   } else {
     // Centred on the screen, not on the work area.
     const QSize screen = p_.platform.system.ScreenTwips();
@@ -157,7 +157,7 @@ void frmHelp::Form_Load() {
   FrameHelpAbout.Move(PageLeft, PageTop);
   PictureHelpMe.Move(PageLeft, PageTop);
   PictureHelpMe.setBorderStyle(0);
-  w.HelpShown = -1;
+  p_.windows.HelpShown = -1;
   TopicIndex = -1;
   FillTexts();
   ThemeApplyOnHelp(p_, *this, p_.theme.ThemeIndex);
@@ -179,7 +179,7 @@ void frmHelp::FillTexts() {
 
   LabelHelpAppNameA.setCaption(ProductName);
   LabelHelpAppNameB.setCaption(QStringLiteral("My ") + ProductName.mid(2) + QStringLiteral(" !!"));
-  const QString &version = p_.completion.AppVersionText;
+  const QString &version = AppVersionText;
   LabelHelpAppVersion.setCaption(QStringLiteral("Fresh! New! ") + version);
   LabelHelpExtraA.setCaption(QStringLiteral("Don't believe Me? Ask ") + MakerName +
                              QStringLiteral("."));

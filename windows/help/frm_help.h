@@ -8,11 +8,13 @@
 #include <functional>
 
 struct Program;
+class HelpWindow;
 
 class frmHelp : public tk::Form {
 public:
-  // unloaded runs when the window unloads, however that comes about.
-  frmHelp(Program &p, std::function<void()> unloaded);
+  // owner keeps the position between showings; unloaded runs when the window unloads, however
+  // that comes about.
+  frmHelp(Program &p, HelpWindow &owner, std::function<void()> unloaded);
 
   // Controls, in the order they are made (a later sibling lies above an earlier one).
   tk::Label LabelHelpWelcome;
@@ -41,6 +43,8 @@ public:
 
   // The topic shown, -1 until one is chosen.
   int TopicIndex = -1;
+  // The version the heading and the About page show.
+  const QString AppVersionText = QStringLiteral("2019") + "." + QStringLiteral("4");
 
   // Event handlers.
   void Form_MouseMove(int Button, int Shift, int X, int Y);
@@ -67,5 +71,6 @@ private:
   void FillTexts();
 
   Program &p_;
+  HelpWindow &owner_;
   std::function<void()> unloaded_;
 };

@@ -8,6 +8,7 @@
 #include "windows/help/frm_help.h"
 #include "windows/help/help_colors.h"
 #include "windows/help/help_topics.h"
+#include "windows/help/help_window.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ void OpenAddress(Program &p, const QString &address) {
 } // namespace
 
 void frmHelp::Form_MouseMove(int Button, int, int, int) {
-  WindowState &w = p_.windows;
-  BackgroundMouseMove(p_, *this, Button, w.HelpPosKnown, w.HelpTop, w.HelpLeft);
+  BackgroundMouseMove(p_, *this, Button, owner_.HelpPosKnown, owner_.HelpTop, owner_.HelpLeft);
 }
 
 void frmHelp::LabelHelpTopic_Click(int Index) {

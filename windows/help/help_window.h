@@ -1,8 +1,9 @@
 #pragma once
-// The help window of the present showing. The window is loaded anew each time it is shown, so
-// every showing gets a fresh frmHelp; once it unloads, the object is released when the event
-// being handled is over, never while one of its own handlers still runs (a link unloads the
-// window and then opens its page, and the bug offer's message loop may run meanwhile).
+// The help window of the present showing, and what outlives it: its position. The window is loaded
+// anew each time it is shown, so every showing gets a fresh frmHelp; once it unloads, the object is
+// released when the event being handled is over, never while one of its own handlers still runs (a
+// link unloads the window and then opens its page, and the bug offer's message loop may run
+// meanwhile).
 
 #include <QObject>
 
@@ -24,6 +25,11 @@ public:
   void Unload();
   // The loaded window; null while none is.
   frmHelp *Window() const { return window_.get(); }
+
+  // The window's position remembered during this run, from its first background move on (-1).
+  int HelpPosKnown = 0;
+  int HelpTop = 0;
+  int HelpLeft = 0;
 
 private:
   // The window unloaded: it goes to be released later.

@@ -3,6 +3,7 @@
 // the pane buttons, the help, web, QuickLauncher, hide and exit buttons, the round
 // minimise-on-screen button and, at its widest, the web pane. Its unload is the program's exit.
 
+#include "core/state/windows.h"
 #include "toolkit/toolkit.h"
 
 struct Program;
@@ -44,6 +45,14 @@ public:
   int IdleTicks = 0;
   // The QuickLauncher's default group was requested once.
   int QuickOpenedOnce = 0;
+  // The narrowest width and the height.
+  int MainWidthMinimized = MainBarWidthMinimized;
+  int MainHeight = MainBarHeight;
+  // The drag limits, recomputed at every mouse move on the bar's background.
+  int MainTopMin = 0;
+  int MainTopMax = 0;
+  int MainLeftMin = 0;
+  int MainLeftMax = 0;
 
   // Event handlers.
   void Form_MouseMove(int Button, int Shift, int X, int Y);

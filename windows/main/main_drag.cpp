@@ -14,11 +14,10 @@ void frmMain::Form_MouseMove(int Button, int, int, int) {
 }
 
 void frmMain::ClampIntoWorkArea() {
-  WindowState &w = p_.windows;
-  const PositionLimits limits = WorkAreaLimits(p_, w.MainWidth, w.MainHeight);
-  w.MainTopMin = limits.TopMin;
-  w.MainLeftMin = limits.LeftMin;
-  w.MainTopMax = limits.TopMax;
-  w.MainLeftMax = limits.LeftMax;
+  const PositionLimits limits = WorkAreaLimits(p_, p_.windows.MainWidth, MainHeight);
+  MainTopMin = limits.TopMin;
+  MainLeftMin = limits.LeftMin;
+  MainTopMax = limits.TopMax;
+  MainLeftMax = limits.LeftMax;
   ClampPosition(*this, limits);
 }

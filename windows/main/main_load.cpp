@@ -16,16 +16,16 @@ void frmMain::Form_Load() {
   PictureBackMain.Move(600, 0);
   PictureBackWeb.Move(6360, 0);
 
-  w.MainWidthMinimized = MainBarWidthMinimized;
+  MainWidthMinimized = MainBarWidthMinimized;
   w.MainWidthNormal = MainBarWidthNormal;
   w.MainWidthWeb = MainBarWidthWeb;
-  w.MainHeight = MainBarHeight;
+  MainHeight = MainBarHeight;
 
   int width = w.MainWidthNormal;
   if (s.OptionShowAddURLAtStart != 0)
     width = w.MainWidthWeb;
   else if (s.OptionStartMinimized == 1)
-    width = w.MainWidthMinimized;
+    width = MainWidthMinimized;
   w.WidthBeforeMinimize = width;
   LeftBeforeWeb = -1;
   LeftBeforeRestore = -1;
@@ -34,7 +34,7 @@ void frmMain::Form_Load() {
   // open the bar out of reach: it comes inside the work area as after a drag. The settings keep
   // the saved position until the exit stores where the bar then is.
   MainBarWidthSet(p_, width);
-  setHeight(w.MainHeight);
+  setHeight(MainHeight);
   setTop(s.MainTopSaved);
   setLeft(s.MainLeftSaved);
   ClampIntoWorkArea();

@@ -5,12 +5,11 @@
 
 void frmMain::PictureZero_Click() {
   WindowState &w = p_.windows;
-  const bool leaving = w.MainWidth == w.MainWidthMinimized;
-  int width = w.MainWidthMinimized;
+  const bool leaving = w.MainWidth == MainWidthMinimized;
+  int width = MainWidthMinimized;
   if (leaving) {
     // Back to the width the bar had before, or the normal width when it started minimised.
-    width =
-        w.WidthBeforeMinimize == w.MainWidthMinimized ? w.MainWidthNormal : w.WidthBeforeMinimize;
+    width = w.WidthBeforeMinimize == MainWidthMinimized ? w.MainWidthNormal : w.WidthBeforeMinimize;
   }
   MainBarWidthSet(p_, width);
   PictureZero_MouseUp();
@@ -24,9 +23,8 @@ void frmMain::PictureZero_Click() {
     setLeft(LeftBeforeRestore);
     LeftBeforeRestore = -1;
   }
-  PictureZero.setToolTipText(Width() == w.MainWidthMinimized
-                                 ? QStringLiteral("Pexolar")
-                                 : QStringLiteral("Minimize On Screen"));
+  PictureZero.setToolTipText(Width() == MainWidthMinimized ? QStringLiteral("Pexolar")
+                                                           : QStringLiteral("Minimize On Screen"));
 }
 
 void frmMain::PictureZero_MouseDown() { PictureZero.setPicture(p_.theme.PicMidDown); }
@@ -34,5 +32,5 @@ void frmMain::PictureZero_MouseDown() { PictureZero.setPicture(p_.theme.PicMidDo
 void frmMain::PictureZero_MouseUp() {
   const WindowState &w = p_.windows;
   PictureZero.setPicture(
-      p_.theme.PicMidUp.at(w.MainWidth == w.MainWidthMinimized ? ButtonRed : ButtonGreen));
+      p_.theme.PicMidUp.at(w.MainWidth == MainWidthMinimized ? ButtonRed : ButtonGreen));
 }

@@ -40,7 +40,7 @@ void frmMain::TimerMouseOver_Timer() {
   ShowFace(PictureZero,
            CursorOver(PictureZero, cursor)
                ? t.PicMidDown
-               : t.PicMidUp.at(w.MainWidth == w.MainWidthMinimized ? ButtonRed : ButtonGreen));
+               : t.PicMidUp.at(w.MainWidth == MainWidthMinimized ? ButtonRed : ButtonGreen));
   menuFace(PictureWeb, MenuFaceWeb, w.MainWidth == w.MainWidthWeb);
   menuFace(PictureHelp, MenuFaceHelp, w.HelpShown != 0);
   menuFace(PictureHide, MenuFaceHide, false);

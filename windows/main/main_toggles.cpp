@@ -22,8 +22,7 @@ void frmMain::PictureShowQuick_Click() {
                             ? Left()
                             : area.Right - quick.Width());
     }
-    if (w.OpenPaneIndex != -1)
-      PictureMenu_Click(w.OpenPaneIndex);
+    w_.Panes.CloseOpenPane();
     const int group = p_.settings.OptionQuickDefaultItem;
     if (QuickOpenedOnce == 0 && group >= 0 && group < QuickGroupNone) {
       w.PendingQuickGroup = group;
@@ -57,11 +56,8 @@ void frmMain::PictureHelp_Click() {
   PictureNo.SetFocus();
   w.HelpShown = w.HelpShown != 0 ? 0 : -1;
   if (w.HelpShown != 0) {
-    if (w.OpenPaneIndex != -1) {
-      w.OpenPaneIndex = -1;
-      w_.HidePanes();
-      RestoreAfterPane();
-    }
+    if (w.OpenPaneIndex != -1)
+      w_.Panes.Close();
     w_.Help.Show();
   } else {
     w_.Help.Unload();

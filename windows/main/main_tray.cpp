@@ -1,15 +1,14 @@
 #include "core/program.h"
 #include "windows/main/always_on_top.h"
 #include "windows/main/frm_main.h"
+#include "windows/program_windows.h"
 
 void frmMain::PictureHide_Click() {
   // The bar hides only behind an icon that really shows: on a desktop without a notification
   // area it stays as it is, so the program never loses its only window.
   if (!TrayIconData.Show(Icon(), QStringLiteral("Pexolar")))
     return;
-  WindowState &w = p_.windows;
-  if (w.OpenPaneIndex != -1)
-    PictureMenu_Click(w.OpenPaneIndex);
+  w_.Panes.CloseOpenPane();
   if (TimerOnTop.Enabled()) {
     TimerOnTop.setEnabled(false);
     ActionAlwaysOnTopOff(p_, hWnd());

@@ -51,6 +51,8 @@ public:
   // FirstIndex + i.
   int FirstIndex = 0;
   int LastIndex = 0;
+  // The item button last clicked, -1 none, so no button looks launched before a click.
+  int QuickLastLaunched = -1;
 
   // Event handlers.
   void Form_MouseMove(int Button, int Shift, int X, int Y);

@@ -51,7 +51,7 @@ void ThemeApplyOnQuick(Program &p, frmQuick &window, int t) {
     for (int j = 0; j < QuickPageSize; ++j) {
       window.LabelQIndex[j].setForeColor(theme.ThemeColorText);
       tk::Image &item = window.ImageQuick[j];
-      const bool opens = shownHasItems && item.Enabled() && w.QuickLastLaunched != j;
+      const bool opens = shownHasItems && item.Enabled() && window.QuickLastLaunched != j;
       item.setPicture(opens ? theme.PicMidUp.at(group) : star);
     }
   });

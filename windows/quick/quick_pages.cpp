@@ -126,7 +126,7 @@ void frmQuick::ImageQuick_Click(int Index) {
   const int n = FirstIndex + Index;
   if (n > LastIndex || n >= list.Names.Count() || n >= list.Paths.Count())
     return;
-  w.QuickLastLaunched = Index;
+  QuickLastLaunched = Index;
   const QString path = list.Paths.At(n);
   p_.message.MessageKey = ActionOpenListItem(p_, w.QuickGroup, path);
   ImageQuick[Index].setEnabled(false);

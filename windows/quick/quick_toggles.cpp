@@ -9,7 +9,7 @@
 
 void frmQuick::ImageQuickHeight_Click() {
   WindowState &w = p_.windows;
-  w.QuickLastLaunched = -1;
+  QuickLastLaunched = -1;
   const int before = Height();
   const int height = before == QuickRowHeight ? QuickFullHeight : QuickRowHeight;
   setHeight(height);

@@ -270,15 +270,10 @@ TEST_F(CommandTest, StartUpDefaults) {
   p.windows.OpenPaneIndex = 3;
   p.windows.MainTopBeforePane = 200;
   p.windows.BrowseFileIndex = 4;
-  p.settings.OptionBits = 41;
-  p.settings.OptionMainFontSize = 10;
   AtStartDefaultValue(p);
-  EXPECT_EQ(p.completion.AppVersionText, "2019.4");
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
   EXPECT_EQ(p.windows.MainTopBeforePane, -1);
   EXPECT_EQ(p.windows.BrowseFileIndex, -1);
-  EXPECT_EQ(p.completion.OptionBitsWork, 41);
-  EXPECT_EQ(p.completion.OptionMainFontSizeWork, 10);
 }
 
 } // namespace

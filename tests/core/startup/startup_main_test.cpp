@@ -170,7 +170,6 @@ TEST_P(FirstRun, RunsEveryStepInOrder) {
   EXPECT_EQ(p.settings.OptionBits, c.bits);
   EXPECT_EQ(p.settings.OptionAlwaysOnTop, 1);
   EXPECT_EQ(p.family.UserFirstName, "Ada");
-  EXPECT_EQ(p.completion.OptionBitsWork, c.bits); // the defaults after the options
   // The run-at-start value is written at once, without a read, on a fixed drive only.
   if (c.runAtStart) {
     EXPECT_EQ(Strings(fake.shell.PathsOf("RegWrite")), QStringList{RunAtStartValueName});
@@ -414,7 +413,6 @@ TEST_F(StartupMain, BehindTheShownBarTheListsAreReadAndTheRememberedFolderSettle
   EXPECT_EQ(p.windows.BrowseCurrentFolder, "C:\\Apps");
   EXPECT_EQ(p.windows.QuickGroup, GroupFolder);
   EXPECT_EQ(p.windows.PendingQuickGroup, -1);
-  EXPECT_EQ(p.completion.OptionQuickDefaultItemWork, GroupFolder);
   EXPECT_FALSE(fake.fs.HasFile(cutOff));
 
   // The first key after start-up finds the list read.

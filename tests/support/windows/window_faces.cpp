@@ -145,23 +145,21 @@ const std::vector<WindowFace> &WindowFaces() {
       {"LaunchListPane", [](FaceStage &s, const FaceLook &look) { ShowChoosePane(s, look, 2); }},
       {"LaunchListRenaming",
        [](FaceStage &s, const FaceLook &look) {
-         ShowChoosePane(s, look, 2, [&s](frmChoose &c) {
-           const int g = s.p.windows.ShownGroup;
+         ShowChoosePane(s, look, 2, [](frmChoose &c) {
+           const int g = c.ShownGroup;
            tk::test::Click(c.ImageListRename[g]);
            tk::test::Type(c.TextListRename[g], QStringLiteral("Renamed"));
          });
        }},
       {"LaunchListAskingToRemove",
        [](FaceStage &s, const FaceLook &look) {
-         ShowChoosePane(s, look, 2, [&s](frmChoose &c) {
-           tk::test::Click(c.ImageListRemove[s.p.windows.ShownGroup]);
-         });
+         ShowChoosePane(s, look, 2,
+                        [](frmChoose &c) { tk::test::Click(c.ImageListRemove[c.ShownGroup]); });
        }},
       {"LaunchListAskingToDeleteAll",
        [](FaceStage &s, const FaceLook &look) {
-         ShowChoosePane(s, look, 2, [&s](frmChoose &c) {
-           tk::test::Click(c.ImageListClear[s.p.windows.ShownGroup]);
-         });
+         ShowChoosePane(s, look, 2,
+                        [](frmChoose &c) { tk::test::Click(c.ImageListClear[c.ShownGroup]); });
        }},
       {"PreferencesPane", [](FaceStage &s, const FaceLook &look) { ShowChoosePane(s, look, 4); }},
       {"PreferencesWithAChangeToSave",

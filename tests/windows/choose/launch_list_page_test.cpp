@@ -29,7 +29,7 @@ TEST_P(FirstPage, IsProgramElseFileFolderEmailWebUrlAndEmptyGroupsAreDisabled) {
   for (const int g : GetParam().groups)
     List(g, "item", QStringLiteral("C:\\item%1").arg(g));
   OpenPane();
-  EXPECT_EQ(p.windows.ShownGroup, GetParam().shown);
+  EXPECT_EQ(c().ShownGroup, GetParam().shown);
   for (int g = 0; g < GroupCount; ++g) {
     SCOPED_TRACE(g);
     const bool listed = Merged(g).size() > 0;
@@ -171,7 +171,7 @@ TEST_F(Page, GroupButtonsShowTheirPageAndTheirFaces) {
   EXPECT_EQ(c().ImageShowList[GroupFile].Picture(), p.theme.PicMidDown);
   tk::test::Release(c().ImageShowList[GroupFile]);
   EXPECT_EQ(c().ImageShowList[GroupFile].Picture(), Mid(ButtonGreen)); // the click's own face
-  EXPECT_EQ(p.windows.ShownGroup, GroupFile);
+  EXPECT_EQ(c().ShownGroup, GroupFile);
   EXPECT_TRUE(c().PictureGroupList[GroupFile].Visible());
   EXPECT_FALSE(c().PictureGroupList[GroupProgram].Visible());
   EXPECT_EQ(c().ImageShowList[GroupProgram].Picture(), Mid(ButtonNeutral));
@@ -183,7 +183,7 @@ TEST_F(Page, GroupButtonsShowTheirPageAndTheirFaces) {
   }
   EXPECT_EQ(c().ImageShowList[GroupFile].Picture(), Mid(ButtonGreen));
   EXPECT_EQ(c().ImageShowList[GroupProgram].Picture(), Mid(ButtonNeutral));
-  EXPECT_EQ(p.windows.ShownGroup, GroupFile);
+  EXPECT_EQ(c().ShownGroup, GroupFile);
 }
 
 TEST_F(Page, APreparationThatFailsIsOfferedAsABugAndShowsNoPane) {

@@ -47,7 +47,7 @@ protected:
   }
 
   void Press(const std::string &press) {
-    const int g = p.windows.ShownGroup;
+    const int g = c().ShownGroup;
     const std::string arg = press.substr(press.find(':') + 1);
     if (press == "remove")
       tk::test::Click(c().ImageListRemove[g]);
@@ -87,7 +87,7 @@ TEST_P(Questions, LeaveTheQuestionButtonsListsAndTotals) {
   for (const std::string &press : k.presses)
     Press(press);
 
-  const int g = p.windows.ShownGroup;
+  const int g = c().ShownGroup;
   EXPECT_EQ(g, k.shown);
   const bool asking = QString(k.question) != "";
   EXPECT_EQ(c().FrameConfirmClearListB.Visible(), asking);

@@ -1,6 +1,6 @@
 #pragma once
 // The Preferences pane on a program with its real windows, started from saved settings as
-// start-up leaves them (options decoded, working copies set), the pane opened with the bar's
+// start-up leaves them (options decoded), the pane opened with the bar's
 // button and its controls clicked through the desktop.
 
 #include "core/commands/completion.h"

@@ -47,9 +47,9 @@ TEST_P(PreferencesOpening, ShowsTheLiveValuesWithNothingWaitingForSave) {
   EXPECT_FALSE(Note(0));
   EXPECT_FALSE(Note(1));
   // Loading wrote the controls while start-up kept their handlers still.
-  EXPECT_EQ(p.completion.OptionBitsWork, k.saved.bits);
-  EXPECT_EQ(p.completion.OptionMainFontSizeWork, k.saved.font);
-  EXPECT_EQ(p.completion.OptionQuickDefaultItemWork, k.saved.group);
+  EXPECT_EQ(c().OptionBitsWork, k.saved.bits);
+  EXPECT_EQ(c().OptionMainFontSizeWork, k.saved.font);
+  EXPECT_EQ(c().OptionQuickDefaultItemWork, k.saved.group);
   EXPECT_EQ(c().RunAtStartChanged, 0);
   EXPECT_TRUE(fake.shell.calls.empty());
   EXPECT_TRUE(messages.shown.empty());
@@ -148,7 +148,7 @@ TEST_F(PreferencesTest, AThemeChoiceBuildsTheThemeOnceAndLeavesSaveAsItWas) {
   EXPECT_EQ(c().ImageOptionSave.Picture(), Mid(ButtonNeutral));
   EXPECT_FALSE(Note(0));
   EXPECT_TRUE(Note(1));
-  EXPECT_EQ(p.completion.OptionQuickDefaultItemWork, 0);
+  EXPECT_EQ(c().OptionQuickDefaultItemWork, 0);
   EXPECT_EQ(p.settings.OptionQuickDefaultItem, 2);
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -167,7 +167,7 @@ TEST_F(PreferencesTest, APaneClosedWithoutSaveKeepsItsChangesAndHidesOnlyNoteZer
   EXPECT_TRUE(SaveOffered());
   EXPECT_TRUE(Note(1));
   EXPECT_TRUE(c().RadioOptionFontSize[2].Value());
-  EXPECT_EQ(p.completion.OptionMainFontSizeWork, 12);
+  EXPECT_EQ(c().OptionMainFontSizeWork, 12);
   EXPECT_EQ(p.settings.OptionMainFontSize, 8);
   Save();
   EXPECT_EQ(p.settings.OptionMainFontSize, 12);

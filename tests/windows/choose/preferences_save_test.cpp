@@ -76,7 +76,7 @@ TEST_P(PreferencesSave, OffersSaveByTheWorkingCopiesAndStoresThem) {
   EXPECT_EQ(c().ImageOptionSave.Picture(), k.offered ? Mid(ButtonNeutral) : p.theme.PicMidDisabled);
   EXPECT_EQ(Note(0), k.note0);
   EXPECT_EQ(Note(1), k.note1);
-  const CompletionState &work = p.completion;
+  const PreferencesPage &work = c();
   EXPECT_EQ(work.OptionBitsWork, k.work.bits);
   EXPECT_EQ(work.OptionMainFontSizeWork, k.work.font);
   EXPECT_EQ(work.OptionQuickDefaultItemWork, k.work.group);

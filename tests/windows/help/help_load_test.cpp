@@ -20,6 +20,7 @@ TEST_F(HelpTest, OpensOnTheStartPageWithTheProductAndVersionAsHeading) {
   EXPECT_TRUE(help.PictureHelpMe.Visible());
   EXPECT_FALSE(help.TextHelp.Visible());
   EXPECT_FALSE(help.FrameHelpAbout.Visible());
+  EXPECT_EQ(help.AppVersionText, "2019.4");
   EXPECT_EQ(help.LabelHelpHeading.Caption(), "Pexolar    2019.4");
   EXPECT_EQ(help.LabelHelpOnline.Caption(), "a.Help");
   EXPECT_EQ(help.LabelHelpExit.Caption(), "Exit Help");
@@ -129,9 +130,9 @@ TEST_P(HelpPlace, ABackgroundMoveHoldsItInTheWorkAreaAndTheNextShowingOpensThere
   help.Form_MouseMove(0, 0, 0, 0);
   EXPECT_EQ(help.Left(), c.placedLeft);
   EXPECT_EQ(help.Top(), c.placedTop);
-  EXPECT_EQ(p.windows.HelpPosKnown, -1);
-  EXPECT_EQ(p.windows.HelpLeft, c.placedLeft);
-  EXPECT_EQ(p.windows.HelpTop, c.placedTop);
+  EXPECT_EQ(w.Help.HelpPosKnown, -1);
+  EXPECT_EQ(w.Help.HelpLeft, c.placedLeft);
+  EXPECT_EQ(w.Help.HelpTop, c.placedTop);
 
   bar.PictureHelp_Click();
   frmHelp &again = ShowHelp();
@@ -159,7 +160,7 @@ TEST_F(HelpTest, OpensCentredOnTheScreenUntilTheMouseMovedOverItsBackground) {
   help.Move(600, 700); // moved, but no background move was seen
   bar.PictureHelp_Click();
   EXPECT_EQ(ShowHelp().Left(), (15360 - 5400) / 2);
-  EXPECT_EQ(p.windows.HelpPosKnown, 0);
+  EXPECT_EQ(w.Help.HelpPosKnown, 0);
 }
 
 // Only the bare edges are the window's own background; the controls keep their mouse moves.
@@ -167,10 +168,10 @@ TEST_F(HelpTest, OnlyAMoveOverTheBareEdgesIsABackgroundMove) {
   frmHelp &help = ShowHelp();
   tk::test::MoveMouse(help.LabelHelpTopic[0]);
   tk::test::MoveMouse(help.PictureHelpMe);
-  EXPECT_EQ(p.windows.HelpPosKnown, 0);
+  EXPECT_EQ(w.Help.HelpPosKnown, 0);
   tk::test::MoveMouse(help, QPoint(5, 300)); // the left edge, beside the topic list
-  EXPECT_EQ(p.windows.HelpPosKnown, -1);
-  EXPECT_EQ(p.windows.HelpLeft, help.Left());
+  EXPECT_EQ(w.Help.HelpPosKnown, -1);
+  EXPECT_EQ(w.Help.HelpLeft, help.Left());
 }
 
 } // namespace

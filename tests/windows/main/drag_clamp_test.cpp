@@ -40,10 +40,10 @@ TEST_P(Clamp, EveryBackgroundMovePullsTheBarInsideTheWorkArea) {
   EXPECT_EQ(bar.Left(), c.clampedLeft);
   EXPECT_EQ(bar.Top(), c.clampedTop);
   const int width = c.web ? 12324 : 6360;
-  EXPECT_EQ(p.windows.MainLeftMin, c.workArea.left * 12);
-  EXPECT_EQ(p.windows.MainTopMin, c.workArea.top * 12);
-  EXPECT_EQ(p.windows.MainLeftMax, c.workArea.right * 12 - width);
-  EXPECT_EQ(p.windows.MainTopMax, c.workArea.bottom * 12 - 348);
+  EXPECT_EQ(bar.MainLeftMin, c.workArea.left * 12);
+  EXPECT_EQ(bar.MainTopMin, c.workArea.top * 12);
+  EXPECT_EQ(bar.MainLeftMax, c.workArea.right * 12 - width);
+  EXPECT_EQ(bar.MainTopMax, c.workArea.bottom * 12 - 348);
 }
 
 constexpr Edges Single{0, 0, 1920, 1040};

@@ -1,5 +1,5 @@
 // Opening and closing the panes from the main bar: the pane buttons, the dispatch button that
-// the panes' close buttons press, the refused Launch List, and where a pane opens.
+// the QuickLauncher presses, the refused Launch List, and where a pane opens.
 
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
@@ -18,7 +18,7 @@ protected:
     Start(1200, 1200);
   }
 
-  // Asks for a pane as the panes' close buttons and the QuickLauncher do.
+  // Asks through the bar's hidden dispatch button, as the QuickLauncher does.
   void Request(int request) {
     p.windows.PendingMenuRequest = request;
     bar.CommandMainClick.setValue(true);

@@ -5,6 +5,7 @@
 #include "core/lists/launch_list_rename.h"
 #include "core/lists/launch_list_web.h"
 #include "tests/windows/quick/quick_fixture.h"
+#include "windows/choose/frm_choose.h"
 #include "windows/quick/frm_quick.h"
 
 #include <functional>
@@ -169,7 +170,7 @@ TEST_F(QuickTest, AStalePageLaunchesNothingAndFailsNothing) {
 
   EXPECT_TRUE(Launches().isEmpty());
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(p.windows.QuickLastLaunched, -1);
+  EXPECT_EQ(quick().QuickLastLaunched, -1);
   EXPECT_EQ(quick().FirstIndex, 0);
   EXPECT_EQ(quick().LabelQuickShowing.Caption(), "Showing: 1-0");
   EXPECT_EQ(quick().LabelQuickTotal.Caption(), "0");
@@ -206,7 +207,7 @@ TEST_P(LoadDefault, TakesAGroupAndTreatsAnythingElseAsNone) {
   p.settings.OptionQuickDefaultItem = GetParam().option;
   Start();
   EXPECT_EQ(p.windows.QuickGroup, GetParam().group);
-  EXPECT_EQ(p.completion.OptionQuickDefaultItemWork, GetParam().option);
+  EXPECT_EQ(w.Choose().OptionQuickDefaultItemWork, GetParam().option);
   EXPECT_EQ(quick().Width(), QuickFullWidth);
   EXPECT_EQ(quick().Height(), QuickFullHeight);
 }

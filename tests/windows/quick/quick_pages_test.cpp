@@ -128,7 +128,7 @@ TEST_P(ItemClick, OpensTheItemAtTheButtonsPlaceByItsGroupAndStarsTheButton) {
   tk::test::Click(quick().ImageQuick[c.button]);
 
   EXPECT_EQ(Launches(), QStringList{c.launch});
-  EXPECT_EQ(p.windows.QuickLastLaunched, c.button);
+  EXPECT_EQ(quick().QuickLastLaunched, c.button);
   EXPECT_FALSE(quick().ImageQuick[c.button].Enabled());
   EXPECT_EQ(quick().ImageQuick[c.button].Picture(), Star());
   EXPECT_TRUE(p.message.MessageKey.isEmpty());
@@ -189,7 +189,7 @@ TEST_F(QuickTest, APageBuiltAgainOffersALaunchedButtonAgain) {
 }
 
 TEST_F(QuickTest, NoButtonLooksLaunchedBeforeTheFirstClick) {
-  EXPECT_EQ(p.windows.QuickLastLaunched, -1);
+  EXPECT_EQ(quick().QuickLastLaunched, -1);
 }
 
 } // namespace

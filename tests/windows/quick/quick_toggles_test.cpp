@@ -45,7 +45,7 @@ protected:
 TEST_P(HeightToggle, KeepsTheEdgeAwayFromTheBarAndStaysInsideTheWorkArea) {
   const HeightCase &c = GetParam();
   Place();
-  p.windows.QuickLastLaunched = 4;
+  quick().QuickLastLaunched = 4;
 
   int height = c.height;
   for (std::size_t i = 0; i < c.tops.size(); ++i) {
@@ -59,7 +59,7 @@ TEST_P(HeightToggle, KeepsTheEdgeAwayFromTheBarAndStaysInsideTheWorkArea) {
     EXPECT_EQ(quick().Left(), 1200);
     EXPECT_EQ(quick().ImageQuickHeight.Picture(),
               height == QuickFullHeight ? p.theme.PicToggleOn : p.theme.PicToggleOff);
-    EXPECT_EQ(p.windows.QuickLastLaunched, -1);
+    EXPECT_EQ(quick().QuickLastLaunched, -1);
   }
 }
 

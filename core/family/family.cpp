@@ -2,6 +2,7 @@
 
 #include "core/family/family_internal.h"
 #include "core/messages/message_trap.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include "core/commands/command_box.h"
 #include "core/lists/launch_list_checks.h"
 #include "core/messages/message_trap.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
 
 namespace {

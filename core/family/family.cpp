@@ -85,7 +85,3 @@ int FamilyDateToLong(const QDate &date) {
                        year.mid(1, 2);
   return code.toInt();
 }
-
-QString UserCalledName(const Program &p) {
-  return p.family.UserNickName.isEmpty() ? p.start.WindowsUserName : p.family.UserNickName;
-}

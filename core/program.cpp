@@ -1,6 +1,7 @@
 #include "core/program.h"
 
 #include "core/build_settings.h"
+#include "core/commands/command_box.h"
 #include "core/commands/launchers.h"
 #include "core/family/family.h"
 
@@ -10,4 +11,5 @@ Program::Program(platform::Platform &services, Ui &above) : platform(services), 
     return ActionContactTolva(*this, "mailto:" + BuildSettings::FeedbackMail,
                               QStringLiteral("Pexolar - Found Bug"), tag);
   };
+  lists.EmptyTextMainByCode = [this] { TextMainSetByCode(*this, QString()); };
 }

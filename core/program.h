@@ -3,7 +3,7 @@
 // A test builds a fresh one with fake services and throws it away.
 //
 // The subsystems below report what sets off work in those above them (a message's reply, an item
-// added to the lists); the program object ties each report to the work when it is made.
+// added to the lists); the program object ties each to the work when it is made.
 
 #include "core/state/completion.h"
 #include "core/state/family.h"

@@ -1,1 +1,15 @@
 #include "core/program.h"
+
+#include "core/build_settings.h"
+#include "core/commands/command_box.h"
+#include "core/commands/launchers.h"
+#include "core/family/family.h"
+
+Program::Program(platform::Platform &services, Ui &above) : platform(services), ui(above) {
+  message.OnReply.UserNamesChanged = [this] { FamAASaveFamilyInfo(*this); };
+  message.OnReply.BugReportAccepted = [this](const QString &tag) {
+    return ActionContactTolva(*this, "mailto:" + BuildSettings::FeedbackMail,
+                              QStringLiteral("Pexolar - Found Bug"), tag);
+  };
+  lists.EmptyTextMainByCode = [this] { TextMainSetByCode(*this, QString()); };
+}

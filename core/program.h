@@ -1,6 +1,9 @@
 #pragma once
 // The one program object: the state of every module, the platform services and the windows above.
 // A test builds a fresh one with fake services and throws it away.
+//
+// The subsystems below report what sets off work in those above them (a message's reply, an item
+// added to the lists); the program object ties each to the work when it is made.
 
 #include "core/state/completion.h"
 #include "core/state/family.h"
@@ -14,7 +17,7 @@
 #include "platform/platform.h"
 
 struct Program {
-  Program(platform::Platform &services, Ui &above) : platform(services), ui(above) {}
+  Program(platform::Platform &services, Ui &above);
   Program(const Program &) = delete;
   Program &operator=(const Program &) = delete;
 

@@ -3,6 +3,7 @@
 #include "core/commands/command_box.h"
 #include "core/commands/control_panel.h"
 #include "core/messages/message_trap.h"
+#include "core/program.h"
 
 namespace {
 

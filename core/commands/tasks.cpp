@@ -3,6 +3,8 @@
 #include "assets/program_icon.h"
 #include "core/commands/command_box.h"
 #include "core/messages/message_trap.h"
+#include "core/messages/messages.h"
+#include "core/program.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "core/data/data_folders.h"
 
 #include "core/messages/message_trap.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
 
 namespace {

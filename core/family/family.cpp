@@ -2,6 +2,7 @@
 
 #include "core/family/family_internal.h"
 #include "core/messages/message_trap.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
 
 #include <optional>
@@ -83,8 +84,4 @@ int FamilyDateToLong(const QDate &date) {
                        QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')) +
                        year.mid(1, 2);
   return code.toInt();
-}
-
-QString UserCalledName(const Program &p) {
-  return p.family.UserNickName.isEmpty() ? p.start.WindowsUserName : p.family.UserNickName;
 }

@@ -16,10 +16,6 @@ struct FamilyRecord;
 inline constexpr char FamilyOwnName[] = "Pexolar";
 inline constexpr char FamilyOwnTag[] = "Launcher";
 
-// The name the program calls the user by, in message titles and the help window's greeting: the
-// nick name, else the Windows user name.
-QString UserCalledName(const Program &p);
-
 // Registration, once at start-up. Shows the agreement window and the name prompt when this copy
 // is not registered yet; declining the agreement ends the program before anything is written.
 // True when this copy registered itself now.

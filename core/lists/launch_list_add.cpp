@@ -1,8 +1,8 @@
 #include "core/lists/launch_list_add.h"
 
-#include "core/commands/command_box.h"
 #include "core/lists/launch_list_checks.h"
 #include "core/messages/message_trap.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
 
 #include <stdexcept>
@@ -45,6 +45,6 @@ void ActionListAddNew(Program &p, const QString &name, const QString &path, int 
     p.ui.SetTextAddPath(QString());
     p.ui.EnableQuickChoice(g, p.theme.PicQuickChoice.at(static_cast<std::size_t>(g)));
     if (p.ui.MainVisible())
-      TextMainSetByCode(p, QString());
+      p.lists.EmptyTextMainByCode();
   });
 }

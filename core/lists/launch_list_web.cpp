@@ -1,8 +1,8 @@
 #include "core/lists/launch_list_web.h"
 
-#include "core/commands/command_box.h"
 #include "core/lists/launch_list_checks.h"
 #include "core/messages/message_trap.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
 
 namespace {
@@ -48,7 +48,7 @@ void ActionListAddWeb(Program &p, const QString &name, const QString &url) {
     p.ui.SetTextWebName(QString());
     p.ui.SetTextWebUrl(QString());
     p.ui.EnableQuickChoice(GroupWebURL, p.theme.PicQuickChoice.at(GroupWebURL));
-    TextMainSetByCode(p, QString());
+    p.lists.EmptyTextMainByCode();
     if (p.ui.MainVisible())
       p.ui.FocusTextMain();
   });

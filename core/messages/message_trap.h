@@ -2,9 +2,18 @@
 // A procedure that traps its own failures runs its body through MessageTrap: a failure stores the
 // procedure's bug tag in MessageKey and offers the bug report, and the procedure ends. The end of
 // the program (platform::Ended from a test's stand-in) is not a failure and passes.
+//
+// Nearly every procedure of the program traps, so this header holds the trap alone: the message
+// procedures it reports through are out of line.
 
-#include "core/messages/messages.h"
-#include "core/program.h"
+#include "platform/platform.h"
+
+#include <QString>
+
+struct Program;
+
+// The report of a trapped failure: MessageKey takes the bug tag and the bug report is offered.
+void MessageTrapReport(Program &p, const QString &bugTag);
 
 template <class Body> void MessageTrap(Program &p, const QString &bugTag, Body &&body) {
   try {
@@ -12,7 +21,6 @@ template <class Body> void MessageTrap(Program &p, const QString &bugTag, Body &
   } catch (const platform::Ended &) {
     throw;
   } catch (...) {
-    p.message.MessageKey = bugTag;
-    MessageBug(p);
+    MessageTrapReport(p, bugTag);
   }
 }

@@ -1,8 +1,5 @@
 #include "core/messages/messages.h"
 
-#include "core/build_settings.h"
-#include "core/commands/launchers.h"
-#include "core/family/family.h"
 #include "core/messages/frm_message.h"
 #include "core/messages/message_texts.h"
 #include "core/messages/message_trap.h"
@@ -99,6 +96,10 @@ void MessageTakeNames(Program &p, frmMessage &window) {
 }
 
 } // namespace
+
+QString UserCalledName(const Program &p) {
+  return p.family.UserNickName.isEmpty() ? p.start.WindowsUserName : p.family.UserNickName;
+}
 
 void MessageProcess(Program &p) {
   OuterMessageKeeper keeper(p);
@@ -251,7 +252,7 @@ void MessageReplyOK(Program &p) {
         p.family.FamilyRecordSaved.NickName = p.family.UserNickName;
         p.family.FamilyRecordSaved.FirstName = p.family.UserFirstName;
         p.family.FamilyRecordSaved.LastName = p.family.UserLastName;
-        FamAASaveFamilyInfo(p);
+        m.OnReply.UserNamesChanged();
       }
     }
     MessageUnloadTop(p);
@@ -262,8 +263,7 @@ void MessageReplyOK(Program &p) {
     // Yes to the bug-report offer: mail the tag, then end as the No reply does. A mail that
     // could not be opened leaves its tag in MessageKey; no message has a text for it.
     m.MessageBugPending = 0;
-    const QString result = ActionContactTolva(p, "mailto:" + BuildSettings::FeedbackMail,
-                                              QStringLiteral("Pexolar - Found Bug"), m.MessageKey);
+    const QString result = m.OnReply.BugReportAccepted(m.MessageKey);
     MessageClearAndRestore(p);
     m.MessageKey = result;
   });

@@ -3,13 +3,19 @@
 // The call returns after the user's reply. A message asked for while another is shown appears on
 // top of it, and the one below has its state back whole after the inner reply.
 //
-// Messages and the launchers call each other on purpose: a failed launch is reported here, and the
-// bug offer's reply mails the bug tag through a launcher. That mail's own failure is left in
-// MessageKey and not offered again, so the two never loop.
+// The messages sit below the subsystems that use them: a reply that sets off work above (the name
+// change saves the family file, the bug offer's Yes mails the tag through a launcher) reports it
+// through MessageState::OnReply, which the program object ties to that work. A failed launch is
+// reported here, and the mail's own failure is left in MessageKey and not offered again, so the
+// two never loop.
 
 #include <QString>
 
 struct Program;
+
+// The name the program calls the user by, in message titles and the help window's greeting: the
+// nick name, else the Windows user name.
+QString UserCalledName(const Program &p);
 
 void MessageProcess(Program &p); // a non-fatal message; a key without a text shows nothing
 // The non-fatal message of the key, naming the subject (MessageSubject): a folder or program that

@@ -2,6 +2,7 @@
 #include "assets/frm_back.h"
 #include "core/messages/frm_message.h"
 #include "core/messages/message_trap.h"
+#include "core/program.h"
 
 // Both buttons take the green face when enabled, whatever they mean (OK or Yes, Cancel or No).
 // The message and the name boxes take the box colours, the name being typed included.

@@ -1,4 +1,5 @@
 #include "core/messages/message_trap.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
 #include "core/startup/startup_steps.h"
 

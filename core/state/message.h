@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class frmMessage;
@@ -43,4 +44,12 @@ struct MessageState : MessageContent {
   // The bug tags of failures that come back by themselves (see MessageBug), already offered in
   // this run: each of those is offered once.
   QSet<QString> BugTagsOffered;
+
+  // What a reply sets off in the subsystems above the messages: the program object follows.
+  struct Replies {
+    // OK to the name change, the names taken into FamilyRecordSaved: the family file is saved.
+    std::function<void()> UserNamesChanged;
+    // Yes to the bug-report offer: the tag is mailed; gives the key of the mail's failure, or "".
+    std::function<QString(const QString &tag)> BugReportAccepted;
+  } OnReply;
 };

@@ -1,5 +1,6 @@
 #include "assets/palette.h"
 #include "core/messages/message_trap.h"
+#include "core/program.h"
 #include "core/theme/theme_model.h"
 
 static_assert(palette::ThemeCount == ThemeCount, "every theme has its window colour");

@@ -1,5 +1,6 @@
 #include "assets/frm_but.h"
 #include "core/messages/message_trap.h"
+#include "core/program.h"
 #include "core/theme/theme_model.h"
 
 #include <stdexcept>

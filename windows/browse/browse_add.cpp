@@ -3,6 +3,7 @@
 #include "core/lists/launch_list_add.h"
 #include "core/lists/launch_list_checks.h"
 #include "core/messages/message_trap.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
 #include "windows/browse/browse_colors.h"
 #include "windows/browse/frm_browse.h"

@@ -1,6 +1,7 @@
 #include "assets/frm_back.h"
 #include "assets/frm_but.h"
 #include "core/messages/message_trap.h"
+#include "core/program.h"
 #include "windows/browse/browse_colors.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/window_painting.h"

@@ -1,5 +1,6 @@
 #include "assets/frm_back.h"
 #include "core/messages/message_trap.h"
+#include "core/program.h"
 #include "windows/choose/frm_choose.h"
 #include "windows/choose/paint_choose_pages.h"
 #include "windows/window_painting.h"

@@ -1,7 +1,7 @@
 #include "windows/help/frm_help.h"
 
 #include "core/build_settings.h"
-#include "core/family/family.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
 #include "windows/help/help_topics.h"
 #include "windows/help/help_window.h"

@@ -1,6 +1,7 @@
 #include "assets/frm_back.h"
 #include "assets/frm_but.h"
 #include "core/messages/message_trap.h"
+#include "core/program.h"
 #include "windows/help/frm_help.h"
 #include "windows/help/help_colors.h"
 #include "windows/window_painting.h"

@@ -1,5 +1,6 @@
 #include "assets/frm_hid.h"
 #include "core/messages/message_trap.h"
+#include "core/program.h"
 #include "windows/main/frm_main.h"
 #include "windows/window_painting.h"
 

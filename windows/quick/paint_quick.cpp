@@ -1,6 +1,7 @@
 #include "assets/frm_but.h"
 #include "assets/frm_hid.h"
 #include "core/messages/message_trap.h"
+#include "core/program.h"
 #include "windows/quick/frm_quick.h"
 #include "windows/window_painting.h"
 

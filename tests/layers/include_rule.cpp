@@ -29,17 +29,37 @@ std::optional<qsizetype> Rank(const QString &layer) {
 
 QString FirstFolder(const QString &path) { return path.section(QLatin1Char('/'), 0, 0); }
 
-// The layer of the file an include names, found as the compiler finds it: a quoted name beside
-// the including file first, then every name from the source root.
-QString IncludedLayer(const QDir &root, const QString &includingFile, bool quoted,
-                      const QString &name) {
+// The file an include names, from the source root, found as the compiler finds it: a quoted name
+// beside the including file first, then every name from the source root.
+QString IncludedPath(const QDir &root, const QString &includingFile, bool quoted,
+                     const QString &name) {
   if (quoted) {
     const QString beside = QDir::cleanPath(QFileInfo(includingFile).dir().filePath(name));
     if (QFileInfo::exists(beside)) {
-      return FirstFolder(root.relativeFilePath(beside));
+      return root.relativeFilePath(beside);
     }
   }
-  return FirstFolder(QDir::cleanPath(name));
+  return QDir::cleanPath(name);
+}
+
+bool IsIn(const QString &path, const QString &folder) {
+  return path.startsWith(folder + QLatin1Char('/'));
+}
+
+// The part of the core above the including file that the included one lies in, if any.
+std::optional<QString> CorePartAbove(const QString &includingPath, const QString &includedPath) {
+  for (const FolderBelow &below : kCoreFoldersBelow) {
+    if (!IsIn(includingPath, below.folder)) {
+      continue;
+    }
+    for (const QString &above : below.above) {
+      if (IsIn(includedPath, above)) {
+        return QStringLiteral("%1 includes %2, a part of the core above it")
+            .arg(below.folder, above);
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 bool IsWidgetsHeader(const QString &name, const QSet<QString> &widgetsHeaders) {
@@ -98,11 +118,16 @@ QStringList IncludesBreakingTheRule(const QString &sourceRoot,
                 .arg(root.relativeFilePath(path))
                 .arg(i + 1)
                 .arg(match.captured(1), name, quoted ? QStringLiteral("\"") : QStringLiteral(">"));
-        const QString included = IncludedLayer(root, path, quoted, name);
+        const QString includedPath = IncludedPath(root, path, quoted, name);
+        const QString included = FirstFolder(includedPath);
         const std::optional<qsizetype> includedRank = Rank(included);
         if (includedRank && *includedRank < rank) {
           faults
               << QStringLiteral("%1: %2 includes %3, a layer above it").arg(where, layer, included);
+        }
+        if (const std::optional<QString> above =
+                CorePartAbove(root.relativeFilePath(path), includedPath)) {
+          faults << QStringLiteral("%1: %2").arg(where, *above);
         }
         if (layer == kLayerWithoutWidgets && IsWidgetsHeader(name, widgetsHeaders)) {
           faults << QStringLiteral(

@@ -29,13 +29,28 @@ inline const QString kAboveEveryLayer = QStringLiteral("tests");
 
 inline const QString kLayerWithoutWidgets = QStringLiteral("core");
 
+// Inside the core, the messages and the lists stand below the commands and the family: those
+// call down on them, and what a message reply or a list change sets off up there reaches it
+// through a callback the program object connects.
+struct FolderBelow {
+  QString folder;
+  QStringList above;
+};
+inline const std::array<FolderBelow, 2> kCoreFoldersBelow = {{
+    {QStringLiteral("core/messages"),
+     {QStringLiteral("core/commands"), QStringLiteral("core/family")}},
+    {QStringLiteral("core/lists"),
+     {QStringLiteral("core/commands"), QStringLiteral("core/family")}},
+}};
+
 // The header names Qt Widgets ships in its include folder (<QWidget>, <qwidget.h>, ...), without
 // those it also ships under QtGui for classes that moved there (qaction.h and its like).
 QSet<QString> WidgetsHeaders(const QString &qtIncludeRoot);
 
 // Every include in the .h and .cpp files of the layer folders in sourceRoot that breaks the rule,
 // one line each: "core/lists/list_add.cpp:12: #include "windows/main/frm_main.h": core includes
-// windows, a layer above it". A quoted include is looked up beside the including file first, as
+// windows, a layer above it", or "...: core/lists includes core/commands, a part of the core above
+// it". A quoted include is looked up beside the including file first, as
 // the compiler does, and otherwise from the source root.
 QStringList IncludesBreakingTheRule(const QString &sourceRoot, const QSet<QString> &widgetsHeaders);
 

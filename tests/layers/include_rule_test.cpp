@@ -61,6 +61,17 @@ const SourceFile kTree[] = {
      .include = R"("tests/support/fake/fake_system.h")",
      .fault =
          R"(app/main.cpp:3: #include "tests/support/fake/fake_system.h": app includes tests, a layer above it)"},
+    // Inside the core, the messages and the lists stand below the commands and the family.
+    {.path = "core/messages/messages.cpp",
+     .include = R"("core/family/family.h")",
+     .fault =
+         R"(core/messages/messages.cpp:3: #include "core/family/family.h": core/messages includes core/family, a part of the core above it)"},
+    {.path = "core/lists/launch_list_add.cpp",
+     .include = R"("../commands/command_box.h")",
+     .fault =
+         R"(core/lists/launch_list_add.cpp:3: #include "../commands/command_box.h": core/lists includes core/commands, a part of the core above it)"},
+    {.path = "core/commands/command_box.h", .include = R"("core/messages/messages.h")"},
+    {.path = "core/family/family.cpp", .include = R"("core/lists/list_pair.h")"},
     // A quoted name is found beside the including file first: a core folder named like a layer
     // above stays in the core, and climbing out with ".." does not hide where a file reaches.
     {.path = "core/messages/windows/box.h", .include = "<QString>"},

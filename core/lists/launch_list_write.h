@@ -7,8 +7,8 @@
 // missing), merged in name order; its stored last index then becomes the number of records written
 // less one. An emptied list is written empty when its file exists, so that its records never come
 // back. A damaged file whose list did not change, and a file whose write fails, keep their content
-// and their stored last index; a damaged file whose list changed is first kept beside it as a damaged
-// copy (list_damage.h).
+// and their stored last index; a damaged file whose list changed is first kept beside it as a
+// damaged copy (list_damage.h).
 
 #include <QString>
 

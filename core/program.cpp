@@ -1,7 +1,6 @@
 #include "core/program.h"
 
 #include "core/build_settings.h"
-#include "core/commands/command_box.h"
 #include "core/commands/launchers.h"
 #include "core/family/family.h"
 
@@ -11,5 +10,4 @@ Program::Program(platform::Platform &services, Ui &above) : platform(services), 
     return ActionContactTolva(*this, "mailto:" + BuildSettings::FeedbackMail,
                               QStringLiteral("Pexolar - Found Bug"), tag);
   };
-  lists.EmptyTextMainByCode = [this] { TextMainSetByCode(*this, QString()); };
 }

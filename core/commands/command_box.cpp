@@ -31,18 +31,6 @@ void MainNarrowFromWeb(Program &p) {
 
 } // namespace
 
-void TextMainSetByCode(Program &p, const QString &text) {
-  const int before = p.windows.ChangeByCode;
-  p.windows.ChangeByCode = -1;
-  try {
-    p.ui.WriteTextMain(text);
-  } catch (...) {
-    p.windows.ChangeByCode = before;
-    throw;
-  }
-  p.windows.ChangeByCode = before;
-}
-
 void TextMain_Change(Program &p) {
   Silently([&] {
     const QString text = p.ui.TextMainText();

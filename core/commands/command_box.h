@@ -1,6 +1,8 @@
 #pragma once
 // The main bar's command box TextMain: its three event handlers, which the main bar's handlers
-// call, and the program's own writes to it.
+// call; the program's own writes to it are in core/text_main_by_code.h.
+
+#include "core/text_main_by_code.h"
 
 #include <QString>
 
@@ -15,6 +17,3 @@ void TextMain_Change(Program &p);
 void TextMain_KeyPress(Program &p, int &KeyAscii);
 // DblClick: empties the box.
 void TextMain_DblClick(Program &p);
-
-// Writes the command box with ChangeByCode raised, so its change handler completes nothing.
-void TextMainSetByCode(Program &p, const QString &text);

@@ -4,6 +4,7 @@
 #include "core/messages/message_trap.h"
 #include "core/messages/messages.h"
 #include "core/program.h"
+#include "core/text_main_by_code.h"
 
 #include <stdexcept>
 
@@ -45,6 +46,6 @@ void ActionListAddNew(Program &p, const QString &name, const QString &path, int 
     p.ui.SetTextAddPath(QString());
     p.ui.EnableQuickChoice(g, p.theme.PicQuickChoice.at(static_cast<std::size_t>(g)));
     if (p.ui.MainVisible())
-      p.lists.EmptyTextMainByCode();
+      TextMainSetByCode(p, QString());
   });
 }

@@ -4,6 +4,7 @@
 #include "core/messages/message_trap.h"
 #include "core/messages/messages.h"
 #include "core/program.h"
+#include "core/text_main_by_code.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void ActionListAddWeb(Program &p, const QString &name, const QString &url) {
     p.ui.SetTextWebName(QString());
     p.ui.SetTextWebUrl(QString());
     p.ui.EnableQuickChoice(GroupWebURL, p.theme.PicQuickChoice.at(GroupWebURL));
-    p.lists.EmptyTextMainByCode();
+    TextMainSetByCode(p, QString());
     if (p.ui.MainVisible())
       p.ui.FocusTextMain();
   });

@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -57,10 +56,6 @@ struct ListsState {
   std::map<QString, DamagedListFile> DamagedFiles; // by the file's path
   // By the file's path; each file's records sorted by name.
   std::map<QString, std::vector<ListRecordAside>> RecordsAside;
-  // Empties the main bar's command box as the program writes it (ChangeByCode raised, so nothing
-  // is completed) once an item is added. The command box sits above the lists: the program object
-  // ties this to its writer.
-  std::function<void()> EmptyTextMainByCode;
 
   // Whether one of the five groups holds an item.
   bool AnyItems() const {

@@ -1,5 +1,6 @@
 #include "core/commands/completion.h"
 
+#include "core/build_settings.h"
 #include "core/commands/command_box.h"
 #include "core/lists/list_names.h"
 #include "core/messages/message_trap.h"

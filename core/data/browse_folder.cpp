@@ -41,6 +41,14 @@ bool InWindowsFolder(const Program &p, const QString &folderSlash) {
   return folderSlash.size() >= windowsDirLen && folderSlash.left(windowsDirLen) == windowsDir;
 }
 
+void TellWindowsFolderRefusedOnce(Program &p) {
+  if (p.windows.SysFolderMsgArmed == 0)
+    return;
+  p.windows.SysFolderMsgArmed = 0;
+  p.message.MessageKey = QStringLiteral("MessageSystemItemNotAllowed");
+  MessageProcess(p);
+}
+
 void BrowseFolderAtStart(Program &p) {
   WindowState &w = p.windows;
   SettingsState &s = p.settings;
@@ -62,11 +70,7 @@ void BrowseFolderAtStart(Program &p) {
     const QString back = tk::ListedFolder(ExistingFolderFor(p, w.BrowseCurrentFolder, shown));
     if (!back.isEmpty() && back.compare(shown, Qt::CaseInsensitive) != 0)
       shown = back;
-    if (w.SysFolderMsgArmed != 0) {
-      w.SysFolderMsgArmed = 0;
-      p.message.MessageKey = QStringLiteral("MessageSystemItemNotAllowed");
-      MessageProcess(p);
-    }
+    TellWindowsFolderRefusedOnce(p);
   };
 
   const QString last = s.BrowseLastFolder;

@@ -19,6 +19,9 @@ QString ExistingFolderFor(Program &p, const QString &folder, const QString &othe
 // counts) or lies below it.
 bool InWindowsFolder(const Program &p, const QString &folderSlash);
 
+// Says once in the run that the Windows folder cannot be browsed (SysFolderMsgArmed).
+void TellWindowsFolderRefusedOnce(Program &p);
+
 // Start-up: where the pane's lists stand when it first opens (BrowseCurrentFolder, with
 // BrowseDriveType) and what is remembered (BrowseLastFolder), as loading the pane at start-up
 // always left them. The lists start in the program's folder; on a fixed drive they move to the

@@ -114,8 +114,5 @@ void AtStartReportReadOnlyData(Program &p) {
   if (p.start.DataFolderReadOnly == 0) {
     return;
   }
-  p.message.MessageNoMainWindow = -1;
-  p.message.MessageKey = QStringLiteral("MessageDataFolderReadOnly");
-  MessageProcess(p);
-  p.message.MessageNoMainWindow = 0;
+  MessageProcessBeforeBar(p, QStringLiteral("MessageDataFolderReadOnly"));
 }

@@ -16,9 +16,9 @@ struct Program;
 // Creates the missing folders, each level in turn, and sets the paths of each folder's files once
 // the folder stands. A folder that cannot be created is reported, and the paths not yet set stay
 // empty. Where the folders cannot be written (a write-protected drive, a read-only mount: a folder
-// the program writes into is read-only, or one it must make lies in a read-only folder), nothing
-// is created and DataFolderReadOnly is raised: the program reads what the drive holds and runs
-// without saving.
+// it must make lies in a read-only folder, which is then not made, or a folder the program writes
+// into is read-only), DataFolderReadOnly is raised: the program reads what the drive holds and
+// runs without saving.
 void AtStartSetFileFolder(Program &p, int removable);
 
 // Tells the user once, in plain words, that nothing will be kept of this run when the data

@@ -53,10 +53,7 @@ bool FamilyStart(Program &p) {
       }
       f.AgreementAccepted = -1;
       f.FamilyLast = InFamilyAddMe(p, f.FamilyLast);
-      p.message.MessageNoMainWindow = -1;
-      p.message.MessageKey = QStringLiteral("MessageGetUserName");
-      MessageProcess(p);
-      p.message.MessageNoMainWindow = 0;
+      MessageProcessBeforeBar(p, QStringLiteral("MessageGetUserName"));
     }
     // A registered copy whose family file is gone or cut off writes it anew; one whose family
     // file counts other than the lines the list holds counts them. Otherwise every later start

@@ -128,6 +128,13 @@ void MessageProcessNaming(Program &p, const QString &key, const QString &subject
   MessageProcess(p);
 }
 
+void MessageProcessBeforeBar(Program &p, const QString &key) {
+  p.message.MessageNoMainWindow = -1;
+  p.message.MessageKey = key;
+  MessageProcess(p);
+  p.message.MessageNoMainWindow = 0;
+}
+
 void MessageEnd(Program &p) {
   OuterMessageKeeper keeper(p);
   MessageTrap(p, QStringLiteral("Pexolar:Bug:MessageEnd"), [&] {

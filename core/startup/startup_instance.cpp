@@ -44,9 +44,6 @@ void AtStartLockDataFolder(Program &p) {
     }
   }
   if (!gateWorks) {
-    p.message.MessageNoMainWindow = -1;
-    p.message.MessageKey = QStringLiteral("MessageInstanceGateUnusable");
-    MessageProcess(p);
-    p.message.MessageNoMainWindow = 0;
+    MessageProcessBeforeBar(p, QStringLiteral("MessageInstanceGateUnusable"));
   }
 }

@@ -1,4 +1,5 @@
 #include "core/data/browse_folder.h"
+#include "core/data/settings.h"
 #include "core/lists/launch_list_read.h"
 #include "core/program.h"
 #include "core/startup/startup_steps.h"
@@ -10,6 +11,5 @@ void AtStartWindowData(Program &p) {
   WindowState &w = p.windows;
   w.PendingQuickGroup = -1;
   // A default group outside the five groups is no group: it never reaches the group buttons.
-  const int group = p.settings.OptionQuickDefaultItem;
-  w.QuickGroup = group >= 0 && group < GroupCount ? group : QuickGroupNone;
+  w.QuickGroup = QuickGroupInRange(p.settings.OptionQuickDefaultItem);
 }

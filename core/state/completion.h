@@ -3,8 +3,6 @@
 // reads, and the predefined-name tables that completion, the executor and the panes read. Indexes
 // hold -1 for none; flags hold -1 (true) or 0.
 
-#include "core/build_settings.h"
-
 #include <QString>
 #include <QStringList>
 

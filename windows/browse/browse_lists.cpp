@@ -53,11 +53,7 @@ void frmBrowse::DirWork_Change() {
       FileWork.setPath(back);
       DriveWork.setDrive(back);
     }
-    if (w.SysFolderMsgArmed != 0) {
-      w.SysFolderMsgArmed = 0;
-      p_.message.MessageKey = QStringLiteral("MessageSystemItemNotAllowed");
-      MessageProcess(p_);
-    }
+    TellWindowsFolderRefusedOnce(p_);
     return;
   }
 

@@ -1,3 +1,4 @@
+#include "core/build_settings.h"
 #include "tests/core/commands/command_fixture.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/toolkit_driver.h"

@@ -66,16 +66,6 @@ void PaneSwitch::OpenOrReport(const QString &bugTag, const std::function<void()>
   }
 }
 
-void PaneSwitch::Showing(const tk::Form &pane) {
-  p_.windows.MainTopBeforePane = -1;
-  frmBrowse *browse = w_.MadeBrowse();
-  if (browse != nullptr && browse != &pane)
-    browse->Hide();
-  frmChoose *choose = w_.MadeChoose();
-  if (choose != nullptr && choose != &pane)
-    choose->Hide();
-}
-
 void PaneSwitch::HidePanes() {
   if (frmBrowse *browse = w_.MadeBrowse())
     browse->Hide();

@@ -1,6 +1,6 @@
 #include "windows/pane_switch.h"
 
-#include "core/messages/messages.h"
+#include "core/messages/message_trap.h"
 #include "core/program.h"
 #include "windows/browse/action_set_browse.h"
 #include "windows/browse/frm_browse.h"
@@ -61,19 +61,8 @@ void PaneSwitch::OpenOrReport(const QString &bugTag, const std::function<void()>
     throw;
   } catch (...) {
     Close();
-    p_.message.MessageKey = bugTag;
-    MessageBug(p_);
+    MessageTrapReport(p_, bugTag);
   }
-}
-
-void PaneSwitch::Showing(const tk::Form &pane) {
-  p_.windows.MainTopBeforePane = -1;
-  frmBrowse *browse = w_.MadeBrowse();
-  if (browse != nullptr && browse != &pane)
-    browse->Hide();
-  frmChoose *choose = w_.MadeChoose();
-  if (choose != nullptr && choose != &pane)
-    choose->Hide();
 }
 
 void PaneSwitch::HidePanes() {

@@ -15,10 +15,6 @@
 
 #include <functional>
 
-namespace tk {
-class Form;
-} // namespace tk
-
 struct Program;
 struct ProgramWindows;
 
@@ -41,9 +37,6 @@ public:
   // Runs a pane's preparation, which ends in showing it; a failure closes the panes and offers
   // the bug under bugTag.
   void OpenOrReport(const QString &bugTag, const std::function<void()> &prepareAndShow);
-  // The pane window about to show: the bar's Top from before a pane is forgotten (the placement
-  // next to the bar sets it anew) and the other pane window hides.
-  void Showing(const tk::Form &pane);
 
 private:
   // Hides the Add Item / Open window and the pane window, those that are made.

@@ -1,7 +1,7 @@
 #include "windows/program_ui.h"
 
 #include "core/messages/frm_agreement.h"
-#include "core/messages/messages.h"
+#include "core/messages/message_trap.h"
 #include "core/messages/paint_message.h"
 #include "core/program.h"
 #include "windows/browse/frm_browse.h"
@@ -24,10 +24,8 @@ ProgramUi::ProgramUi(Program &p) : p_(p), windows_(p), sessionWatch_(std::make_u
   }
   // The pictures of the banks are drawn when first painted, long after the theme was built; a
   // picture that cannot be drawn is the theme build's failure all the same.
-  tk::Picture::SetDrawingFailureReport([this] {
-    p_.message.MessageKey = QStringLiteral("Pexolar:Bug:ThemeCreate");
-    MessageBug(p_);
-  });
+  tk::Picture::SetDrawingFailureReport(
+      [this] { MessageTrapReport(p_, QStringLiteral("Pexolar:Bug:ThemeCreate")); });
 }
 
 void ProgramUi::EndRequested() {

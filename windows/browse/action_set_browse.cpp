@@ -10,10 +10,10 @@
 
 namespace {
 
-void PrepareAndShow(Program &p, ProgramWindows &windows, frmBrowse &browse, int Index) {
+void PrepareAndShow(Program &p, ProgramWindows &windows, int Index) {
+  frmBrowse &browse = windows.Browse();
   if (Index != frmBrowse::PaneAddItem && Index != frmBrowse::PaneOpen)
     throw std::out_of_range("no such pane of the Add Item / Open window");
-  windows.Panes.Showing(browse);
 
   browse.OptionBrowse[Index].setValue(true);
   browse.ShowFolderOrNearest(p.windows.BrowseCurrentFolder);
@@ -46,7 +46,6 @@ void PrepareAndShow(Program &p, ProgramWindows &windows, frmBrowse &browse, int 
 } // namespace
 
 void ActionSetBrowse(Program &p, ProgramWindows &windows, int Index) {
-  frmBrowse &browse = windows.Browse();
   windows.Panes.OpenOrReport(QStringLiteral("Pexolar:Bug:ActionSetBrowse"),
-                             [&] { PrepareAndShow(p, windows, browse, Index); });
+                             [&] { PrepareAndShow(p, windows, Index); });
 }

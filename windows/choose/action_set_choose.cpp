@@ -14,11 +14,10 @@ constexpr int PanePreferences = 4;
 } // namespace
 
 void ActionSetChoose(Program &p, ProgramWindows &windows, int Index) {
-  frmChoose &choose = windows.Choose();
   windows.Panes.OpenOrReport(QStringLiteral("Pexolar:Bug:ActionSetChoose"), [&] {
+    frmChoose &choose = windows.Choose();
     if (Index < PaneLaunchList || Index > PanePreferences)
       throw std::out_of_range("no such pane of the pane window");
-    windows.Panes.Showing(choose);
 
     if (Index == PanePreferences)
       choose.PreferencesPrepare();

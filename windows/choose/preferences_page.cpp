@@ -187,9 +187,9 @@ void PreferencesPage::ImageOptionSave_Click() {
   s.OptionMainFontSize = OptionMainFontSizeWork;
   s.OptionQuickDefaultItem = OptionQuickDefaultItemWork;
 
+  // The button is enabled by the lists themselves (frmMain::FollowTheLists); Save sets its face.
   tk::PictureBox &quickButton = w_.Main.PictureShowQuick;
   const bool anyItems = p_.lists.AnyItems();
-  quickButton.setEnabled(anyItems);
   quickButton.setPicture(!anyItems                    ? p_.theme.PicSmallDisabled
                          : p_.windows.QuickShown != 0 ? p_.theme.PicToggleOn
                                                       : p_.theme.PicToggleOff);

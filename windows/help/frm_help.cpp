@@ -9,8 +9,6 @@
 
 #include <QUrl>
 
-#include <utility>
-
 namespace {
 
 constexpr int HelpWidth = 5400;
@@ -46,8 +44,7 @@ tk::Label &AboutLine(tk::Label &label, tk::Frame &page, int top, int height = Li
 
 } // namespace
 
-frmHelp::frmHelp(Program &p, HelpWindow &owner, std::function<void()> unloaded)
-    : p_(p), owner_(owner), unloaded_(std::move(unloaded)) {
+frmHelp::frmHelp(Program &p, HelpWindow &owner) : p_(p), owner_(owner) {
   setCaption(QStringLiteral("Pexolar Help"));
 
   LabelHelpWelcome.Create(*this, 240, HeadingTop, 2400, LineHeight);
@@ -167,8 +164,7 @@ void frmHelp::Form_Unload() {
   // However the window goes (Exit Help, a link, the bar's button, the Help task or the window
   // manager), it is closed.
   p_.windows.HelpShown = 0;
-  if (unloaded_)
-    unloaded_();
+  owner_.Retire();
 }
 
 void frmHelp::FillTexts() {

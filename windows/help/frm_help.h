@@ -5,16 +5,14 @@
 
 #include "toolkit/toolkit.h"
 
-#include <functional>
-
 struct Program;
 class HelpWindow;
 
 class frmHelp : public tk::Form {
 public:
-  // owner keeps the position between showings; unloaded runs when the window unloads, however
-  // that comes about.
-  frmHelp(Program &p, HelpWindow &owner, std::function<void()> unloaded);
+  // owner keeps the position between showings and is told when the window unloads, however that
+  // comes about.
+  frmHelp(Program &p, HelpWindow &owner);
 
   // Controls, in the order they are made (a later sibling lies above an earlier one).
   tk::Label LabelHelpWelcome;
@@ -72,5 +70,4 @@ private:
 
   Program &p_;
   HelpWindow &owner_;
-  std::function<void()> unloaded_;
 };

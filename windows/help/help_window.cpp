@@ -23,7 +23,7 @@ HelpWindow::~HelpWindow() = default;
 
 void HelpWindow::Show() {
   if (!window_)
-    window_ = std::make_unique<frmHelp>(p_, *this, [this] { Retire(); });
+    window_ = std::make_unique<frmHelp>(p_, *this);
   window_->Show();
 }
 

@@ -32,6 +32,8 @@ public:
   int HelpLeft = 0;
 
 private:
+  friend class frmHelp; // retires itself as it unloads
+
   // The window unloaded: it goes to be released later.
   void Retire();
 

@@ -238,4 +238,28 @@ TEST_F(BrowsePaneTest, APaneThatCannotBePreparedLeavesTheBarWithNoPaneOpen) {
   EXPECT_TRUE(browse().Visible());
 }
 
+// Folders whose contents cannot be read, as on a disk that fails while the pane is made.
+class UnreadableFolders : public tk::FolderReader {
+public:
+  QStringList SubfolderNames(const QString &) override { throw platform::Failure("Read fault"); }
+  QStringList FileNames(const QString &) override { throw platform::Failure("Read fault"); }
+  QStringList ProgramNames(const QString &) override { throw platform::Failure("Read fault"); }
+};
+
+TEST_F(BrowsePaneTest, APaneThatCannotBeMadeLeavesTheBarWithNoPaneOpen) {
+  UnreadableFolders unreadable;
+  w.BrowseFolderReader = &unreadable;
+  p.settings.OptionAlwaysOnTop = 1;
+  Start();
+  messages.Answer(MessageReply::Cancel);
+
+  bar.PictureMenu_Click(0); // the pane's first use makes and loads it
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionSetBrowse");
+  EXPECT_EQ(p.windows.OpenPaneIndex, -1);
+  EXPECT_TRUE(w.MadeBrowse() == nullptr || !w.MadeBrowse()->Visible());
+  EXPECT_TRUE(bar.TimerOnTop.Enabled());
+}
+
 } // namespace

@@ -113,7 +113,7 @@ TEST_F(BrowsePane, AddsABrowsedFileWhichItsCommandThenOpens) {
   ExpectOpened(*run, host);
   ExitByButton(*run);
 
-  EXPECT_EQ(ListFile("ListFile.Tolvane"), CrLfRecords({R"("Report","C:\Data\docs\report.txt")"}));
+  EXPECT_EQ(ListFile("ListFile.Tolvane"), CrLfLines({R"("Report","C:\Data\docs\report.txt")"}));
   EXPECT_EQ(ListFile("Set.Tolvane")->split('\n').value(4), "\"C:\\Data\\docs\"\r")
       << "the pane remembers the folder it showed last";
 }

@@ -21,7 +21,7 @@ class Commands : public BarTest {
 protected:
   void PrepareProgramList() {
     WriteFile(DriveC() + "/Apps/notes.txt", "a document, not a program\n");
-    WriteData("ListProg.Tolvane", CrLfRecords({R"("Notes","C:\Apps\notes.txt")"}));
+    WriteData("ListProg.Tolvane", CrLfLines({R"("Notes","C:\Apps\notes.txt")"}));
     WriteData("Set.Tolvane", FixedSetFile(2400, 3600, 0));
   }
 

@@ -25,8 +25,8 @@ protected:
   QString WebList() const { return FixedDataFolder() + "/ListWeb.Tolvane"; }
 
   const QByteArray damagedList =
-      CrLfRecords({R"("Alpha","https://a.example/")", R"("Mid""https://m.example/")",
-                   R"("Zeta","https://z.example/")"});
+      CrLfLines({R"("Alpha","https://a.example/")", R"("Mid""https://m.example/")",
+                 R"("Zeta","https://z.example/")"});
 };
 
 TEST_F(DamagedFiles, TheRecordsAfterABrokenOneAreStillInTheListFileAfterTheExit) {
@@ -53,7 +53,7 @@ TEST_F(DamagedFiles, AnEndRequestedWhileAStartUpMessageShowsChangesNoDataFile) {
 // Two copies started at the same moment: one runs, the other brings it forward and ends.
 TEST_F(DamagedFiles, OfTwoCopiesStartedTogetherOneRunsAndTheOtherEnds) {
   const QString exe = PlaceRegisteredCopyWithADamagedList();
-  WriteFile(WebList(), CrLfRecords({R"("Alpha","https://a.example/")"}));
+  WriteFile(WebList(), CrLfLines({R"("Alpha","https://a.example/")"}));
   WriteFile(FixedDataFolder() + "/COMData.Tolvane", CountsFile(-1, 0));
   Pexolar &first = Start(exe);
   Pexolar &second = Start(exe);

@@ -39,10 +39,10 @@ constexpr int SaveLeft = 120 + 4800, SaveTop = 120 + 8160, RoundSize = 168;
 // opens without moving it.
 QByteArray SetFile(int optionBits, const QByteArray &browseFolder, int lastFile, int lastFold,
                    int lastProg, int quickGroup, int theme) {
-  return CrLfRecords({"10", QByteArray::number(optionBits), "2400", "1200",
-                      "\"" + browseFolder + "\"", QByteArray::number(lastFile),
-                      QByteArray::number(lastFold), QByteArray::number(lastProg), "8",
-                      QByteArray::number(quickGroup), QByteArray::number(theme)});
+  return CrLfLines({"10", QByteArray::number(optionBits), "2400", "1200",
+                    "\"" + browseFolder + "\"", QByteArray::number(lastFile),
+                    QByteArray::number(lastFold), QByteArray::number(lastProg), "8",
+                    QByteArray::number(quickGroup), QByteArray::number(theme)});
 }
 
 class ExitFiles;
@@ -148,17 +148,17 @@ const ExitRun Runs[] = {
     {"AnAddressAddedBeforeAnyPaneOpenedJoinsTheListsReadAtStart",
      false,
      Registered(false, {{FixedComputer + "Set.Tolvane", SetFile(57, "", -1, -1, 0, 2, 0)},
-                        {FixedComputer + "ListProg.Tolvane", CrLfRecords({ToolsProgram})}}),
+                        {FixedComputer + "ListProg.Tolvane", CrLfLines({ToolsProgram})}}),
      [](ExitFiles &t, Pexolar &, const Window &bar) {
        EXPECT_TRUE(t.AddWebPage(bar, "https://example.org/docs", "Docs"));
      },
-     {{Travelling + "ListWeb.Tolvane", CrLfRecords({R"("Docs","https://example.org/docs")"})},
+     {{Travelling + "ListWeb.Tolvane", CrLfLines({R"("Docs","https://example.org/docs")"})},
       {Travelling + "COMData.Tolvane", CountsFile(-1, 0)}}},
 
     {"AThemeAndADefaultGroupSavedInPreferencesThenTheQuickLauncherShown",
      false,
      Registered(false, {{FixedComputer + "Set.Tolvane", SetFile(57, "", -1, 0, -1, 2, 0)},
-                        {FixedComputer + "ListFold.Tolvane", CrLfRecords({AppsFolder})}}),
+                        {FixedComputer + "ListFold.Tolvane", CrLfLines({AppsFolder})}}),
      [](ExitFiles &t, Pexolar &run, const Window &bar) {
        t.SavePreferences(run, bar, 4, 1); // "Color 5", "Directory"
        t.ShowAndHideQuickLauncher(run, bar);
@@ -168,15 +168,15 @@ const ExitRun Runs[] = {
     {"OnARemovableDriveItsOwnListsAndTheOthersAreKeptWhileAnAddressIsAdded",
      true,
      Registered(true, {{RemovableComputer + "Set.Tolvane", SetFile(56, "", -1, -1, -1, 2, 0)},
-                       {Travelling + "USBData.Tolvane", CrLfRecords({"3", "-1", "-1", "0"})},
-                       {Travelling + "ListUSBProg.Tolvane", CrLfRecords({StickProgram})},
+                       {Travelling + "USBData.Tolvane", CrLfLines({"3", "-1", "-1", "0"})},
+                       {Travelling + "ListUSBProg.Tolvane", CrLfLines({StickProgram})},
                        {Travelling + "COMData.Tolvane", CountsFile(0, -1)},
-                       {Travelling + "ListMail.Tolvane", CrLfRecords({MailRecord})}}),
+                       {Travelling + "ListMail.Tolvane", CrLfLines({MailRecord})}}),
      [](ExitFiles &t, Pexolar &run, const Window &bar) {
        t.ShowAndHideQuickLauncher(run, bar);
        EXPECT_TRUE(t.AddWebPage(bar, "https://example.org/", "Home"));
      },
-     {{Travelling + "ListWeb.Tolvane", CrLfRecords({R"("Home","https://example.org/")"})},
+     {{Travelling + "ListWeb.Tolvane", CrLfLines({R"("Home","https://example.org/")"})},
       {Travelling + "COMData.Tolvane", CountsFile(0, 0)}}},
 };
 

@@ -73,7 +73,7 @@ TEST_F(LinuxDesktop, OnA1366x768ScreenAPaneOpensWholeAndANativeProgramIsAddedAnd
   EXPECT_TRUE(OpenerRecord().isEmpty()) << "a program is run, not opened as a document";
   ExitByButton(run);
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListProg.Tolvane"),
-            CrLfRecords({R"("Hello","C:\Tools\hello")"}));
+            CrLfLines({R"("Hello","C:\Tools\hello")"}));
 }
 
 TEST_F(LinuxDesktop, TheShortcutIsADesktopLauncherAndGoesAgain) {

@@ -109,7 +109,7 @@ TEST_F(BrowsePane, AddsABrowsedFileWhichItsCommandThenOpens) {
   desktop().Key(pane, "Return"); // closes the pane
   WaitForPaneToClose(*run);
 
-  EnterCommand(bar, "f-rep");
+  EnterCommand(*run, bar, "f-rep");
   ExpectOpened(*run, host);
   ExitByButton(*run);
 

@@ -41,7 +41,7 @@ TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
   QStringList expected;
   for (const TypedCommand &command : kCommands) {
     SCOPED_TRACE(command.typed);
-    EnterCommand(bar, command.typed);
+    EnterCommand(*run, bar, command.typed);
     expected << QString::fromUtf8(command.expected).replace("%1", DriveC());
     EXPECT_TRUE(WaitUntil([&] { return OpenerRecord().size() >= expected.size(); }, 5000))
         << "nothing was opened; the program said:\n"
@@ -58,7 +58,7 @@ TEST_F(Commands, ACommandTypedAsTheBarAppearsCompletesAgainstTheListReadAtStart)
   PrepareProgramList();
   Pexolar &run = Start(PlaceRegisteredProgram());
   const Window bar = run.MainBar();
-  EnterCommand(bar, "p-no");
+  EnterCommand(run, bar, "p-no");
   EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000))
       << "nothing was opened; the program said:\n"
       << run.Output().toStdString();
@@ -71,7 +71,7 @@ TEST_F(Commands, AMissingTargetTypedTwiceIsOfferedBothTimes) {
   const auto [run, bar] = StartToBar();
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
-    EnterCommand(bar, "f=C:\\Nowhere\\missing.txt");
+    EnterCommand(*run, bar, "f=C:\\Nowhere\\missing.txt");
     const Window offer = run->Message();
     using namespace layout;
     desktop().ClickControl(offer, CancelLeft, CancelTop, ButtonSize, ButtonSize); // No

@@ -19,7 +19,7 @@ TEST_F(NamePrompt, TheNameTypedReadsInColor5) {
   WriteData("Set.Tolvane", settings + QByteArray::number(Color5) + "\r\n");
   const auto [run, bar] = StartToBar();
 
-  EnterCommand(bar, "a.ChangeUserName");
+  EnterCommand(*run, bar, "a.ChangeUserName");
   const Window prompt = run->Message();
   using namespace layout;
   desktop().ClickControl(prompt, FirstNameLeft, FirstNameTop, NameWidth, NameHeight);

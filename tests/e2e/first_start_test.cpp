@@ -1,5 +1,5 @@
 #include "tests/e2e/e2e_fixture.h"
-#include "tests/support/crlf_lines.h"
+#include "tests/e2e/saved_data.h"
 
 #include <QFileInfo>
 
@@ -13,10 +13,9 @@ namespace {
 
 // Set.Tolvane as the first exit writes it: the defaults and the bar's position in twips.
 QByteArray FirstSetFile(int bits, const Window &bar) {
-  return CrLfLines({"10", QByteArray::number(bits),
-                    QByteArray::number(bar.geometry.y() * TwipsPerPixel),
-                    QByteArray::number(bar.geometry.x() * TwipsPerPixel), "\"\"", "-1", "-1", "-1",
-                    "8", "2", "0"});
+  return SetFile({.optionBits = bits,
+                  .topTwips = bar.geometry.y() * TwipsPerPixel,
+                  .leftTwips = bar.geometry.x() * TwipsPerPixel});
 }
 
 enum class ExitWay { Button, WindowManagerClose, SessionEndSignal };

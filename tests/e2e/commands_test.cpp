@@ -24,14 +24,6 @@ protected:
     WriteData("ListProg.Tolvane", CrLfLines({R"("Notes","C:\Apps\notes.txt")"}));
     WriteData("Set.Tolvane", FixedSetFile(2400, 3600, 0));
   }
-
-  // A copy registered before, so its start goes straight to the bar.
-  QString PlaceRegisteredProgram() {
-    const QString family = DriveC() + "/Tolvane/Brenmoor/";
-    WriteFile(family + "Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
-    WriteFile(family + "Guru.Tolvane", RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
-    return PlaceProgram(DriveC() + "/Apps/Pexolar");
-  }
 };
 
 TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
@@ -55,8 +47,9 @@ TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
 // The lists are read while the bar maps, before start-up lets a key reach it: a command typed the
 // moment it shows completes against them.
 TEST_F(Commands, ACommandTypedAsTheBarAppearsCompletesAgainstTheListReadAtStart) {
+  const QString exe = PlaceRegisteredCopy();
   PrepareProgramList();
-  Pexolar &run = Start(PlaceRegisteredProgram());
+  Pexolar &run = Start(exe);
   const Window bar = run.MainBar();
   EnterCommand(run, bar, "p-no");
   EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000))

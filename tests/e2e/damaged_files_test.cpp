@@ -1,6 +1,6 @@
 // A registered copy started on damaged data files, and asked to end while it starts.
 
-#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 
 #include <csignal>
@@ -8,17 +8,13 @@
 namespace e2e {
 namespace {
 
-class DamagedFiles : public E2eTest {
+class DamagedFiles : public BarTest {
 protected:
   // A copy on drive C: that registered itself before, with its settings, and a Web URL list of
   // three records whose middle one lost its comma; the list's count is in COMData.Tolvane.
   QString PlaceRegisteredCopyWithADamagedList() {
-    const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");
-    WriteFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
-    WriteFile(DriveC() + "/Tolvane/Brenmoor/Guru.Tolvane",
-              RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
-    WriteFile(FixedDataFolder() + "/Set.Tolvane", FixedSetFile(1200, 1200, -1));
-    WriteFile(FixedDataFolder() + "/COMData.Tolvane", CountsFile(-1, 2));
+    const QString exe = PlaceRegisteredCopy();
+    WriteData("COMData.Tolvane", CountsFile(-1, 2));
     WriteFile(WebList(), damagedList);
     return exe;
   }

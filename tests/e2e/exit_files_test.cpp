@@ -107,7 +107,7 @@ public:
     ExpectGone(run, QStringLiteral("QuickLaunch"));
   }
 
-  // The host folder of the copy's drive, and the program placed on it.
+  // The host folder of the copy's drive.
   QString DriveFolder(bool removable) const {
     return removable ? Root() + QStringLiteral("/stick") : DriveC();
   }

@@ -16,10 +16,13 @@ inline platform::host::DriveSources SourcesIn(const QTemporaryDir &prefix) {
   return sources;
 }
 
-// The host path of a path on drive C:.
-inline QString HostOfDriveC(const QTemporaryDir &prefix, const QString &windowsPath) {
-  return prefix.path() + QStringLiteral("/drive_c/") +
+// The host path of a path on drive C:, whose host folder is driveC or the prefix's drive_c.
+inline QString HostOfDriveC(const QString &driveC, const QString &windowsPath) {
+  return driveC + QLatin1Char('/') +
          windowsPath.mid(3).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+inline QString HostOfDriveC(const QTemporaryDir &prefix, const QString &windowsPath) {
+  return HostOfDriveC(prefix.path() + QStringLiteral("/drive_c"), windowsPath);
 }
 
 // An empty file, with the folders it needs; false when it could not be made.

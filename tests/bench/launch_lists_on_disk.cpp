@@ -29,11 +29,6 @@ QString TargetOf(int group, int i) {
   }
 }
 
-QString HostOf(const QString &driveC, const QString &windowsPath) {
-  return driveC + QLatin1Char('/') +
-         windowsPath.mid(3).replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
 } // namespace
 
 bool WriteLaunchLists(const QString &driveC, int items) {
@@ -51,8 +46,8 @@ bool WriteLaunchLists(const QString &driveC, int items) {
     for (int i = 0; i < items; ++i) {
       const QString target = TargetOf(g, i);
       if (g == GroupFolder) {
-        QDir().mkpath(HostOf(driveC, target));
-      } else if ((g == GroupFile || g == GroupProgram) && !MakeFile(HostOf(driveC, target))) {
+        QDir().mkpath(HostOfDriveC(driveC, target));
+      } else if ((g == GroupFile || g == GroupProgram) && !MakeFile(HostOfDriveC(driveC, target))) {
         return false;
       }
       records.Text(names[i]).Text(target).EndRecord();

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+
 #include <algorithm>
 #include <numeric>
 #include <random>
@@ -34,10 +36,12 @@ struct UnsortedList : bench::ProgramOnDisk {
       records.Text(bench::NameOf(i))
           .Text(QStringLiteral("https://example.com/page/%1").arg(i))
           .EndRecord();
-    const QString hostPath = HostOf(p.settings.ListWebPath);
-    QFile file(hostPath);
-    written = bench::MakeFile(hostPath) && file.open(QIODevice::WriteOnly) &&
-              file.write(records.Bytes()) == records.Bytes().size();
+    QDir().mkpath(HostOf(QStringLiteral("C:\\")));
+    try {
+      records.Save(host.fs, p.settings.ListWebPath);
+      written = true;
+    } catch (const platform::Failure &) {
+    }
     MirrorList(p.lists.ListItem[GroupWebURL].Names, shown);
   }
 };

@@ -29,11 +29,12 @@ QString BarTest::PlaceRegisteredCopy() {
   return exe;
 }
 
-void BarTest::EnterCommand(const Window &bar, const QString &command) {
-  desktop().ClickControl(bar, BackMainLeft + TextMainLeft, 0, TextMainWidth, TextMainHeight);
-  desktop().Key(bar, "ctrl+a");
-  desktop().Type(bar, command);
-  desktop().Key(bar, "Return");
+void BarTest::EnterCommand(Pexolar &run, const Window &bar, const QString &command) {
+  const Desktop &on = run.desktop();
+  on.ClickControl(bar, BackMainLeft + TextMainLeft, 0, TextMainWidth, TextMainHeight);
+  on.Key(bar, "ctrl+a");
+  on.Type(bar, command);
+  on.Key(bar, "Return");
 }
 
 void BarTest::WriteData(const QString &name, const QByteArray &content) {

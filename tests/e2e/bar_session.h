@@ -19,8 +19,8 @@ protected:
   // Writes a data file into the fixed drive's data folder before the start.
   void WriteData(const QString &name, const QByteArray &content);
   // Replaces whatever the bar's command box holds (its name at start) by the command and presses
-  // Enter.
-  void EnterCommand(const Window &bar, const QString &command);
+  // Enter, on the run's display.
+  static void EnterCommand(Pexolar &run, const Window &bar, const QString &command);
   // Opens the web pane of the bar at its normal width, types the address and the Launch Name into
   // its two boxes and presses Enter, as a user adds a web page; returns the bar at the web width,
   // nullopt when the web pane did not open.

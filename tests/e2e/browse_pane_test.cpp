@@ -109,11 +109,11 @@ TEST_F(BrowsePane, AddsABrowsedFileWhichItsCommandThenOpens) {
   desktop().Key(pane, "Return"); // closes the pane
   WaitForPaneToClose(*run);
 
-  EnterCommand(bar, "f-rep");
+  EnterCommand(*run, bar, "f-rep");
   ExpectOpened(*run, host);
   ExitByButton(*run);
 
-  EXPECT_EQ(ListFile("ListFile.Tolvane"), CrLfRecords({R"("Report","C:\Data\docs\report.txt")"}));
+  EXPECT_EQ(ListFile("ListFile.Tolvane"), CrLfLines({R"("Report","C:\Data\docs\report.txt")"}));
   EXPECT_EQ(ListFile("Set.Tolvane")->split('\n').value(4), "\"C:\\Data\\docs\"\r")
       << "the pane remembers the folder it showed last";
 }

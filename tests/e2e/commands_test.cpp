@@ -21,16 +21,8 @@ class Commands : public BarTest {
 protected:
   void PrepareProgramList() {
     WriteFile(DriveC() + "/Apps/notes.txt", "a document, not a program\n");
-    WriteData("ListProg.Tolvane", CrLfRecords({R"("Notes","C:\Apps\notes.txt")"}));
+    WriteData("ListProg.Tolvane", CrLfLines({R"("Notes","C:\Apps\notes.txt")"}));
     WriteData("Set.Tolvane", FixedSetFile(2400, 3600, 0));
-  }
-
-  // A copy registered before, so its start goes straight to the bar.
-  QString PlaceRegisteredProgram() {
-    const QString family = DriveC() + "/Tolvane/Brenmoor/";
-    WriteFile(family + "Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
-    WriteFile(family + "Guru.Tolvane", RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
-    return PlaceProgram(DriveC() + "/Apps/Pexolar");
   }
 };
 
@@ -41,7 +33,7 @@ TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
   QStringList expected;
   for (const TypedCommand &command : kCommands) {
     SCOPED_TRACE(command.typed);
-    EnterCommand(bar, command.typed);
+    EnterCommand(*run, bar, command.typed);
     expected << QString::fromUtf8(command.expected).replace("%1", DriveC());
     EXPECT_TRUE(WaitUntil([&] { return OpenerRecord().size() >= expected.size(); }, 5000))
         << "nothing was opened; the program said:\n"
@@ -55,10 +47,11 @@ TEST_F(Commands, EachTypedCommandOpensItsTargetOnce) {
 // The lists are read while the bar maps, before start-up lets a key reach it: a command typed the
 // moment it shows completes against them.
 TEST_F(Commands, ACommandTypedAsTheBarAppearsCompletesAgainstTheListReadAtStart) {
+  const QString exe = PlaceRegisteredCopy();
   PrepareProgramList();
-  Pexolar &run = Start(PlaceRegisteredProgram());
+  Pexolar &run = Start(exe);
   const Window bar = run.MainBar();
-  EnterCommand(bar, "p-no");
+  EnterCommand(run, bar, "p-no");
   EXPECT_TRUE(WaitUntil([&] { return !OpenerRecord().isEmpty(); }, 5000))
       << "nothing was opened; the program said:\n"
       << run.Output().toStdString();
@@ -71,7 +64,7 @@ TEST_F(Commands, AMissingTargetTypedTwiceIsOfferedBothTimes) {
   const auto [run, bar] = StartToBar();
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
-    EnterCommand(bar, "f=C:\\Nowhere\\missing.txt");
+    EnterCommand(*run, bar, "f=C:\\Nowhere\\missing.txt");
     const Window offer = run->Message();
     using namespace layout;
     desktop().ClickControl(offer, CancelLeft, CancelTop, ButtonSize, ButtonSize); // No

@@ -33,7 +33,7 @@ TEST_F(CutOffExit, AnItemAddedIsReadFromItsListWhenTheKillCameBeforeItsCount) {
         << "the web pane did not open";
     ExitByButton(first);
   }
-  const QByteArray counts = CrLfRecords({"2", "-1", "0"});
+  const QByteArray counts = CrLfLines({"2", "-1", "0"});
   ASSERT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), counts);
 
   Pexolar &killed = StartKilledAfterRenames(exe, 1);
@@ -43,7 +43,7 @@ TEST_F(CutOffExit, AnItemAddedIsReadFromItsListWhenTheKillCameBeforeItsCount) {
   desktop().ClickControl(killed.MainBar(), ExitLeft, ExitTop, ExitSize, ExitSize);
   EXPECT_TRUE(WaitUntil([&] { return !killed.Running(); }, ExitTimeoutMs));
   const QByteArray list =
-      CrLfRecords({R"("Alpha","https://a.example/")", R"("Docs","https://d.example/")"});
+      CrLfLines({R"("Alpha","https://a.example/")", R"("Docs","https://d.example/")"});
   ASSERT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"), list);
   ASSERT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), counts);
 
@@ -52,7 +52,7 @@ TEST_F(CutOffExit, AnItemAddedIsReadFromItsListWhenTheKillCameBeforeItsCount) {
   EXPECT_FALSE(next.WaitForWindow(Pexolar::IsMessage, 1000).has_value());
   ExitByButton(next);
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"), list);
-  EXPECT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), CrLfRecords({"2", "-1", "1"}));
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), CrLfLines({"2", "-1", "1"}));
 }
 
 } // namespace

@@ -20,10 +20,10 @@ TEST_F(DamagedFamilyFile, ANegativeVersionCostsNeitherTheRegistrationNorTheNames
   PlaceProgram(DriveC() + "/Old");
   const QByteArray zurich = "\"Z\xfcrich\",\"Z\",7,\"D:\\Z\xfcrich\\\"";
   const QByteArray damaged =
-      CrLfRecords({"-1", "1", "-1", "\"Ada\"", "\"Ada\"", "\"Lovelace\"", "\"\"", "\"\""});
+      CrLfLines({"-1", "1", "-1", "\"Ada\"", "\"Ada\"", "\"Lovelace\"", "\"\"", "\"\""});
   WriteFile(FamilyFolder() + "Brenmoor.Tolvane", damaged);
   WriteFile(FamilyFolder() + "Guru.Tolvane",
-            CrLfRecords({zurich, R"("Pexolar","Launcher",229050401,"C:\Old\")"}));
+            CrLfLines({zurich, R"("Pexolar","Launcher",229050401,"C:\Old\")"}));
   WriteFile(FixedDataFolder() + "/Set.Tolvane", FixedSetFile(1200, 1200, -1));
   WriteFile(FixedDataFolder() + "/COMData.Tolvane", CountsFile(-1, -1));
 
@@ -34,10 +34,10 @@ TEST_F(DamagedFamilyFile, ANegativeVersionCostsNeitherTheRegistrationNorTheNames
   ExitByButton(run);
 
   EXPECT_EQ(ReadFile(FamilyFolder() + "Brenmoor.Tolvane"),
-            CrLfRecords({"7", "1", "-1", "\"Ada\"", "\"Ada\"", "\"Lovelace\"", "\"\"", "\"\""}));
+            CrLfLines({"7", "1", "-1", "\"Ada\"", "\"Ada\"", "\"Lovelace\"", "\"\"", "\"\""}));
   EXPECT_EQ(ReadFile(FamilyFolder() + "Brenmoor.Tolvane.damaged"), damaged);
   EXPECT_EQ(ReadFile(FamilyFolder() + "Guru.Tolvane"),
-            CrLfRecords({zurich, R"("Pexolar","Launcher",229050401,"C:\Apps\Pexolar\")"}));
+            CrLfLines({zurich, R"("Pexolar","Launcher",229050401,"C:\Apps\Pexolar\")"}));
 }
 
 } // namespace

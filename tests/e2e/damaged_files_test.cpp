@@ -1,6 +1,6 @@
 // A registered copy started on damaged data files, and asked to end while it starts.
 
-#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 
 #include <csignal>
@@ -8,25 +8,21 @@
 namespace e2e {
 namespace {
 
-class DamagedFiles : public E2eTest {
+class DamagedFiles : public BarTest {
 protected:
   // A copy on drive C: that registered itself before, with its settings, and a Web URL list of
   // three records whose middle one lost its comma; the list's count is in COMData.Tolvane.
   QString PlaceRegisteredCopyWithADamagedList() {
-    const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");
-    WriteFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane", RegisteredFamilyFile("Ada"));
-    WriteFile(DriveC() + "/Tolvane/Brenmoor/Guru.Tolvane",
-              RegisteredGuruFile("C:\\Apps\\Pexolar\\"));
-    WriteFile(FixedDataFolder() + "/Set.Tolvane", FixedSetFile(1200, 1200, -1));
-    WriteFile(FixedDataFolder() + "/COMData.Tolvane", CountsFile(-1, 2));
+    const QString exe = PlaceRegisteredCopy();
+    WriteData("COMData.Tolvane", CountsFile(-1, 2));
     WriteFile(WebList(), damagedList);
     return exe;
   }
   QString WebList() const { return FixedDataFolder() + "/ListWeb.Tolvane"; }
 
   const QByteArray damagedList =
-      CrLfRecords({R"("Alpha","https://a.example/")", R"("Mid""https://m.example/")",
-                   R"("Zeta","https://z.example/")"});
+      CrLfLines({R"("Alpha","https://a.example/")", R"("Mid""https://m.example/")",
+                 R"("Zeta","https://z.example/")"});
 };
 
 TEST_F(DamagedFiles, TheRecordsAfterABrokenOneAreStillInTheListFileAfterTheExit) {
@@ -53,7 +49,7 @@ TEST_F(DamagedFiles, AnEndRequestedWhileAStartUpMessageShowsChangesNoDataFile) {
 // Two copies started at the same moment: one runs, the other brings it forward and ends.
 TEST_F(DamagedFiles, OfTwoCopiesStartedTogetherOneRunsAndTheOtherEnds) {
   const QString exe = PlaceRegisteredCopyWithADamagedList();
-  WriteFile(WebList(), CrLfRecords({R"("Alpha","https://a.example/")"}));
+  WriteFile(WebList(), CrLfLines({R"("Alpha","https://a.example/")"}));
   WriteFile(FixedDataFolder() + "/COMData.Tolvane", CountsFile(-1, 0));
   Pexolar &first = Start(exe);
   Pexolar &second = Start(exe);

@@ -37,12 +37,10 @@ constexpr int SaveLeft = 120 + 4800, SaveTop = 120 + 8160, RoundSize = 168;
 
 // Set.Tolvane of the fields the runs vary; the bar stands at 2400, 1200 twips, where the web pane
 // opens without moving it.
-QByteArray SetFile(int optionBits, const QByteArray &browseFolder, int lastFile, int lastFold,
-                   int lastProg, int quickGroup, int theme) {
-  return CrLfRecords({"10", QByteArray::number(optionBits), "2400", "1200",
-                      "\"" + browseFolder + "\"", QByteArray::number(lastFile),
-                      QByteArray::number(lastFold), QByteArray::number(lastProg), "8",
-                      QByteArray::number(quickGroup), QByteArray::number(theme)});
+QByteArray RunSetFile(SetFields fields) {
+  fields.topTwips = 2400;
+  fields.leftTwips = 1200;
+  return SetFile(fields);
 }
 
 class ExitFiles;
@@ -109,7 +107,7 @@ public:
     ExpectGone(run, QStringLiteral("QuickLaunch"));
   }
 
-  // The host folder of the copy's drive, and the program placed on it.
+  // The host folder of the copy's drive.
   QString DriveFolder(bool removable) const {
     return removable ? Root() + QStringLiteral("/stick") : DriveC();
   }
@@ -134,49 +132,50 @@ const ExitRun Runs[] = {
     {"ARememberedFolderDeletedSinceIsSavedAsItsNearestParentWithNoPaneOpened",
      false,
      Registered(false,
-                {{FixedComputer + "Set.Tolvane", SetFile(57, "C:\\Apps\\Gone", -1, -1, -1, 2, 0)}}),
+                {{FixedComputer + "Set.Tolvane", RunSetFile({.browseFolder = "C:\\Apps\\Gone"})}}),
      nullptr,
-     {{FixedComputer + "Set.Tolvane", SetFile(57, "C:\\Apps", -1, -1, -1, 2, 0)}}},
+     {{FixedComputer + "Set.Tolvane", RunSetFile({.browseFolder = "C:\\Apps"})}}},
 
     {"ARememberedFolderSpelledOtherwiseIsSavedAsTheListsSpellItAfterTheAddItemPaneOpened",
      false,
      Registered(false,
-                {{FixedComputer + "Set.Tolvane", SetFile(57, "c:\\apps\\", -1, -1, -1, 2, 0)}}),
+                {{FixedComputer + "Set.Tolvane", RunSetFile({.browseFolder = "c:\\apps\\"})}}),
      [](ExitFiles &t, Pexolar &run, const Window &bar) { t.OpenAndCloseAddItem(run, bar); },
-     {{FixedComputer + "Set.Tolvane", SetFile(57, "C:\\apps", -1, -1, -1, 2, 0)}}},
+     {{FixedComputer + "Set.Tolvane", RunSetFile({.browseFolder = "C:\\apps"})}}},
 
     {"AnAddressAddedBeforeAnyPaneOpenedJoinsTheListsReadAtStart",
      false,
-     Registered(false, {{FixedComputer + "Set.Tolvane", SetFile(57, "", -1, -1, 0, 2, 0)},
-                        {FixedComputer + "ListProg.Tolvane", CrLfRecords({ToolsProgram})}}),
+     Registered(false, {{FixedComputer + "Set.Tolvane", RunSetFile({.lastIndexProg = 0})},
+                        {FixedComputer + "ListProg.Tolvane", CrLfLines({ToolsProgram})}}),
      [](ExitFiles &t, Pexolar &, const Window &bar) {
        EXPECT_TRUE(t.AddWebPage(bar, "https://example.org/docs", "Docs"));
      },
-     {{Travelling + "ListWeb.Tolvane", CrLfRecords({R"("Docs","https://example.org/docs")"})},
+     {{Travelling + "ListWeb.Tolvane", CrLfLines({R"("Docs","https://example.org/docs")"})},
       {Travelling + "COMData.Tolvane", CountsFile(-1, 0)}}},
 
     {"AThemeAndADefaultGroupSavedInPreferencesThenTheQuickLauncherShown",
      false,
-     Registered(false, {{FixedComputer + "Set.Tolvane", SetFile(57, "", -1, 0, -1, 2, 0)},
-                        {FixedComputer + "ListFold.Tolvane", CrLfRecords({AppsFolder})}}),
+     Registered(false, {{FixedComputer + "Set.Tolvane", RunSetFile({.lastIndexFold = 0})},
+                        {FixedComputer + "ListFold.Tolvane", CrLfLines({AppsFolder})}}),
      [](ExitFiles &t, Pexolar &run, const Window &bar) {
        t.SavePreferences(run, bar, 4, 1); // "Color 5", "Directory"
        t.ShowAndHideQuickLauncher(run, bar);
      },
-     {{FixedComputer + "Set.Tolvane", SetFile(57, "", -1, 0, -1, 1, 4)}}},
+     {{FixedComputer + "Set.Tolvane",
+       RunSetFile({.lastIndexFold = 0, .quickGroup = 1, .theme = 4})}}},
 
     {"OnARemovableDriveItsOwnListsAndTheOthersAreKeptWhileAnAddressIsAdded",
      true,
-     Registered(true, {{RemovableComputer + "Set.Tolvane", SetFile(56, "", -1, -1, -1, 2, 0)},
-                       {Travelling + "USBData.Tolvane", CrLfRecords({"3", "-1", "-1", "0"})},
-                       {Travelling + "ListUSBProg.Tolvane", CrLfRecords({StickProgram})},
+     Registered(true, {{RemovableComputer + "Set.Tolvane", RunSetFile({.optionBits = 56})},
+                       {Travelling + "USBData.Tolvane", CrLfLines({"3", "-1", "-1", "0"})},
+                       {Travelling + "ListUSBProg.Tolvane", CrLfLines({StickProgram})},
                        {Travelling + "COMData.Tolvane", CountsFile(0, -1)},
-                       {Travelling + "ListMail.Tolvane", CrLfRecords({MailRecord})}}),
+                       {Travelling + "ListMail.Tolvane", CrLfLines({MailRecord})}}),
      [](ExitFiles &t, Pexolar &run, const Window &bar) {
        t.ShowAndHideQuickLauncher(run, bar);
        EXPECT_TRUE(t.AddWebPage(bar, "https://example.org/", "Home"));
      },
-     {{Travelling + "ListWeb.Tolvane", CrLfRecords({R"("Home","https://example.org/")"})},
+     {{Travelling + "ListWeb.Tolvane", CrLfLines({R"("Home","https://example.org/")"})},
       {Travelling + "COMData.Tolvane", CountsFile(0, 0)}}},
 };
 

@@ -88,7 +88,7 @@ TEST_F(FindPathDrag, DragOntoAnotherProgramsWindowAddsThatProgram) {
   ExitByButton(*run);
 
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListProg.Tolvane"),
-            CrLfRecords({R"("Helper","C:\Apps\Helper.exe")"}));
+            CrLfLines({R"("Helper","C:\Apps\Helper.exe")"}));
 }
 
 // Runs only as the other program of the test above.

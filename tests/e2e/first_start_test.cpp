@@ -1,4 +1,5 @@
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/saved_data.h"
 
 #include <QFileInfo>
 
@@ -10,20 +11,11 @@
 namespace e2e {
 namespace {
 
-QByteArray Lines(const QList<QByteArray> &lines) {
-  QByteArray bytes;
-  for (const QByteArray &line : lines) {
-    bytes += line + "\r\n";
-  }
-  return bytes;
-}
-
 // Set.Tolvane as the first exit writes it: the defaults and the bar's position in twips.
 QByteArray FirstSetFile(int bits, const Window &bar) {
-  return Lines({"10", QByteArray::number(bits),
-                QByteArray::number(bar.geometry.y() * TwipsPerPixel),
-                QByteArray::number(bar.geometry.x() * TwipsPerPixel), "\"\"", "-1", "-1", "-1", "8",
-                "2", "0"});
+  return SetFile({.optionBits = bits,
+                  .topTwips = bar.geometry.y() * TwipsPerPixel,
+                  .leftTwips = bar.geometry.x() * TwipsPerPixel});
 }
 
 enum class ExitWay { Button, WindowManagerClose, SessionEndSignal };
@@ -76,7 +68,7 @@ TEST_P(FixedDriveFirstStart, LaysOutTheDataAndWritesTheSettingsAtExit) {
   }
 
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/Set.Tolvane"), FirstSetFile(57, bar));
-  EXPECT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), Lines({"2", "-1", "-1"}));
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), CrLfLines({"2", "-1", "-1"}));
   EXPECT_FALSE(ReadFile(FixedDataFolder() + "/USBData.Tolvane").has_value());
 }
 
@@ -98,8 +90,8 @@ TEST_F(RemovableDriveFirstStart, KeepsEverythingOnTheDriveWithAFolderPerComputer
   const QString travelling = stick + "/Tolvane/Tolva Apps/Pexolar";
   const QString perComputer = stick + "/Tolvane/" + ComputerName() + "/Pexolar";
   EXPECT_EQ(ReadFile(perComputer + "/Set.Tolvane"), FirstSetFile(56, bar));
-  EXPECT_EQ(ReadFile(travelling + "/COMData.Tolvane"), Lines({"2", "-1", "-1"}));
-  EXPECT_EQ(ReadFile(travelling + "/USBData.Tolvane"), Lines({"3", "-1", "-1", "-1"}));
+  EXPECT_EQ(ReadFile(travelling + "/COMData.Tolvane"), CrLfLines({"2", "-1", "-1"}));
+  EXPECT_EQ(ReadFile(travelling + "/USBData.Tolvane"), CrLfLines({"3", "-1", "-1", "-1"}));
   EXPECT_TRUE(QFileInfo(stick + "/Tolvane/Brenmoor/Brenmoor.Tolvane").isFile());
   // Nothing on the computer's own drive, and no run-at-start entry.
   EXPECT_FALSE(QFileInfo::exists(DriveC() + "/Tolvane"));

@@ -93,7 +93,7 @@ TEST_F(SecondStart, AGateFolderOfAnotherOwnerOrModeIsRefusedAndTheDataStillGuard
   ASSERT_TRUE(first.Running());
   ExitByButton(first);
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"),
-            CrLfRecords({R"("Alpha","https://a.example/")"}));
+            CrLfLines({R"("Alpha","https://a.example/")"}));
 }
 
 } // namespace

@@ -17,8 +17,8 @@ constexpr int YesLeft = PanelLeft + 120 + 120, YesTop = PanelTop + 7080 + 840;
 // The bar's Launch List button PictureMenu(2), inside PictureBackMain at 600.
 constexpr int LaunchListButtonLeft = 600 + 2760, LaunchListButtonTop = 30, BarButtonSize = 235;
 
-const QByteArray FileList = CrLfRecords({R"("Readme","C:\Docs\readme.txt")"});
-const QByteArray WebList = CrLfRecords(
+const QByteArray FileList = CrLfLines({R"("Readme","C:\Docs\readme.txt")"});
+const QByteArray WebList = CrLfLines(
     {R"("Atlas","http://atlas.example/maps?q=a&z=1")", R"("News","http://news.example/")"});
 const QByteArray ProgramKept = R"("Notes","C:\Apps\notes.txt")";
 
@@ -30,11 +30,11 @@ protected:
     WriteFile(DriveC() + "/Apps/notes.txt", "notes\n");
     WriteFile(FixedDataFolder() + "/ListFile.Tolvane", FileList);
     WriteFile(FixedDataFolder() + "/ListProg.Tolvane",
-              CrLfRecords({R"("Calc","C:\Tools\calc.exe")", ProgramKept}));
+              CrLfLines({R"("Calc","C:\Tools\calc.exe")", ProgramKept}));
     WriteFile(FixedDataFolder() + "/ListWeb.Tolvane", WebList);
-    WriteFile(FixedDataFolder() + "/COMData.Tolvane", CrLfRecords({"2", "-1", "1"}));
+    WriteFile(FixedDataFolder() + "/COMData.Tolvane", CrLfLines({"2", "-1", "1"}));
     WriteFile(FixedDataFolder() + "/Set.Tolvane",
-              CrLfRecords({"10", "57", "2400", "3600", "\"\"", "0", "-1", "1", "8", "2", "0"}));
+              CrLfLines({"10", "57", "2400", "3600", "\"\"", "0", "-1", "1", "8", "2", "0"}));
   }
 
   Window OpenPane(Pexolar &run, const Window &bar) {
@@ -72,7 +72,7 @@ TEST_F(LaunchList, OpensOneItemRemovesAnotherAndTheListFilesKeepTheRest) {
   Press(again, YesLeft, YesTop);
   ExitByButton(*run);
 
-  EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListProg.Tolvane"), CrLfRecords({ProgramKept}));
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListProg.Tolvane"), CrLfLines({ProgramKept}));
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListFile.Tolvane"), FileList);
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"), WebList);
   EXPECT_EQ(OpenerRecord().size(), 1);

@@ -12,26 +12,15 @@
 namespace e2e {
 namespace {
 
-// The bar, in twips: the Add Item button and the command box inside PictureBackMain at 600.
+// The bar, in twips: the Add Item button inside PictureBackMain at 600.
 constexpr int AddItemButtonLeft = 600 + 2040, ButtonTop = 30, ButtonSize = 235;
-constexpr int TextMainLeft = 600 + 120, TextMainWidth = 1812, TextMainHeight = 372;
 // The pane's file list, in twips from its window's corner (inside PictureBrowse's border), and
 // a point a few pixels below its top edge: its first row.
 constexpr int Panel = 120 + 2 * TwipsPerPixel;
 constexpr int FileWorkLeft = Panel + 2640, FileWorkTop = Panel + 1440, FileWorkWidth = 2412;
 constexpr int FirstRowTop = FileWorkTop + 5 * TwipsPerPixel;
 
-class LinuxDesktop : public BarTest {
-protected:
-  // Replaces whatever the command box holds by the command and presses Enter.
-  void RunCommand(Pexolar &run, const Window &bar, const QString &command) {
-    const Desktop &on = run.desktop();
-    on.ClickControl(bar, TextMainLeft, 0, TextMainWidth, TextMainHeight);
-    on.Key(bar, "ctrl+a");
-    on.Type(bar, command);
-    on.Key(bar, "Return");
-  }
-};
+class LinuxDesktop : public BarTest {};
 
 TEST_F(LinuxDesktop, OnA1366x768ScreenAPaneOpensWholeAndANativeProgramIsAddedAndRun) {
   VirtualScreen screen(QSize(1366, 768));
@@ -65,7 +54,7 @@ TEST_F(LinuxDesktop, OnA1366x768ScreenAPaneOpensWholeAndANativeProgramIsAddedAnd
   on.Key(*pane, "Return"); // closes the pane
   EXPECT_TRUE(run.WaitForNoWindow(Pexolar::IsBrowsePane)) << "the pane stayed";
 
-  RunCommand(run, bar, "p-hel");
+  EnterCommand(run, bar, "p-hel");
   EXPECT_TRUE(WaitUntil([&] { return QFileInfo::exists(marker); }, 5000))
       << "the program did not run; Pexolar said:\n"
       << run.Output().toStdString();
@@ -73,7 +62,7 @@ TEST_F(LinuxDesktop, OnA1366x768ScreenAPaneOpensWholeAndANativeProgramIsAddedAnd
   EXPECT_TRUE(OpenerRecord().isEmpty()) << "a program is run, not opened as a document";
   ExitByButton(run);
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListProg.Tolvane"),
-            CrLfRecords({R"("Hello","C:\Tools\hello")"}));
+            CrLfLines({R"("Hello","C:\Tools\hello")"}));
 }
 
 TEST_F(LinuxDesktop, TheShortcutIsADesktopLauncherAndGoesAgain) {
@@ -83,7 +72,7 @@ TEST_F(LinuxDesktop, TheShortcutIsADesktopLauncherAndGoesAgain) {
   // The first start on a fixed drive also wrote the autostart entry.
   EXPECT_EQ(DesktopEntryErrors(AutostartEntry()), QString());
 
-  RunCommand(*run, bar, "a.CreateAppShortcut");
+  EnterCommand(*run, bar, "a.CreateAppShortcut");
   AnswerMessageOk(*run, run->Message());
   ASSERT_TRUE(QFileInfo::exists(entry));
   EXPECT_EQ(DesktopEntryErrors(entry), QString());
@@ -93,7 +82,7 @@ TEST_F(LinuxDesktop, TheShortcutIsADesktopLauncherAndGoesAgain) {
   EXPECT_TRUE(ReadFile(keys.value("Icon")).value_or(QByteArray()).startsWith("\x89PNG"))
       << keys.value("Icon").toStdString();
 
-  RunCommand(*run, bar, "a.DeleteAPPShortcut");
+  EnterCommand(*run, bar, "a.DeleteAPPShortcut");
   AnswerMessageOk(*run, run->Message());
   EXPECT_FALSE(QFileInfo::exists(entry));
   ExitByButton(*run);

@@ -14,12 +14,10 @@ constexpr int NickNameLeft = 3600;
 class NamePrompt : public BarTest {};
 
 TEST_F(NamePrompt, TheNameTypedReadsInColor5) {
-  QByteArray settings = FixedSetFile(2400, 3600, -1);
-  settings.chop(3); // its last record is the theme, 0
-  WriteData("Set.Tolvane", settings + QByteArray::number(Color5) + "\r\n");
+  WriteData("Set.Tolvane", SetFile({.topTwips = 2400, .leftTwips = 3600, .theme = Color5}));
   const auto [run, bar] = StartToBar();
 
-  EnterCommand(bar, "a.ChangeUserName");
+  EnterCommand(*run, bar, "a.ChangeUserName");
   const Window prompt = run->Message();
   using namespace layout;
   desktop().ClickControl(prompt, FirstNameLeft, FirstNameTop, NameWidth, NameHeight);

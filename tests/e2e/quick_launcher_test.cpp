@@ -28,7 +28,7 @@ TEST_F(QuickLauncher, OpensTheItemOfTheButtonOnTheSecondPage) {
     ASSERT_TRUE(document.open(QIODevice::WriteOnly));
     records << "\"Item" + number + "\",\"C:\\Apps\\doc" + number + ".txt\"";
   }
-  WriteData("ListProg.Tolvane", CrLfRecords(records));
+  WriteData("ListProg.Tolvane", CrLfLines(records));
   WriteData("Set.Tolvane", FixedSetFile(2400, 3600, 24));
   const auto [run, bar] = StartToBar();
 

@@ -30,7 +30,7 @@ private:
 
 TEST_F(ReadOnlyData, ARegisteredCopySaysSoOnceRunsAndKeepsNothing) {
   const QString exe = PlaceRegisteredCopy();
-  WriteData("ListWeb.Tolvane", CrLfRecords({R"("Alpha","https://a.example/")"}));
+  WriteData("ListWeb.Tolvane", CrLfLines({R"("Alpha","https://a.example/")"}));
   Protect(DriveC() + "/Tolvane/Brenmoor");
   Protect(FixedDataFolder());
   const auto before = Snapshot(Prefix());

@@ -54,8 +54,8 @@ TEST_F(WebPane, AddsTheTypedAddressToTheWebList) {
   ExitByButton(*run);
 
   EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"),
-            CrLfRecords({R"("Docs","https://example.org/docs")"}));
-  EXPECT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), CrLfRecords({"2", "-1", "0"}));
+            CrLfLines({R"("Docs","https://example.org/docs")"}));
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), CrLfLines({"2", "-1", "0"}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/caption_fit.h"
 
+#include "tests/support/shown_controls.h"
+
 #include "toolkit/toolkit.h"
 
 #include "toolkit/detail/alignment.h"
@@ -20,10 +22,6 @@
 #include <cmath>
 
 namespace {
-
-// Where the frame draws its caption: 8 pixels in from its left edge, with 2 pixels either side.
-constexpr int FrameCaptionLeft = 8;
-constexpr int FrameCaptionPadding = 4;
 
 QSize TextSize(const QWidget &widget, const QString &caption) {
   return QFontMetrics(widget.font()).size(Qt::TextShowMnemonic, caption);
@@ -84,34 +82,6 @@ void Walk(const tk::Container &container, std::vector<DrawnCaption> &found) {
     if (const auto *inner = dynamic_cast<const tk::Container *>(control))
       Walk(*inner, found);
   }
-}
-
-// Visible controls in the order they are painted: a container, then its controls in the order
-// they were placed (each later one above the earlier ones), depth first.
-void Shown(const tk::Container &container, const QWidget &window,
-           std::vector<const tk::Control *> &found) {
-  for (const tk::Control *control : container.Children()) {
-    if (!control->widget()->isVisibleTo(&window))
-      continue;
-    found.push_back(control);
-    if (const auto *inner = dynamic_cast<const tk::Container *>(control))
-      Shown(*inner, window, found);
-  }
-}
-
-std::vector<const tk::Control *> ShownControls(const tk::Container &window) {
-  std::vector<const tk::Control *> found;
-  Shown(window, *window.widget(), found);
-  return found;
-}
-
-// The part of a rectangle of a widget that shows in the window, in the window's pixels: what lies
-// outside its containers is cut away.
-QRect InWindow(const QWidget &widget, const QRect &rect, const QWidget &window) {
-  QRect shown(widget.mapTo(&window, rect.topLeft()), rect.size());
-  for (const QWidget *w = &widget; w != &window && w != nullptr; w = w->parentWidget())
-    shown &= QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
-  return shown;
 }
 
 QString Cut(const QString &kind, const QString &text, int needed, int room) {

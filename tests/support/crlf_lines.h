@@ -2,10 +2,9 @@
 // A data file as a test lays it out or expects it: records ended CR LF, as the program writes them.
 
 #include <QByteArray>
+#include <QList>
 
-#include <initializer_list>
-
-inline QByteArray CrLfLines(std::initializer_list<QByteArray> lines) {
+inline QByteArray CrLfLines(const QList<QByteArray> &lines) {
   QByteArray bytes;
   for (const QByteArray &line : lines) {
     bytes += line + "\r\n";

@@ -1,5 +1,7 @@
 #include "tests/support/text_contrast.h"
 
+#include "tests/support/shown_controls.h"
+
 #include "toolkit/detail/alignment.h"
 #include "toolkit/toolkit.h"
 
@@ -23,9 +25,6 @@ constexpr double BoxContrast = 4.5;
 constexpr double CaptionContrast = 3.0;
 // The sunken edge a one-line box draws inside its rectangle.
 constexpr int BoxEdge = 2;
-// Where a frame draws its caption: 8 pixels in, 2 pixels of ground either side.
-constexpr int FrameCaptionLeft = 8;
-constexpr int FrameCaptionPadding = 4;
 
 // Each channel's share of the relative luminance, linearised from sRGB.
 const std::array<double, 256> &Linear() {
@@ -52,15 +51,9 @@ class Measure {
 public:
   Measure(const QWidget &window, const QImage &shown) : window_(window), shown_(shown) {}
 
-  void Walk(const tk::Container &container) {
-    for (const tk::Control *control : container.Children()) {
-      const QWidget &widget = *control->widget();
-      if (!widget.isVisibleTo(&window_))
-        continue;
-      Control(*control, widget);
-      if (const auto *inner = dynamic_cast<const tk::Container *>(control))
-        Walk(*inner);
-    }
+  void Walk(const tk::Container &window) {
+    for (const tk::Control *control : ShownControls(window))
+      Control(*control, *control->widget());
   }
 
   std::vector<ShownText> found;
@@ -157,12 +150,10 @@ private:
     }
   }
 
-  // The part of rect (in the widget) that shows in the window, in the window's pixels.
+  // The part of rect (in the widget) that shows in the window and its picture, in the window's
+  // pixels.
   QRect Area(const QWidget &widget, const QRect &rect) const {
-    QRect area(widget.mapTo(&window_, rect.topLeft()), rect.size());
-    for (const QWidget *w = &widget; w != &window_ && w != nullptr; w = w->parentWidget())
-      area &= QRect(w->mapTo(&window_, QPoint(0, 0)), w->size());
-    return area & shown_.rect();
+    return InWindow(widget, rect, window_) & shown_.rect();
   }
 
   void Text(const char *kind, const QString &text, const QWidget &widget, const QRect &rect,

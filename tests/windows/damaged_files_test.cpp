@@ -3,6 +3,7 @@
 
 #include "core/program.h"
 #include "core/startup/startup.h"
+#include "tests/support/crlf_lines.h"
 #include "tests/support/fake/fake_platform.h"
 #include "tests/support/message_recorder.h"
 #include "windows/program_ui.h"
@@ -19,31 +20,25 @@ namespace {
 const QString Family = "C:\\Tolvane\\Brenmoor\\";
 const QString Data = "C:\\Tolvane\\Tolva Apps\\Pexolar\\";
 
-QByteArray Lines(std::initializer_list<QByteArray> lines) {
-  QByteArray bytes;
-  for (const QByteArray &line : lines) {
-    bytes += line + "\r\n";
-  }
-  return bytes;
-}
-
 const QByteArray OwnLine = R"("Pexolar","Launcher",223100123,"C:\Pexolar\")";
-const QByteArray Registered = Lines({"7", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""});
+const QByteArray Registered =
+    CrLfLines({"7", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""});
 // Set.Tolvane as the exit writes it back unchanged: the bar where it was, the last indexes of
 // the File, Folder and Program lists 0, -1 and 2.
 const QByteArray Settings =
-    Lines({"10", "57", "1200", "1200", "\"\"", "0", "-1", "2", "8", "2", "0"});
-const QByteArray Counts = Lines({"2", "2", "2"});
-const QByteArray Web = Lines({R"("Alpha","https://a.example/")", R"("Mid,"https://m.example/")",
-                              R"("Zeta","https://z.example/")"});
-const QByteArray Mail = Lines(
+    CrLfLines({"10", "57", "1200", "1200", "\"\"", "0", "-1", "2", "8", "2", "0"});
+const QByteArray Counts = CrLfLines({"2", "2", "2"});
+const QByteArray Web = CrLfLines({R"("Alpha","https://a.example/")", R"("Mid,"https://m.example/")",
+                                  R"("Zeta","https://z.example/")"});
+const QByteArray Mail = CrLfLines(
     {R"("Ann","ann@example.org")", R"("Bob""bob@example.org")", R"("Cyd","cyd@example.org")"});
-const QByteArray Programs = Lines({R"("Calc","C:\Tools\calc.exe")", R"("Edit","C:\Tools\edit.exe")",
-                                   R"("Zip","C:\Tools\zip.exe")"});
-const QByteArray Files = Lines({R"("Notes","C:\Docs\notes.txt")"});
+const QByteArray Programs =
+    CrLfLines({R"("Calc","C:\Tools\calc.exe")", R"("Edit","C:\Tools\edit.exe")",
+               R"("Zip","C:\Tools\zip.exe")"});
+const QByteArray Files = CrLfLines({R"("Notes","C:\Docs\notes.txt")"});
 const QByteArray IntactWeb =
-    Lines({R"("Alpha","https://a.example/")", R"("Beta","https://b.example/")",
-           R"("Zeta","https://z.example/")"});
+    CrLfLines({R"("Alpha","https://a.example/")", R"("Beta","https://b.example/")",
+               R"("Zeta","https://z.example/")"});
 
 struct DamageCase {
   const char *what;
@@ -66,13 +61,13 @@ protected:
       fake.fs.PutFile(target, "x");
     }
     fake.fs.PutFile(Family + "Brenmoor.Tolvane", Registered);
-    fake.fs.PutFile(Family + "Guru.Tolvane", Lines({OwnLine}));
+    fake.fs.PutFile(Family + "Guru.Tolvane", CrLfLines({OwnLine}));
     fake.fs.PutFile(Data + "Set.Tolvane", Settings);
     fake.fs.PutFile(Data + "COMData.Tolvane", Counts);
     fake.fs.PutFile(Data + "ListWeb.Tolvane", IntactWeb);
     fake.fs.PutFile(Data + "ListMail.Tolvane",
-                    Lines({R"("Ann","ann@example.org")", R"("Bob","bob@example.org")",
-                           R"("Cyd","cyd@example.org")"}));
+                    CrLfLines({R"("Ann","ann@example.org")", R"("Bob","bob@example.org")",
+                               R"("Cyd","cyd@example.org")"}));
     fake.fs.PutFile(Data + "ListProg.Tolvane", Programs);
     fake.fs.PutFile(Data + "ListFile.Tolvane", Files);
   }
@@ -142,7 +137,7 @@ const QByteArray EditUtf8 = "\"Edit\",\"C:\\Tools\\\xc3\x9c"
 // Set.Tolvane with the last folder and the option bits given, a theme and font size of their own
 // (those after a damaged field are what such damage used to reset).
 QByteArray SettingsWith(const QByteArray &lastFolder, const QByteArray &bits = "57") {
-  return Lines({"10", bits, "1200", "1200", lastFolder, "0", "-1", "2", "10", "2", "3"});
+  return CrLfLines({"10", bits, "1200", "1200", lastFolder, "0", "-1", "2", "10", "2", "3"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,8 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"Pexolar:Bug:ActionLaunchListGet"},
             [](Program &p) { p.lists.ListItem[GroupWebURL].Insert("New", "https://n.example/"); },
             {{WebFile + ".damaged", Web},
-             {WebFile, Lines({R"("Alpha","https://a.example/")", R"("New","https://n.example/")",
-                              R"("Zeta","https://z.example/")"})},
+             {WebFile,
+              CrLfLines({R"("Alpha","https://a.example/")", R"("New","https://n.example/")",
+                         R"("Zeta","https://z.example/")"})},
              {Data + "COMData.Tolvane", Counts}}},
         DamageCase{"RecordWithoutItsComma",
                    {{Data + "ListMail.Tolvane", Mail}},
@@ -179,110 +175,111 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {{WebFile, IntactWeb}, {Data + "COMData.Tolvane", Counts}}},
         DamageCase{"UnreadableLineOfAnotherProgram",
-                   {{Family + "Guru.Tolvane", Lines({R"("Other","O1",2x9,"C:\Other\")", OwnLine,
-                                                     R"("Gamma","G",1,"D:\G\")"})},
+                   {{Family + "Guru.Tolvane", CrLfLines({R"("Other","O1",2x9,"C:\Other\")", OwnLine,
+                                                         R"("Gamma","G",1,"D:\G\")"})},
                     {Family + "Brenmoor.Tolvane",
-                     Lines({"7", "2", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})}},
+                     CrLfLines({"7", "2", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})}},
                    {},
                    {},
                    {},
-                   {{Family + "Guru.Tolvane", Lines({R"("Other","O1",2x9,"C:\Other\")", OwnLine,
-                                                     R"("Gamma","G",1,"D:\G\")"})}}},
+                   {{Family + "Guru.Tolvane", CrLfLines({R"("Other","O1",2x9,"C:\Other\")", OwnLine,
+                                                         R"("Gamma","G",1,"D:\G\")"})}}},
         DamageCase{"StrayQuoteInTheFamilyFile",
                    {{Family + "Brenmoor.Tolvane",
-                     Lines({"7", "0", "x", "\"An", "\"Ann\"", "\"Lee\"", "\"6", "\"\""})}},
+                     CrLfLines({"7", "0", "x", "\"An", "\"Ann\"", "\"Lee\"", "\"6", "\"\""})}},
                    {},
                    {},
                    {},
-                   {{Family + "Guru.Tolvane", Lines({OwnLine})}}},
+                   {{Family + "Guru.Tolvane", CrLfLines({OwnLine})}}},
         DamageCase{"CountBelowMinusOne",
-                   {{Data + "COMData.Tolvane", Lines({"2", "-4", "2"})}},
+                   {{Data + "COMData.Tolvane", CrLfLines({"2", "-4", "2"})}},
                    {},
                    {},
                    {},
                    {{Data + "COMData.Tolvane", Counts},
                     {Data + "ListMail.Tolvane",
-                     Lines({R"("Ann","ann@example.org")", R"("Bob","bob@example.org")",
-                            R"("Cyd","cyd@example.org")"})}}},
+                     CrLfLines({R"("Ann","ann@example.org")", R"("Bob","bob@example.org")",
+                                R"("Cyd","cyd@example.org")"})}}},
         DamageCase{"OlderSettingsWithAListThatCannotBeCounted",
-                   {{Data + "Set.Tolvane", Lines({"4", "57", "1200", "1200", "\"\""})}},
+                   {{Data + "Set.Tolvane", CrLfLines({"4", "57", "1200", "1200", "\"\""})}},
                    {Data + "ListFile.Tolvane"},
                    {"Pexolar:Bug:ControlDataAddNew"},
                    {},
                    {{Data + "ListFile.Tolvane", Files},
-                    {Data + "Set.Tolvane",
-                     Lines({"10", "57", "1200", "1200", "\"\"", "-2", "-1", "2", "8", "2", "0"})}}},
-        DamageCase{
-            "Windows1252List",
-            {{WebFile, Lines({"\"Caf\xe9\",\"https://caf\xe9.example/\x80\""})},
-             {Data + "COMData.Tolvane", Lines({"2", "2", "0"})}},
-            {},
-            {},
-            {},
-            {{WebFile, Lines({"\"Caf\xc3\xa9\",\"https://caf\xc3\xa9.example/\xe2\x82\xac\""})}}},
+                    {Data + "Set.Tolvane", CrLfLines({"10", "57", "1200", "1200", "\"\"", "-2",
+                                                      "-1", "2", "8", "2", "0"})}}},
+        DamageCase{"Windows1252List",
+                   {{WebFile, CrLfLines({"\"Caf\xe9\",\"https://caf\xe9.example/\x80\""})},
+                    {Data + "COMData.Tolvane", CrLfLines({"2", "2", "0"})}},
+                   {},
+                   {},
+                   {},
+                   {{WebFile,
+                     CrLfLines({"\"Caf\xc3\xa9\",\"https://caf\xc3\xa9.example/\xe2\x82\xac\""})}}},
         // The family file: a count or version that tells nothing costs neither the
         // registration, nor the names, nor the other programs' lines; the file is written whole
         // once it is kept beside it.
         DamageCase{
             "FamilyFileWithANegativeVersion",
-            {{FamilyFile, Lines({"-1", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})}},
+            {{FamilyFile, CrLfLines({"-1", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})}},
             {},
             {},
             {},
             {{FamilyFile, Registered},
              {FamilyFile + ".damaged",
-              Lines({"-1", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
-             {GuruFile, Lines({OwnLine})}}},
+              CrLfLines({"-1", "0", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {GuruFile, CrLfLines({OwnLine})}}},
         DamageCase{
             "FamilyFileCountingBelowMinusOne",
-            {{FamilyFile, Lines({"7", "-4", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
-             {GuruFile, Lines({OtherLine, OwnLine})}},
+            {{FamilyFile, CrLfLines({"7", "-4", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {GuruFile, CrLfLines({OtherLine, OwnLine})}},
             {},
             {},
             {},
-            {{FamilyFile, Lines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+            {{FamilyFile, CrLfLines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
              {FamilyFile + ".damaged",
-              Lines({"7", "-4", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
-             {GuruFile, Lines({OtherLine, OwnLine})}}},
+              CrLfLines({"7", "-4", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {GuruFile, CrLfLines({OtherLine, OwnLine})}}},
         DamageCase{
             "FamilyFileCountingPastEveryLine",
             {{FamilyFile,
-              Lines({"7", "2147483647", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
-             {GuruFile, Lines({OtherLine, OwnLine})}},
+              CrLfLines({"7", "2147483647", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {GuruFile, CrLfLines({OtherLine, OwnLine})}},
             {},
             {"Pexolar:Bug:FamABGetGuruInfo"},
             {},
-            {{FamilyFile, Lines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
-             {GuruFile, Lines({OtherLine, OwnLine})}}},
-        DamageCase{"EmptyFamilyFile",
-                   {{FamilyFile, ""}, {GuruFile, Lines({OtherLine, OwnLine})}},
-                   {},
-                   {"Pexolar:Bug:FamAAGetFamilyInfo"},
-                   {},
-                   {{FamilyFile, Lines({"7", "1", "-1", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""})},
-                    {FamilyFile + ".damaged", ""},
-                    {GuruFile, Lines({OtherLine, OwnLine})}}},
+            {{FamilyFile, CrLfLines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+             {GuruFile, CrLfLines({OtherLine, OwnLine})}}},
+        DamageCase{
+            "EmptyFamilyFile",
+            {{FamilyFile, ""}, {GuruFile, CrLfLines({OtherLine, OwnLine})}},
+            {},
+            {"Pexolar:Bug:FamAAGetFamilyInfo"},
+            {},
+            {{FamilyFile, CrLfLines({"7", "1", "-1", "\"\"", "\"\"", "\"\"", "\"\"", "\"\""})},
+             {FamilyFile + ".damaged", ""},
+             {GuruFile, CrLfLines({OtherLine, OwnLine})}}},
         // Not even its names can be read: it is never written over, nor is the list.
         DamageCase{"UnreadableFamilyFile",
-                   {{GuruFile, Lines({OtherLine, OwnLine})}},
+                   {{GuruFile, CrLfLines({OtherLine, OwnLine})}},
                    {FamilyFile},
                    {"Pexolar:Bug:FamAAGetFamilyInfo"},
                    {},
                    {{FamilyFile, Registered},
                     {FamilyFile + ".damaged", std::nullopt},
-                    {GuruFile, Lines({OtherLine, OwnLine})}}},
+                    {GuruFile, CrLfLines({OtherLine, OwnLine})}}},
         // The installed-programs list, rewritten for a copy that moved: the line of the Windows
         // program it holds goes back byte for byte, in the encoding it was written in.
         DamageCase{
             "Windows1252LineOfAnotherProgram",
-            {{GuruFile, Lines({ZurichLatin1, OldOwnLine})},
-             {FamilyFile, Lines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
+            {{GuruFile, CrLfLines({ZurichLatin1, OldOwnLine})},
+             {FamilyFile, CrLfLines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})},
              {"C:\\Old\\Pexolar.exe", "program"}},
             {},
             {},
             {},
-            {{GuruFile, Lines({ZurichLatin1, OwnLine})},
-             {FamilyFile, Lines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})}}},
+            {{GuruFile, CrLfLines({ZurichLatin1, OwnLine})},
+             {FamilyFile, CrLfLines({"7", "1", "-1", "\"\"", "\"Ann\"", "\"\"", "\"\"", "\"\""})}}},
         // Set.Tolvane: a field that cannot be read takes its default, the fields after it stand,
         // and the file is kept beside it before it is written whole.
         DamageCase{
@@ -311,14 +308,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A list file: each line in its own encoding. A UTF-8 line beside one of the Windows
         // program keeps its characters, and the path of its item still names the program.
         DamageCase{"Windows1252LineInAUtf8List",
-                   {{ProgFile, Lines({R"("Calc","C:\Tools\calc.exe")", EditUtf8, ZipLatin1})},
+                   {{ProgFile, CrLfLines({R"("Calc","C:\Tools\calc.exe")", EditUtf8, ZipLatin1})},
                     {"C:\\Tools\\\xc3\x9c"
                      "ber.exe",
                      "x"}},
                    {},
                    {},
                    {},
-                   {{ProgFile, Lines({R"("Calc","C:\Tools\calc.exe")", EditUtf8, ZipUtf8})}}},
+                   {{ProgFile, CrLfLines({R"("Calc","C:\Tools\calc.exe")", EditUtf8, ZipUtf8})}}},
         // Only the cut-off write's own leftover goes; the user's files beside the list stay.
         DamageCase{"LeftoverOfACutOffWrite",
                    {{Data + ".ListWeb.Tolvane.pexolar-write-ab12cd", "half a list"},

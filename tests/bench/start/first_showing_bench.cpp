@@ -12,6 +12,7 @@
 #include "tests/bench/start/registered_copy.h"
 #include "tests/bench/start/rounds.h"
 #include "tests/bench/start/start_clock.h"
+#include "tests/e2e/desktop.h"
 
 #include <QCoreApplication>
 
@@ -37,7 +38,6 @@ const FirstShowing Windows[] = {
     {"Launch List", 600 + 2760, 30, 235}, {"Code And Command", 600 + 3120, 30, 235},
     {"Preferences", 600 + 3480, 30, 235}, {"QuickLaunch", 600 + 4615, 90, 120},
 };
-constexpr int TwipsPerPixel = 12;
 
 } // namespace
 
@@ -62,8 +62,8 @@ int main(int argc, char **argv) {
   for (int round = -1; round < rounds; ++round) {
     for (std::size_t i = 0; i < std::size(Windows); ++i) {
       const FirstShowing &w = Windows[i];
-      const QPoint middle((w.left + w.size / 2) / TwipsPerPixel,
-                          (w.top + w.size / 2) / TwipsPerPixel);
+      const QPoint middle((w.left + w.size / 2) / e2e::TwipsPerPixel,
+                          (w.top + w.size / 2) / e2e::TwipsPerPixel);
       const std::optional<double> figure =
           clock.MeasureClick(copy.Exe(), environment, QStringLiteral("Pexolar"), middle,
                              QString::fromLatin1(w.window));

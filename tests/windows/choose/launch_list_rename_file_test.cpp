@@ -3,6 +3,7 @@
 // hand can hold two entries of one name, and names and paths that differ only in case.
 
 #include "core/data/data_folders.h"
+#include "tests/support/crlf_lines.h"
 #include "tests/windows/choose/launch_list_fixture.h"
 #include "windows/choose/frm_choose.h"
 
@@ -20,13 +21,6 @@ struct RenameCase {
 };
 
 void PrintTo(const RenameCase &c, std::ostream *os) { *os << c.what; }
-
-QByteArray File(const QByteArrayList &records) {
-  QByteArray bytes;
-  for (const QByteArray &record : records)
-    bytes += record + "\r\n";
-  return bytes;
-}
 
 // Two entries sharing a name; two entries of their own names.
 const QByteArrayList TwoTools{R"("Tool","C:\Tools\a.exe")", R"("Tool","C:\Tools\b.exe")"};
@@ -47,7 +41,7 @@ protected:
 
 TEST_P(RenameInFile, LeavesEveryOtherEntryInTheFileAsItWas) {
   const RenameCase &rename = GetParam();
-  fake.fs.PutFile(p.settings.ListProgPath, File(rename.before));
+  fake.fs.PutFile(p.settings.ListProgPath, CrLfLines(rename.before));
   p.settings.LastIndexProg = static_cast<int>(rename.before.size()) - 1;
   OpenPane();
   ASSERT_EQ(p.lists.ListItem[GroupProgram].Count(), rename.before.size());
@@ -67,7 +61,7 @@ TEST_P(RenameInFile, LeavesEveryOtherEntryInTheFileAsItWas) {
     EXPECT_TRUE(messages.shown.empty());
   }
   EXPECT_EQ(fake.fs.Content(p.settings.ListProgPath).value_or("no file").toStdString(),
-            File(rename.after).toStdString());
+            CrLfLines(rename.after).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,18 +7,16 @@
 namespace frmBack {
 namespace {
 
-QColor Window(int t) { return tk::ToQColor(palette::ThemeWindow.at(static_cast<std::size_t>(t))); }
-
 struct Bank {
-  PictureArray ImageBack{QStringLiteral("frmBack"), QStringLiteral("ImageBack"),
-                         palette::ThemeCount, QSize(450, 721),
-                         [](int t, QSize size) { return drawing::Panel(size, Window(t)); }};
+  PictureArray ImageBack{
+      QStringLiteral("frmBack"), QStringLiteral("ImageBack"), palette::ThemeCount, QSize(450, 721),
+      [](int t, QSize size) { return drawing::Panel(size, palette::ThemeWindowColour(t)); }};
   PictureArray ImagePicture{QStringLiteral("frmBack"), QStringLiteral("ImagePicture"),
                             palette::ThemeCount, QSize(411, 136), [](int t, QSize size) {
                               std::vector<QColor> groups;
                               for (const tk::Color colour : palette::Buttons)
                                 groups.push_back(tk::ToQColor(colour));
-                              return drawing::BallRow(size, Window(t), groups);
+                              return drawing::BallRow(size, palette::ThemeWindowColour(t), groups);
                             }};
 };
 

@@ -23,7 +23,6 @@ const QColor Brown(132, 74, 30);
 const QColor GreyTile(140, 140, 140);
 const QColor GreenTile(38, 150, 44);
 
-QColor Window(int t) { return tk::ToQColor(palette::ThemeWindow.at(static_cast<std::size_t>(t))); }
 QColor Ink(int t) { return palette::IsDarkTheme(t) ? QColor(Qt::white) : QColor(36, 36, 36); }
 
 // The sign in a slot of a block; the slots past the signs (never read) are blank tiles.
@@ -34,11 +33,14 @@ char SignAt(std::string_view signs, int slot) {
 PictureArray::Painter ThemeTile(int perTheme, std::string_view signs, bool grey) {
   return [perTheme, signs, grey](int i, QSize size) {
     const int t = i / perTheme;
-    return drawing::Tile(size, grey ? GreyTile : Window(t), Ink(t), SignAt(signs, i % perTheme));
+    return drawing::Tile(size, grey ? GreyTile : palette::ThemeWindowColour(t), Ink(t),
+                         SignAt(signs, i % perTheme));
   };
 }
 PictureArray::Painter OneSign(char sign) {
-  return [sign](int t, QSize size) { return drawing::Tile(size, Window(t), Ink(t), sign); };
+  return [sign](int t, QSize size) {
+    return drawing::Tile(size, palette::ThemeWindowColour(t), Ink(t), sign);
+  };
 }
 PictureArray::Painter PlainTile(QColor tile, std::string_view signs) {
   return [tile, signs](int i, QSize size) {
@@ -48,19 +50,22 @@ PictureArray::Painter PlainTile(QColor tile, std::string_view signs) {
 PictureArray::Painter ColourBall() {
   return [](int i, QSize size) {
     const auto colour = static_cast<std::size_t>(i % 5);
-    return drawing::Ball(size, Window(i / 5), tk::ToQColor(palette::Buttons.at(colour)));
+    return drawing::Ball(size, palette::ThemeWindowColour(i / 5),
+                         tk::ToQColor(palette::Buttons.at(colour)));
   };
 }
 PictureArray::Painter PressedBall() {
   return [](int i, QSize size) {
-    return drawing::Ball(size, Window(i / 2), i % 2 == 0 ? Purple : PaleLilac);
+    return drawing::Ball(size, palette::ThemeWindowColour(i / 2), i % 2 == 0 ? Purple : PaleLilac);
   };
 }
 PictureArray::Painter MetalBall() {
-  return [](int t, QSize size) { return drawing::MetalBall(size, Window(t)); };
+  return [](int t, QSize size) { return drawing::MetalBall(size, palette::ThemeWindowColour(t)); };
 }
 PictureArray::Painter SameBall(QColor ball) {
-  return [ball](int t, QSize size) { return drawing::Ball(size, Window(t), ball); };
+  return [ball](int t, QSize size) {
+    return drawing::Ball(size, palette::ThemeWindowColour(t), ball);
+  };
 }
 
 struct Bank {
@@ -88,8 +93,9 @@ struct Bank {
   PictureArray ImageSSpUR{n, "ImageSSpUR", 7, small, SameBall(Yellow)};
   PictureArray ImageSSpAG{n, "ImageSSpAG", 7, small, SameBall(Red)};
   PictureArray ImageSSpMD{n, "ImageSSpMD", 7, small, SameBall(Brown)};
-  PictureArray ImageMe{n, "ImageMe", 7, QSize(100, 140),
-                       [](int t, QSize size) { return drawing::Portrait(size, Window(t)); }};
+  PictureArray ImageMe{n, "ImageMe", 7, QSize(100, 140), [](int t, QSize size) {
+                         return drawing::Portrait(size, palette::ThemeWindowColour(t));
+                       }};
 };
 
 const Bank &Pictures() {

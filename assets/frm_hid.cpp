@@ -10,11 +10,9 @@ namespace {
 constexpr int StripHeight = 31;
 
 PictureArray StripArray(const char *name, int width) {
-  return PictureArray(QStringLiteral("frmHid"), name, palette::ThemeCount,
-                      QSize(width, StripHeight), [](int t, QSize size) {
-                        return drawing::Strip(size, tk::ToQColor(palette::ThemeWindow.at(
-                                                        static_cast<std::size_t>(t))));
-                      });
+  return PictureArray(
+      QStringLiteral("frmHid"), name, palette::ThemeCount, QSize(width, StripHeight),
+      [](int t, QSize size) { return drawing::Strip(size, palette::ThemeWindowColour(t)); });
 }
 
 struct Bank {

@@ -28,6 +28,11 @@ constexpr std::array<tk::Color, 5> Buttons = {tk::RGB(246, 246, 246), tk::RGB(24
                                               tk::RGB(34, 168, 44), tk::RGB(212, 34, 30),
                                               tk::RGB(40, 92, 222)};
 
+// The window colour of theme t, to draw with.
+inline QColor ThemeWindowColour(int t) {
+  return tk::ToQColor(ThemeWindow.at(static_cast<std::size_t>(t)));
+}
+
 // Themes 0 and 1 are light (dark ink), the others dark (light ink).
 constexpr bool IsDarkTheme(int t) { return t > 1; }
 

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-bool IsProgramFile(const QString &hostPath) {
-  const QFileInfo info(hostPath);
+bool IsProgramFile(const QFileInfo &info) {
   if (!info.isFile() || !info.isExecutable()) {
     return false;
   }

@@ -118,9 +118,9 @@ private:
 QString ListedFolder(const QString &path);
 
 // A file list: the files of Path that match Pattern ("*.exe"; several patterns separated by
-// ";"), compared without regard to case, and with ListsPrograms the programs of Path as well;
-// hidden files are left out. Writing Path or Pattern reads the folder again and leaves no
-// selection. A click selects a file (Click).
+// ";"), compared without regard to case, and, when the pattern is set withPrograms, the programs
+// of Path as well; hidden files are left out. Writing Path or Pattern reads the folder again and
+// leaves no selection. A click selects a file (Click).
 class FileListBox : public ListControl {
 public:
   FileListBox();
@@ -134,9 +134,8 @@ public:
   // Throws platform::Failure for an unknown or not-ready drive or a missing folder.
   void setPath(const QString &path);
   QString Pattern() const { return pattern_; }
-  // Whether the files this machine runs as programs are listed too, whatever their names: native
+  // withPrograms lists the files this machine runs as programs too, whatever their names: native
   // programs carry no extension a pattern could name.
-  bool ListsPrograms() const { return listsPrograms_; }
   void setPattern(const QString &pattern, bool withPrograms = false);
 
   // The selected file's name, "" when none.

@@ -11,8 +11,9 @@ namespace {
 
 struct FailureReport {
   std::function<void()> report;
+  // A failure waits to be reported. Replacing the report clears it: the new report is not run
+  // for failures met under the one it replaced.
   bool due = false;
-  int generation = 0; // a report replaced meanwhile is not run for the failures of the one before
 };
 
 FailureReport &Failures() {
@@ -25,9 +26,9 @@ void TellFailureLater() {
   if (!failures.report || failures.due)
     return;
   failures.due = true;
-  QTimer::singleShot(0, [generation = failures.generation] {
+  QTimer::singleShot(0, [] {
     FailureReport &now = Failures();
-    if (now.generation != generation)
+    if (!now.due)
       return;
     now.due = false;
     // Run from the event loop: nothing may leave into it.
@@ -47,7 +48,6 @@ void Picture::SetDrawingFailureReport(std::function<void()> report) {
   FailureReport &failures = Failures();
   failures.report = std::move(report);
   failures.due = false;
-  ++failures.generation;
 }
 
 Picture::Picture(QImage image) : state_(std::make_shared<State>()) {

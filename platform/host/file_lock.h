@@ -23,7 +23,6 @@ public:
   // is not followed. A file that cannot be written (a write-protected drive, another user's file)
   // is locked read-only: the lock is the same.
   Result Take(const QString &hostPath, int mode);
-  bool Held() const { return fd_ >= 0; }
 
 private:
   int fd_ = -1;

@@ -85,7 +85,7 @@ int HostLauncher::OpenHostPath(const QString &hostPath) {
   if (!info.exists()) {
     return FileNotFound;
   }
-  if (IsProgramFile(info.absoluteFilePath())) {
+  if (IsProgramFile(info)) {
     return Start(info.absoluteFilePath(), {}) ? Opened : NoAssociation;
   }
   // An absolute path: xdg-open cannot take it for an option.

@@ -63,19 +63,19 @@ InstanceGate::InstanceGate() = default;
 
 InstanceGate::~InstanceGate() { server_.reset(); }
 
-FileLock::Result InstanceGate::TakeLock(const QString &title) {
-  const std::optional<GatePaths> paths = GatePathsOf(title);
-  if (!paths) {
-    return FileLock::Result::Unusable;
-  }
-  return lock_.Take(paths->lock, 0600);
+FileLock::Result InstanceGate::TakeLock(const GatePaths &paths) {
+  return lock_.Take(paths.lock, 0600);
 }
 
 System::PreviousInstance InstanceGate::ActivatePrevious(const QString &title) {
   using PreviousInstance = System::PreviousInstance;
+  const std::optional<GatePaths> paths = GatePathsOf(title);
+  if (!paths) {
+    return PreviousInstance::GateUnusable;
+  }
   const QDeadlineTimer deadline(serveWaitMs);
   for (;;) {
-    switch (TakeLock(title)) {
+    switch (TakeLock(*paths)) {
     case FileLock::Result::Taken:
       return PreviousInstance::None;
     case FileLock::Result::Unusable:
@@ -83,7 +83,7 @@ System::PreviousInstance InstanceGate::ActivatePrevious(const QString &title) {
     case FileLock::Result::HeldElsewhere:
       break;
     }
-    if (Knock(GatePathsOf(title)->socket) != Knocked::NotServed) {
+    if (Knock(paths->socket) != Knocked::NotServed) {
       return PreviousInstance::Activated;
     }
     if (deadline.hasExpired()) {
@@ -109,11 +109,12 @@ InstanceGate::Knocked InstanceGate::Knock(const QString &socketPath) {
 }
 
 void InstanceGate::Listen(const QString &title, std::function<void()> onActivate) {
-  if (TakeLock(title) != FileLock::Result::Taken) {
+  const std::optional<GatePaths> paths = GatePathsOf(title);
+  if (!paths || TakeLock(*paths) != FileLock::Result::Taken) {
     return;
   }
   onActivate_ = std::move(onActivate);
-  const QByteArray socketPath = QFile::encodeName(GatePathsOf(title)->socket);
+  const QByteArray socketPath = QFile::encodeName(paths->socket);
   // Whoever held the lock before has ended: a socket there is left over.
   ::unlink(socketPath.constData());
   server_ = std::make_unique<LocalServer>([this](int caller, const QByteArray &line) {

@@ -18,6 +18,13 @@
 
 namespace platform::host {
 
+struct GatePaths {
+  QString socket;
+  QString lock;
+};
+// Where the gate of a program title lives; nullopt when the user has no private folder.
+std::optional<GatePaths> GatePathsOf(const QString &title);
+
 class InstanceGate {
 public:
   InstanceGate();
@@ -44,18 +51,11 @@ public:
   static Knocked Knock(const QString &socketPath);
 
 private:
-  FileLock::Result TakeLock(const QString &title);
+  FileLock::Result TakeLock(const GatePaths &paths);
 
   FileLock lock_;
   std::unique_ptr<LocalServer> server_;
   std::function<void()> onActivate_;
 };
-
-struct GatePaths {
-  QString socket;
-  QString lock;
-};
-// Where the gate of a program title lives; nullopt when the user has no private folder.
-std::optional<GatePaths> GatePathsOf(const QString &title);
 
 } // namespace platform::host

@@ -138,7 +138,7 @@ QStringList HostFolderReader::ProgramNames(const QString &folder) {
   QStringList names;
   // The executable bit first: only those files are opened to look at their content.
   for (const QFileInfo &file : QDir(*host).entryInfoList(QDir::Files | QDir::Executable)) {
-    if (platform::IsProgramFile(file.filePath())) {
+    if (platform::IsProgramFile(file)) {
       names.append(file.fileName());
     }
   }

@@ -5,13 +5,12 @@
 #include "core/startup/startup.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/termination_requests.h"
+#include "platform/host/thread_beside.h"
 #include "windows/program_ui.h"
 
 #include <QApplication>
 
 #include <fontconfig/fontconfig.h>
-
-#include <thread>
 
 namespace {
 
@@ -30,13 +29,13 @@ struct RunningProgram {
 int main(int argc, char **argv) {
   // Reading the desktop's font configuration is the slowest step before the bar shows and needs
   // no window: it runs beside the start until the first control is made.
-  std::jthread fontConfiguration([] { FcInit(); });
+  platform::host::ThreadBeside fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
   // The program ends only through its main bar's unload, never because its last window hid.
   QApplication::setQuitOnLastWindowClosed(false);
 
   platform::host::HostPlatform host;
-  fontConfiguration.join();
+  fontConfiguration.Join();
   RunningProgram running(host.services());
   const platform::host::TerminationRequests endRequests([&running] { running.ui.EndRequested(); });
   Main(running.program);

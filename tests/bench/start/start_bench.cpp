@@ -2,8 +2,11 @@
 // mapped, for a registered copy with empty lists and with five lists of 2,000 items, and the peak
 // memory once the bar shows. The floor is a bare window showing one line of text, the least any
 // program drawing text pays; the bare window without it is measured beside them for reference.
-// Each round starts the four programs in turn (the order rotating), so the machine's load weighs
-// on all of them alike; the figures are medians over the rounds.
+// Each round starts the four programs in turn, so the machine's load weighs on all of them alike,
+// and over every four rounds each program follows each other one once: a program's start is
+// slowed by what the one before it left behind (the X server still freeing its resources, the
+// caches it filled), which a merely rotating order would always charge to the same program. The
+// figures are medians over the rounds.
 //
 // Budgets: the start at most 1.05 times the floor's, 1.15 times with the five lists; the peak
 // memory at most 1.10 times the floor's.
@@ -28,6 +31,13 @@ namespace {
 
 constexpr int ListItems = 2000;
 constexpr int DefaultRounds = 15;
+
+// The turn of a round in which a program starts: the rows of a balanced Latin square, in which
+// every program follows every other one once over as many rounds as there are programs.
+int Starting(int turn, int round, int programs) {
+  const int first = turn == 0 ? 0 : turn % 2 == 1 ? (turn + 1) / 2 : programs - turn / 2;
+  return (first + round) % programs;
+}
 
 struct Series {
   std::vector<double> ms, cpu, mib;
@@ -61,6 +71,7 @@ int main(int argc, char **argv) {
     const bench::RegisteredCopy *copy;
   };
   enum { Bare, Text, Plain, WithLists, Contenders };
+  static_assert(Contenders % 2 == 0, "the square is balanced only for an even number of programs");
   const std::array<Contender, Contenders> contenders = {
       Contender{"bare window", QStringLiteral(PEXOLAR_BARE_WINDOW), plainEnvironment, nullptr},
       Contender{"the floor (a line of text)", QStringLiteral(PEXOLAR_TEXT_WINDOW), plainEnvironment,
@@ -93,7 +104,7 @@ int main(int argc, char **argv) {
   for (int round = -1; round < rounds; ++round) {
     std::array<Figures, Contenders> figures;
     for (int turn = 0; turn < Contenders; ++turn) {
-      const int which = (turn + std::max(round, 0)) % Contenders;
+      const int which = Starting(turn, std::max(round, 0), Contenders);
       const Contender &c = contenders[static_cast<std::size_t>(which)];
       const std::optional<Figures> measured = clock.Measure(c.exe, c.environment, title);
       if (c.copy != nullptr) {

@@ -48,19 +48,22 @@ std::vector<int> UsableProcessors() {
 }
 
 struct Observed {
-  int cpu = -1;
+  int callerCpu = -1;      // where the caller was as it started the helper
+  bool callerMoved = true; // whether it was elsewhere once the helper was started
+  int cpu = -1;            // where the helper ran
   bool mayUseCallersCpu = true;
 };
 
-// Where the helper ran, and whether it could still be put on `callerCpu`.
-Observed RunBeside(int callerCpu) {
+Observed RunBeside() {
   Observed seen;
-  platform::host::ThreadBeside helper([&seen, callerCpu] {
+  seen.callerCpu = sched_getcpu();
+  platform::host::ThreadBeside helper([&seen, callerCpu = seen.callerCpu] {
     seen.cpu = sched_getcpu();
     cpu_set_t allowed;
     sched_getaffinity(0, sizeof allowed, &allowed);
     seen.mayUseCallersCpu = CPU_ISSET(callerCpu, &allowed);
   });
+  seen.callerMoved = sched_getcpu() != seen.callerCpu;
   helper.Join();
   return seen;
 }
@@ -73,20 +76,24 @@ TEST(ThreadBesideTest, TheHelperLeavesTheCallersProcessor) {
   // Held to two processors, the caller is on one of them; a helper that stayed would share it.
   const HeldToProcessors held({cpus[0], cpus[1]});
   ASSERT_TRUE(held.Held());
+  bool checked = false;
   for (int round = 0; round < 20; ++round) {
-    const int callerCpu = sched_getcpu();
-    const Observed seen = RunBeside(callerCpu);
-    EXPECT_NE(seen.cpu, callerCpu) << "round " << round;
+    const Observed seen = RunBeside();
+    if (seen.callerMoved) {
+      continue; // the system moved the caller while it started the helper: nothing to compare
+    }
+    checked = true;
+    EXPECT_NE(seen.cpu, seen.callerCpu) << "round " << round;
     EXPECT_FALSE(seen.mayUseCallersCpu) << "round " << round;
   }
+  ASSERT_TRUE(checked);
 }
 
 TEST(ThreadBesideTest, OnOneProcessorTheHelperStillRuns) {
-  const int callerCpu = sched_getcpu();
-  const HeldToProcessors held({callerCpu});
+  const HeldToProcessors held({sched_getcpu()});
   ASSERT_TRUE(held.Held());
-  const Observed seen = RunBeside(callerCpu);
-  EXPECT_EQ(seen.cpu, callerCpu);
+  const Observed seen = RunBeside();
+  EXPECT_EQ(seen.cpu, seen.callerCpu);
 }
 
 TEST(ThreadBesideTest, TheWorkIsDoneByTheEndOfTheHelpersLife) {

@@ -67,6 +67,14 @@ const FakeFileSystem::Entry *FakeFileSystem::FileEntry(const QString &key) const
   return DriveReady(key) && found != files_.end() ? &found->second : nullptr;
 }
 
+const FakeFileSystem::Entry &FakeFileSystem::ExistingFile(const QString &path) const {
+  const Entry *entry = FileEntry(Key(path));
+  if (!entry) {
+    Fail(QStringLiteral("file not found"), path);
+  }
+  return *entry;
+}
+
 void FakeFileSystem::PutFolderKey(const QString &key) {
   if (key.isEmpty() || (key.size() == 2 && key[1] == QLatin1Char(':'))) {
     return;
@@ -144,19 +152,13 @@ void FakeFileSystem::CreateFolder(const QString &path) {
 
 void FakeFileSystem::DeleteFile(const QString &path) {
   Record(QStringLiteral("DeleteFile"), path);
-  if (!FileEntry(Key(path))) {
-    Fail(QStringLiteral("file not found"), path);
-  }
+  ExistingFile(path);
   files_.erase(Key(path));
 }
 
 int FakeFileSystem::GetFileAttributes(const QString &path) {
   Record(QStringLiteral("GetFileAttributes"), path);
-  const Entry *entry = FileEntry(Key(path));
-  if (!entry) {
-    Fail(QStringLiteral("file not found"), path);
-  }
-  return entry->attributes;
+  return ExistingFile(path).attributes;
 }
 
 int FakeFileSystem::GetFolderAttributes(const QString &path) {
@@ -181,11 +183,7 @@ Drive FakeFileSystem::GetDrive(const QString &driveName) {
 
 QByteArray FakeFileSystem::ReadFile(const QString &path) {
   Record(QStringLiteral("ReadFile"), path);
-  const Entry *entry = FileEntry(Key(path));
-  if (!entry) {
-    Fail(QStringLiteral("file not found"), path);
-  }
-  return entry->content;
+  return ExistingFile(path).content;
 }
 
 void FakeFileSystem::WriteFile(const QString &path, const QByteArray &content) {

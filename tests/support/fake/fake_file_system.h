@@ -47,6 +47,8 @@ private:
   bool IsRoot(const QString &key) const;
   bool FolderKnown(const QString &key) const;
   const Entry *FileEntry(const QString &key) const;
+  // The file at the path; throws "file not found" when there is none.
+  const Entry &ExistingFile(const QString &path) const;
   void PutFolderKey(const QString &key);
 
   const FakeDrives &drives_;

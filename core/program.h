@@ -18,6 +18,7 @@
 
 struct Program {
   Program(platform::Platform &services, Ui &above);
+  ~Program();
   Program(const Program &) = delete;
   Program &operator=(const Program &) = delete;
 

@@ -1,6 +1,8 @@
 #pragma once
 // The Windows services the program was written against, as interfaces. Paths that cross these
 // interfaces are Windows paths ("E:\Apps\Pexolar\"); only the implementations know the host.
+// Where a path is given to them, a host path starting with "/" (as a Linux user types one) is
+// taken too: it stands for the Windows path of the drive that holds it.
 
 #include <QByteArray>
 #include <QDate>
@@ -53,8 +55,8 @@ struct Drive {
 class Drives {
 public:
   virtual ~Drives() = default;
-  // Windows path -> host path; nullopt when the letter is unknown or the path would leave the
-  // drive.
+  // Windows path (or host path) -> host path; nullopt when the letter is unknown, the path would
+  // leave the drive or no drive holds the host path.
   virtual std::optional<QString> ToHost(const QString &windowsPath) const = 0;
   // Host path -> Windows path; nullopt when no drive holds it or a name cannot be expressed.
   virtual std::optional<QString> ToWindows(const QString &hostPath) const = 0;
@@ -119,9 +121,25 @@ public:
 // Opening targets and starting command lines; nothing ever goes through a command shell.
 class Launcher {
 public:
+  // The results of the "open" verb, as the shell gives them: above 32 is success.
+  static constexpr int FileNotFound = 2;   // no such file, folder or program
+  static constexpr int AccessDenied = 5;   // the program was found but could not be started
+  static constexpr int OpenFailed = 29;    // the desktop's opener could not open it
+  static constexpr int NoAssociation = 31; // nothing on this computer opens it
+  static constexpr int Opened = 42;
+
+  // What the opener reports when it ends without having opened a target it was handed.
+  using OpenerFailureReport = std::function<void(const QString &target, int result)>;
+
   virtual ~Launcher() = default;
-  // The "open" verb: above 32 is success, 2 a missing file.
+  // The "open" verb on a file, folder, program name or address. A document, folder or address
+  // goes to the desktop's opener, which works on after this returns: its own failure comes later,
+  // through the report.
   virtual int ShellOpen(const QString &target) = 0;
+  // Where the opener's failures go, from the event loop: the target as ShellOpen or
+  // StartCommandLine received it, and FileNotFound, OpenFailed or NoAssociation. Replaces the
+  // report set before; an empty one drops them.
+  virtual void ReportOpenerFailures(OpenerFailureReport report) = 0;
   // A command line with a normal window; false when nothing could be started.
   virtual bool StartCommandLine(const QString &commandLine) = 0;
   // Whether the desktop has the settings program that the Control Panel command lines open.

@@ -1,22 +1,28 @@
 #include "platform/program_file.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 
 namespace platform {
+
+namespace {
+
+// Machine programs and scripts all descend from the executable type; the ".exe" name is the
+// program name of Windows, which the family's programs built for this machine keep.
+bool IsProgramType(const QMimeType &type) {
+  return type.inherits(QStringLiteral("application/x-executable")) ||
+         type.inherits(QStringLiteral("application/x-ms-dos-executable"));
+}
+
+} // namespace
 
 bool IsProgramFile(const QFileInfo &info) {
   if (!info.isFile() || !info.isExecutable()) {
     return false;
   }
-  QFile file(info.absoluteFilePath());
-  if (!file.open(QIODevice::ReadOnly)) {
-    return false;
-  }
-  const QByteArray start = file.read(4);
-  return start == "\x7f"
-                  "ELF" ||
-         start.startsWith("#!");
+  // The default match is the desktop's: a name with a known type decides, the content only
+  // settles a name that says nothing.
+  return IsProgramType(QMimeDatabase().mimeTypeForFile(info));
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "toolkit/control.h"
 
+#include "platform/failure_log.h"
 #include "platform/platform.h"
 #include "toolkit/detail/event_bridge.h"
 #include "toolkit/form.h"
@@ -268,10 +269,8 @@ void Control::Guarded(const std::function<void()> &action) {
     action();
   } catch (const platform::Ended &) {
     throw; // a test's stand-in for ending the program must reach the test
-  } catch (const std::exception &error) {
-    qWarning("An event handler failed: %s", error.what());
   } catch (...) {
-    qWarning("An event handler failed.");
+    platform::LogTrappedFailure(QStringLiteral("An event handler failed"));
   }
 }
 

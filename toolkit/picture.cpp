@@ -1,5 +1,7 @@
 #include "toolkit/picture.h"
 
+#include "platform/failure_log.h"
+
 #include <QTimer>
 #include <QtDebug>
 
@@ -34,10 +36,9 @@ void TellFailureLater() {
     // Run from the event loop: nothing may leave into it.
     try {
       now.report();
-    } catch (const std::exception &error) {
-      qWarning("Reporting a picture that could not be drawn failed: %s", error.what());
     } catch (...) {
-      qWarning("Reporting a picture that could not be drawn failed.");
+      platform::LogTrappedFailure(
+          QStringLiteral("Reporting a picture that could not be drawn failed"));
     }
   });
 }

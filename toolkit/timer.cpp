@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include "platform/failure_log.h"
 #include "toolkit/background_work.h"
 #include "toolkit/control.h"
 #include "toolkit/form.h"
@@ -29,7 +30,7 @@ Timer::Timer() : timer_(std::make_unique<QTimer>()) {
       } catch (const platform::Ended &) {
         throw; // a test's stand-in for ending the program must reach the test
       } catch (...) {
-        qWarning("A timer handler failed.");
+        platform::LogTrappedFailure(QStringLiteral("A timer handler failed"));
       }
     }
   });

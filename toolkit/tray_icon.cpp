@@ -1,5 +1,6 @@
 #include "toolkit/tray_icon.h"
 
+#include "platform/failure_log.h"
 #include "platform/platform.h"
 
 #include <QIcon>
@@ -55,7 +56,7 @@ void TrayIcon::Activate() {
     } catch (const platform::Ended &) {
       throw; // a test's stand-in for ending the program must reach the test
     } catch (...) {
-      qWarning("A tray icon handler failed.");
+      platform::LogTrappedFailure(QStringLiteral("A tray icon handler failed"));
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "core/commands/executor.h"
 #include "core/commands/main_bar_width.h"
 #include "core/program.h"
+#include "platform/failure_log.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ template <class Body> void Silently(Body &&body) {
   } catch (const platform::Ended &) {
     throw;
   } catch (...) {
+    platform::LogTrappedFailure(QStringLiteral("TextMain"));
   }
 }
 

@@ -37,7 +37,7 @@ QString TellMissing(Program &p, const QString &key, const QString &missing) {
 QString OpenTypedFolder(Program &p, const QString &folder) {
   if (!folder.isEmpty() && !p.platform.fs.FolderExists(folder))
     return TellMissing(p, QStringLiteral("MessageFolderNotFound"), folder);
-  return ActionProgramExplorer(p, ExplorerCommandLine(p, folder));
+  return ActionProgramExplorer(p, folder);
 }
 
 // The codes that take the Launch Name as it stands: the launcher's result, or nullopt when the

@@ -7,5 +7,6 @@ struct Program;
 
 // Runs the command: code is the command code lower-cased, name the Launch Name as typed. Closes
 // the open pane first; a code that names nothing to run leaves the box as typed. A launch that
-// fails ends in the offer to report its bug tag.
+// fails in the program ends in the offer to report its bug tag; a target that cannot be opened is
+// named plainly by its launcher.
 void MainRunCommand(Program &p, const QString &code, const QString &name);

@@ -2,20 +2,24 @@
 
 #include "core/commands/command_box.h"
 #include "core/commands/control_panel.h"
+#include "core/commands/launch_failure.h"
 #include "core/messages/message_trap.h"
+#include "core/messages/messages.h"
 #include "core/program.h"
+#include "platform/failure_log.h"
 
 namespace {
 
-// A launcher traps its own failures: when the body fails or reports that nothing started, the
-// tag becomes its result and stays in MessageKey, and the caller decides what to show.
+// A launcher traps its own failures: when the body throws, the tag becomes its result and stays
+// in MessageKey, the cause goes to the failure log, and the caller decides what to show.
 template <class Body> QString LauncherTrap(Program &p, const QString &bugTag, Body &&body) {
   try {
-    if (body())
-      return QString();
+    body();
+    return QString();
   } catch (const platform::Ended &) {
     throw;
   } catch (...) {
+    platform::LogTrappedFailure(bugTag);
   }
   p.message.MessageKey = bugTag;
   return bugTag;
@@ -29,29 +33,43 @@ bool StartAndEmptyBox(Program &p, const QString &commandLine) {
   return true;
 }
 
+// The command line that opens the folder in Explorer, started from the Windows folder.
+QString ExplorerCommandLine(const Program &p, const QString &folder) {
+  return p.start.WindowsDirPath + QStringLiteral("explorer.exe ") + folder;
+}
+
 } // namespace
 
 QString ActionProgramStartA(Program &p, const QString &target) {
-  return LauncherTrap(p, QStringLiteral("Pexolar:Bug:ActionProgramStartA"), [&] {
-    const bool opened = p.platform.launcher.ShellOpen(target) > 32;
+  int result = platform::Launcher::Opened;
+  const QString tag = LauncherTrap(p, QStringLiteral("Pexolar:Bug:ActionProgramStartA"), [&] {
+    result = p.platform.launcher.ShellOpen(target);
     TextMainSetByCode(p, QString());
-    return opened;
   });
+  if (tag.isEmpty() && result <= 32)
+    TellOpenFailure(p, target, result);
+  return tag;
 }
 
-QString ActionProgramExplorer(Program &p, const QString &commandLine) {
-  return LauncherTrap(p, QStringLiteral("Pexolar:Bug:ActionProgramExplorer"),
-                      [&] { return StartAndEmptyBox(p, commandLine); });
-}
-
-QString ExplorerCommandLine(const Program &p, const QString &folder) {
-  return p.start.WindowsDirPath + QStringLiteral("explorer.exe ") + folder;
+QString ActionProgramExplorer(Program &p, const QString &folder) {
+  bool started = true;
+  const QString tag = LauncherTrap(p, QStringLiteral("Pexolar:Bug:ActionProgramExplorer"), [&] {
+    started = StartAndEmptyBox(p, ExplorerCommandLine(p, folder));
+  });
+  // Only a folder that is there can be opened: which of the two failed is asked once it did.
+  if (tag.isEmpty() && !started) {
+    if (p.platform.fs.FolderExists(folder))
+      TellOpenFailure(p, folder, platform::Launcher::NoAssociation);
+    else
+      MessageProcessNaming(p, QStringLiteral("MessageFolderNotFound"), folder);
+  }
+  return tag;
 }
 
 QString ActionOpenListItem(Program &p, int group, const QString &path) {
   switch (group) {
   case GroupFolder:
-    return ActionProgramExplorer(p, ExplorerCommandLine(p, path));
+    return ActionProgramExplorer(p, path);
   case GroupEmail:
     return ActionProgramStartA(p, QStringLiteral("mailto:") + path);
   default:
@@ -60,12 +78,16 @@ QString ActionOpenListItem(Program &p, int group, const QString &path) {
 }
 
 QString ActionProgramPanel(Program &p, const QString &name) {
-  return LauncherTrap(p, QStringLiteral("Pexolar:Bug:ActionProgramPanel"), [&] {
+  bool started = true;
+  const QString tag = LauncherTrap(p, QStringLiteral("Pexolar:Bug:ActionProgramPanel"), [&] {
     if (const auto commandLine = ControlPanelCommandLine(name.toLower()))
-      return StartAndEmptyBox(p, *commandLine);
-    TextMainSetByCode(p, QString());
-    return true;
+      started = StartAndEmptyBox(p, *commandLine);
+    else
+      TextMainSetByCode(p, QString());
   });
+  if (tag.isEmpty() && !started)
+    MessageProcessNaming(p, QStringLiteral("MessageSettingsProgramNotFound"), name);
+  return tag;
 }
 
 QString ActionContactTolva(Program &p, const QString &address, const QString &subject,

@@ -129,6 +129,26 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
                         "Folder is:",
                         "", subject}));
   }
+  // A target that could not be opened is named as the user asked for it, with what failed.
+  if (key == "MessageTargetNotFound") {
+    return Plain(Lines({"Could not find the File or Program, it doesn't exist on this computer. "
+                        "Path or name of it is:",
+                        "", subject}));
+  }
+  if (key == "MessageProgramNotStarted") {
+    return Plain(Lines({"Could not start the Program, this computer can't run it or you may not "
+                        "run it. Path or name of the Program is:",
+                        "", subject}));
+  }
+  if (key == "MessageNoProgramOpens") {
+    return Plain(Lines({"There is no program on this computer to open it:", "", subject, "",
+                        "Please install a program that opens it."}));
+  }
+  if (key == "MessageOpenFailed") {
+    return Plain(Lines({"The program that opens it on this computer reported that it could not "
+                        "open it:",
+                        "", subject}));
+  }
   if (key == "MessageSettingsProgramNotFound") {
     return Plain(
         Lines({QStringLiteral("Could not find the Settings Program of your Desktop, so the "

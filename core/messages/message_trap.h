@@ -12,7 +12,8 @@
 
 struct Program;
 
-// The report of a trapped failure: MessageKey takes the bug tag and the bug report is offered.
+// The report of a trapped failure: the tag and the failure's cause go to the failure log,
+// MessageKey takes the bug tag and the bug report is offered.
 void MessageTrapReport(Program &p, const QString &bugTag);
 
 template <class Body> void MessageTrap(Program &p, const QString &bugTag, Body &&body) {

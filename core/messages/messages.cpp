@@ -4,6 +4,7 @@
 #include "core/messages/message_texts.h"
 #include "core/messages/message_trap.h"
 #include "core/program.h"
+#include "platform/failure_log.h"
 #include "toolkit/background_work.h"
 
 #include <memory>
@@ -178,7 +179,8 @@ void MessageBug(Program &p) {
   } catch (const platform::Ended &) {
     throw;
   } catch (...) {
-    // The offer itself failed: there is nothing left to report it with.
+    // The offer itself failed: there is nothing left to report it with but the log.
+    platform::LogTrappedFailure(QStringLiteral("Pexolar:Bug:MessageBug"));
   }
 }
 

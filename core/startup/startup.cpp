@@ -11,6 +11,7 @@
 #include "core/program.h"
 #include "core/startup/startup_steps.h"
 #include "core/theme/theme_model.h"
+#include "platform/failure_log.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ template <class Step> void NeedingFileSystem(Program &p, Step &&step) {
   } catch (const platform::Ended &) {
     throw;
   } catch (...) {
+    platform::LogTrappedFailure(QStringLiteral("MessageNeedSriptRuntime"));
     p.message.MessageKey = QStringLiteral("MessageNeedSriptRuntime");
     MessageEnd(p);
   }

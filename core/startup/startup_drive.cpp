@@ -1,6 +1,7 @@
 #include "core/messages/messages.h"
 #include "core/program.h"
 #include "core/startup/startup_steps.h"
+#include "platform/failure_log.h"
 
 QString AtStartDriveType(Program &p, const QString &root) {
   int type = platform::Unknown;
@@ -11,6 +12,7 @@ QString AtStartDriveType(Program &p, const QString &root) {
   } catch (...) {
     // Without a drive to ask there is no way to run: the file-system object is missing or
     // broken, or the program lies on a network path.
+    platform::LogTrappedFailure(QStringLiteral("MessageNeedSriptRuntime"));
     p.message.MessageKey = QStringLiteral("MessageNeedSriptRuntime");
     MessageEnd(p);
     return {};

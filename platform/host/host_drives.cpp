@@ -146,7 +146,15 @@ std::vector<DriveFolder> HostDrives::Table() const {
   return table;
 }
 
-std::optional<HostEntry> HostDrives::Locate(const QString &windowsPath) const {
+QString HostDrives::DrivePath(const QString &path) const {
+  if (!path.startsWith(QLatin1Char('/'))) {
+    return path;
+  }
+  return ToWindows(path).value_or(QString());
+}
+
+std::optional<HostEntry> HostDrives::Locate(const QString &path) const {
+  const QString windowsPath = DrivePath(path);
   Refresh();
   // A path that is there proves its drive's folder is there: only a miss asks for the folder.
   std::optional<HostEntry> entry = LocateOnHost(known_, windowsPath);

@@ -38,7 +38,13 @@ public:
 
   // ToHost, with the stamp of the host path: the file system asks whether a path is there on
   // every launch-list item at start-up, and one look at the disk is then enough.
-  std::optional<HostEntry> Locate(const QString &windowsPath) const;
+  std::optional<HostEntry> Locate(const QString &path) const;
+
+  // The path as the drives name it. A host path (one starting with "/", as a Linux user types it)
+  // becomes the Windows path of the drive that holds it, so that it is found and tested the same
+  // way as one typed with its drive letter; "" when no drive holds it. Any other path is given
+  // back as it is.
+  QString DrivePath(const QString &path) const;
 
   // The table as it stands now: the file's drives first, then the volumes. The drives file and
   // the mount table are read again only when they changed; whether a drive's folder is there is

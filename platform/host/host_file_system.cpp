@@ -65,6 +65,16 @@ QString HostFileSystem::HostPath(const QString &path) const {
   return *host;
 }
 
+QStringList HostFileSystem::DrivePaths(const QStringList &paths) const {
+  QStringList named = paths; // shared until a host path has to be named anew
+  for (qsizetype i = 0; i < paths.size(); ++i) {
+    if (paths.at(i).startsWith(QLatin1Char('/'))) {
+      named[i] = drives_.DrivePath(paths.at(i));
+    }
+  }
+  return named;
+}
+
 bool HostFileSystem::FileExists(const QString &path) {
   const std::optional<HostEntry> entry = drives_.Locate(path);
   return entry && entry->stamp.exists && !entry->stamp.folder;
@@ -76,11 +86,11 @@ bool HostFileSystem::FolderExists(const QString &path) {
 }
 
 std::vector<bool> HostFileSystem::FilesExist(const QStringList &paths) {
-  return KindsAre(drives_.Table(), paths, ListedFolders::Kind::File);
+  return KindsAre(drives_.Table(), DrivePaths(paths), ListedFolders::Kind::File);
 }
 
 std::vector<bool> HostFileSystem::FoldersExist(const QStringList &paths) {
-  return KindsAre(drives_.Table(), paths, ListedFolders::Kind::Folder);
+  return KindsAre(drives_.Table(), DrivePaths(paths), ListedFolders::Kind::Folder);
 }
 
 void HostFileSystem::CreateFolder(const QString &path) {

@@ -25,6 +25,7 @@ public:
 
 private:
   QString HostPath(const QString &path) const; // throws Failure when it cannot be translated
+  QStringList DrivePaths(const QStringList &paths) const; // HostDrives::DrivePath of each
 
   const HostDrives &drives_;
 };

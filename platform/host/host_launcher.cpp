@@ -23,12 +23,32 @@ bool IsWindowsPath(const QString &target) {
          target[0].isLetter();
 }
 
-bool Start(const QString &program, const QStringList &arguments) {
-  return !program.isEmpty() && QProcess::startDetached(program, arguments);
+// Started programs work here unless they are named by their path.
+QString HomeFolder() { return QDir::homePath(); }
+
+bool Start(const QString &program, const QStringList &arguments, const QString &folder) {
+  return !program.isEmpty() && QProcess::startDetached(program, arguments, folder);
 }
 
-bool StartOpener(const QString &target) {
-  return Start(QStandardPaths::findExecutable(QStringLiteral("xdg-open")), {target});
+// A program named by its path works in its own folder, one found on the search path in the home
+// folder.
+bool StartProgram(const QString &program, const QStringList &arguments, bool namedByPath) {
+  return Start(program, arguments, namedByPath ? QFileInfo(program).absolutePath() : HomeFolder());
+}
+
+// What the opener's exit status says (its own codes: 2 no such file, 3 no program for it).
+int OpenerResult(int exitCode, QProcess::ExitStatus status) {
+  if (status != QProcess::NormalExit) {
+    return Launcher::OpenFailed;
+  }
+  switch (exitCode) {
+  case 2:
+    return Launcher::FileNotFound;
+  case 3:
+    return Launcher::NoAssociation;
+  default:
+    return Launcher::OpenFailed;
+  }
 }
 
 // The mail program receives a URL: blanks and other characters a URL may not hold are encoded,
@@ -74,38 +94,83 @@ bool IsProgram(const QString &word, const QString &windowsFolder, const QString 
 } // namespace
 
 HostLauncher::HostLauncher(const Drives &drives, QString windowsFolder)
-    : drives_(drives), windowsFolder_(std::move(windowsFolder)) {
+    : drives_(drives), windowsFolder_(std::move(windowsFolder)),
+      report_(std::make_shared<OpenerFailureReport>()) {
   while (windowsFolder_.endsWith(QLatin1Char('\\'))) {
     windowsFolder_.chop(1);
   }
 }
 
-int HostLauncher::OpenHostPath(const QString &hostPath) {
+// An opener that ends after the launcher reports to no one.
+HostLauncher::~HostLauncher() { *report_ = nullptr; }
+
+void HostLauncher::ReportOpenerFailures(OpenerFailureReport report) {
+  *report_ = std::move(report);
+}
+
+bool HostLauncher::StartOpener(const QString &opened, const QString &target) {
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (program.isEmpty()) {
+    return false;
+  }
+  // The opener may run as long as the program it hands the target to, so it is watched, not
+  // waited for. It writes its complaints where Pexolar writes its own, and is left to run on when
+  // Pexolar ends first.
+  auto *opener = new QProcess;
+  opener->setProgram(program);
+  opener->setArguments({opened});
+  opener->setWorkingDirectory(HomeFolder());
+  opener->setProcessChannelMode(QProcess::ForwardedChannels);
+  opener->setStandardInputFile(QProcess::nullDevice());
+  opener->start();
+  if (!opener->waitForStarted()) {
+    delete opener;
+    return false;
+  }
+  QObject::connect(opener, &QProcess::finished, opener,
+                   [opener, target, report = report_](int exitCode, QProcess::ExitStatus status) {
+                     opener->deleteLater();
+                     if ((status != QProcess::NormalExit || exitCode != 0) && *report) {
+                       (*report)(target, OpenerResult(exitCode, status));
+                     }
+                   });
+  return true;
+}
+
+int HostLauncher::OpenHostPath(const QString &hostPath, const QString &target,
+                               const QString &programFolder) {
   const QFileInfo info(hostPath);
   if (!info.exists()) {
     return FileNotFound;
   }
+  // An absolute path: neither the program nor xdg-open can take it for an option.
   if (IsProgramFile(info)) {
-    return Start(info.absoluteFilePath(), {}) ? Opened : NoAssociation;
+    return Start(info.absoluteFilePath(), {}, programFolder) ? Opened : AccessDenied;
   }
-  // An absolute path: xdg-open cannot take it for an option.
-  return StartOpener(info.absoluteFilePath()) ? Opened : NoAssociation;
+  return StartOpener(info.absoluteFilePath(), target) ? Opened : NoAssociation;
 }
 
 int HostLauncher::ShellOpen(const QString &target) {
-  if (IsWindowsPath(target)) {
+  if (IsWindowsPath(target) || target.startsWith(QLatin1Char('/'))) {
     const std::optional<QString> host = drives_.ToHost(target);
-    return host ? OpenHostPath(*host) : FileNotFound;
+    return host ? OpenHostPath(*host, target, QFileInfo(*host).absolutePath()) : FileNotFound;
   }
   if (IsUrl(target)) {
     const bool mail = target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
-    return StartOpener(mail ? MailUrl(target) : target) ? Opened : NoAssociation;
+    return StartOpener(mail ? MailUrl(target) : target, target) ? Opened : NoAssociation;
   }
   if (target.isEmpty()) {
     return FileNotFound;
   }
-  // A host path as it stands, or a name in the current folder.
-  return OpenHostPath(QDir::current().absoluteFilePath(target));
+  // A program by its name, as a shell finds it; else a name in the current folder.
+  if (!target.contains(QLatin1Char('/'))) {
+    const QString found = QStandardPaths::findExecutable(target);
+    if (!found.isEmpty()) {
+      return OpenHostPath(found, target, HomeFolder());
+    }
+  }
+  const QString here = QDir::current().absoluteFilePath(target);
+  return OpenHostPath(here, target, QFileInfo(here).absolutePath());
 }
 
 bool HostLauncher::OpenFolder(const QString &folder) {
@@ -125,7 +190,8 @@ bool HostLauncher::OpenFolder(const QString &folder) {
   if (!host || !QFileInfo(*host).isDir()) {
     return false;
   }
-  return StartOpener(QFileInfo(*host).absoluteFilePath());
+  const QString opened = QFileInfo(*host).absoluteFilePath();
+  return StartOpener(opened, unquoted.isEmpty() ? opened : unquoted);
 }
 
 QString HostLauncher::SettingsProgram() {
@@ -164,7 +230,7 @@ bool HostLauncher::StartCommandLine(const QString &commandLine) {
     return OpenFolder(blank < 0 ? QString() : line.mid(blank + 1));
   }
   if (IsProgram(first, windowsFolder_, QStringLiteral("rundll32.exe"))) {
-    return Start(SettingsProgram(), {});
+    return StartProgram(SettingsProgram(), {}, false);
   }
   QStringList words = SplitCommandLine(line);
   if (words.isEmpty()) {
@@ -178,14 +244,14 @@ bool HostLauncher::StartCommandLine(const QString &commandLine) {
   const QString program = words.takeFirst();
   if (program.contains(QLatin1Char('/'))) {
     // Absolute, so a name like "-x" stays a program name.
-    return Start(QDir::current().absoluteFilePath(program), words);
+    return StartProgram(QDir::current().absoluteFilePath(program), words, true);
   }
-  return Start(QStandardPaths::findExecutable(program), words);
+  return StartProgram(QStandardPaths::findExecutable(program), words, false);
 }
 
 void HostLauncher::StartScreenSaver() {
-  Start(QStandardPaths::findExecutable(QStringLiteral("xdg-screensaver")),
-        {QStringLiteral("activate")});
+  StartProgram(QStandardPaths::findExecutable(QStringLiteral("xdg-screensaver")),
+               {QStringLiteral("activate")}, false);
 }
 
 } // namespace platform::host

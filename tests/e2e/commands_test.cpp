@@ -59,19 +59,17 @@ TEST_F(Commands, ACommandTypedAsTheBarAppearsCompletesAgainstTheListReadAtStart)
   ExitByButton(run);
 }
 
-// Each failure of the user's own command is offered as a bug report, the second as the first.
-TEST_F(Commands, AMissingTargetTypedTwiceIsOfferedBothTimes) {
+// A mistyped target is no bug of Pexolar: each time it is named in a plain message, and its
+// answer composes no bug report (the OK of the bug offer would have mailed one).
+TEST_F(Commands, AMissingFileTypedTwiceIsNamedBothTimesWithoutABugOffer) {
   const auto [run, bar] = StartToBar();
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
     EnterCommand(*run, bar, "f=C:\\Nowhere\\missing.txt");
-    const Window offer = run->Message();
-    using namespace layout;
-    desktop().ClickControl(offer, CancelLeft, CancelTop, ButtonSize, ButtonSize); // No
-    EXPECT_TRUE(run->WaitForNoWindow([&](const Window &w) { return w.id == offer.id; }))
-        << "the offer stayed";
+    const Window message = run->Message();
+    AnswerMessageOk(*run, message);
   }
-  EXPECT_TRUE(OpenerRecord().isEmpty());
+  EXPECT_TRUE(OpenerRecord().isEmpty()) << "something was opened: a bug report mail?";
   ExitByButton(*run);
 }
 

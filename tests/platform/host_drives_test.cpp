@@ -208,3 +208,35 @@ TEST(DrivePrefix, ComesFromTheEnvironmentInItsOrder) {
 }
 
 } // namespace
+
+// A host path as a Linux user types it is found and tested as the drive path that names it: a
+// folder is a folder, a file a file, and a path no drive holds is not there, though the disk has
+// it.
+TEST(HostPaths, AreTestedAsTheDrivePathsThatNameThem) {
+  TempDrives temp;
+  temp.MakeFolder(QStringLiteral("c/Docs"));
+  temp.MakeFolder(QStringLiteral("outside"));
+  temp.Write(QStringLiteral("c/Docs/a.txt"), "a");
+  temp.Write(QStringLiteral("outside/b.txt"), "b");
+  temp.DrivesFile(QStringLiteral("c: fixed %1/c\n"));
+  const HostDrives drives(temp.sources);
+  platform::host::HostFileSystem fs(drives);
+  const QString docs = temp.Host(QStringLiteral("c/Docs"));
+  const QString file = docs + QStringLiteral("/a.txt");
+  const QString outside = temp.Host(QStringLiteral("outside"));
+  const QString outsideFile = outside + QStringLiteral("/b.txt");
+
+  EXPECT_TRUE(fs.FolderExists(docs));
+  EXPECT_TRUE(fs.FolderExists(docs + QStringLiteral("/../Docs/")));
+  EXPECT_FALSE(fs.FileExists(docs));
+  EXPECT_TRUE(fs.FileExists(file));
+  EXPECT_EQ(fs.GetFileAttributes(file), platform::Attr::Archive);
+  EXPECT_EQ(drives.ToHost(file), file);
+  EXPECT_FALSE(fs.FolderExists(outside));
+  EXPECT_FALSE(fs.FileExists(outsideFile));
+  EXPECT_FALSE(drives.ToHost(outsideFile));
+  EXPECT_EQ(fs.FilesExist({file, QStringLiteral("C:\\Docs\\a.txt"), outsideFile, docs}),
+            (std::vector<bool>{true, true, false, false}));
+  EXPECT_EQ(fs.FoldersExist({docs, QStringLiteral("C:\\Docs"), outside, file}),
+            (std::vector<bool>{true, true, false, false}));
+}

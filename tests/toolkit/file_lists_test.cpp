@@ -209,7 +209,7 @@ TEST(HostFolderReader, ReadsTheHostFolderBehindADrive) {
 }
 
 // What the Program type lists from a host folder: the pattern's files, and the files this machine
-// runs, which need both the executable bit and a program's or a script's content.
+// runs, which need both the executable bit and a program's type, by name or else by content.
 TEST(HostFolderReader, ListsAsProgramsTheFilesTheMachineRuns) {
   HostDriveC host;
   ASSERT_TRUE(host.tablesWritten);
@@ -227,7 +227,9 @@ TEST(HostFolderReader, ListsAsProgramsTheFilesTheMachineRuns) {
       {"notes", "only text\n", Runs},                        // marked executable, runs nothing
       {"setup.sh", "#!/bin/sh\n", Plain},                    // a script not marked executable
       {"readme", "text\n", Plain},
-      {"Tool.exe", "MZ", Plain}, // the extension names it
+      {"Tool.exe", "MZ", Plain},                                // the extension names it
+      {"notes.txt", "#!/bin/sh\n", Runs},                       // a document by its name
+      {"photo.jpg", QByteArray::fromHex("7f454c460201"), Runs}, // a document by its name
   };
   for (const Kind &kind : kinds) {
     QFile file(host.Host(QStringLiteral("Bin/") + QString::fromLatin1(kind.name)));

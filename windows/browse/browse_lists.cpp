@@ -5,6 +5,7 @@
 #include "core/data/folder_paths.h"
 #include "core/messages/messages.h"
 #include "core/program.h"
+#include "platform/failure_log.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/change_by_code.h"
 
@@ -27,6 +28,7 @@ void frmBrowse::DriveWork_Change() {
   } catch (const platform::Ended &) {
     throw;
   } catch (...) {
+    platform::LogTrappedFailure(QStringLiteral("MessageDriveNotReady"));
     try {
       // The drive list shows the drive of the folder the other two lists still show.
       ChangeByCodeRaised raised(p_.windows.ChangeByCode);

@@ -89,48 +89,110 @@ TEST_P(ExecutorTable, HandsTheLauncherTheExactTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Executor, ExecutorTable, ::testing::ValuesIn(kCommands));
 
-// A launch that fails ends in the offer to mail its bug tag; the launcher's own failure is the
-// tag, and a command line that could not start leaves the text to try again.
+// A target that cannot be opened is no bug of Pexolar: each launcher names it in one plain
+// message saying what failed, with no bug offer; a command line that could not start leaves the
+// text to try again.
 struct Failure {
   QString code;
   QString name;
   int list;
-  bool shellRefuses; // else the command line cannot start
-  QString tag;
-  bool boxEmptied;
+  int shellResult; // what the "open" verb answers; 0: the command line cannot start
+  QString key;     // the message shown
+  QString named;   // what it names
+  bool boxEmptied = true;
 };
 
-void PrintTo(const Failure &c, std::ostream *out) { *out << (c.code + c.name).toStdString(); }
+void PrintTo(const Failure &c, std::ostream *out) {
+  *out << (c.code + c.name).toStdString() << " " << c.shellResult;
+}
 
 const Failure kFailures[] = {
-    {"p-", "notes", 1, true, "Pexolar:Bug:ActionProgramStartA", true},
-    {"w:", "abc.com", -1, true, "Pexolar:Bug:ActionProgramStartA", true},
-    {"e-", "Mum", 0, true, "Pexolar:Bug:ActionProgramStartA", true},
-    {"d-", "Music", 0, false, "Pexolar:Bug:ActionProgramExplorer", false},
-    {"d=", "C:\\Users\\tester\\Fonts", -1, false, "Pexolar:Bug:ActionProgramExplorer", false},
-    {"c.", "mouse", -1, false, "Pexolar:Bug:ActionProgramPanel", false},
+    {"f=", "C:\\Docs\\gone.txt", -1, 2, "MessageTargetNotFound", "C:\\Docs\\gone.txt"},
+    {"p=", "mytool", -1, 2, "MessageTargetNotFound", "mytool"},
+    {"p-", "notes", 1, 2, "MessageTargetNotFound", "C:\\Tools\\notes.exe"},
+    {"p-", "notes", 1, 5, "MessageProgramNotStarted", "C:\\Tools\\notes.exe"},
+    {"f-", "Report", 0, 31, "MessageNoProgramOpens", "C:\\Docs\\report.txt"},
+    {"w=", "notaurl", -1, 2, "MessageTargetNotFound", "notaurl"},
+    {"w:", "abc.com", -1, 31, "MessageNoProgramOpens", "http://abc.com"},
+    {"e=", "ann@mail.example", -1, 31, "MessageNoProgramOpens", "mailto:ann@mail.example"},
+    {"e-", "Mum", 0, 29, "MessageOpenFailed", "mailto:mum@home.example"},
+    {"d-", "Music", 0, 0, "MessageFolderNotFound", "E:\\Music", false},
+    {"d=", "C:\\Users\\tester\\Fonts", -1, 0, "MessageNoProgramOpens", "C:\\Users\\tester\\Fonts",
+     false},
+    {"c.", "mouse", -1, 0, "MessageSettingsProgramNotFound", "mouse", false},
 };
 
 class ExecutorFailure : public CommandTest, public ::testing::WithParamInterface<Failure> {};
 
-TEST_P(ExecutorFailure, OffersToReportTheLaunchersTag) {
+TEST_P(ExecutorFailure, IsNamedPlainlyWithoutABugOffer) {
   const Failure &c = GetParam();
-  if (c.shellRefuses)
-    fake.launcher.shellOpenResult = 2;
+  if (c.shellResult != 0)
+    fake.launcher.shellOpenResult = c.shellResult;
   else
     fake.launcher.startCommandLineResult = false;
   const QString typed = c.code + c.name;
   TextMainSetByCode(p, typed);
+  p.completion.MatchedListIndex = c.list;
+  messages.Answer(MessageReply::OK);
+
+  MainRunCommand(p, c.code, c.name);
+
+  EXPECT_EQ(MessagesShown(), QStringList{c.key});
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.contains(c.named)) << messages.shown[0].text.toStdString();
+  EXPECT_EQ(TextMain.Text(), c.boxEmptied ? QString() : typed);
+  EXPECT_EQ(p.message.MessageKey, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Executor, ExecutorFailure, ::testing::ValuesIn(kFailures));
+
+// Only a fault of the program itself, the launcher's own call failing, is offered as a bug, under
+// the launcher's tag.
+struct Fault {
+  QString code;
+  QString name;
+  int list;
+  QString failingCall;
+  QString tag;
+};
+
+void PrintTo(const Fault &c, std::ostream *out) { *out << (c.code + c.name).toStdString(); }
+
+const Fault kFaults[] = {
+    {"f=", "C:\\Docs\\a.txt", -1, "ShellOpen", "Pexolar:Bug:ActionProgramStartA"},
+    {"p-", "notes", 1, "ShellOpen", "Pexolar:Bug:ActionProgramStartA"},
+    {"d-", "Music", 0, "StartCommandLine", "Pexolar:Bug:ActionProgramExplorer"},
+    {"c.", "mouse", -1, "StartCommandLine", "Pexolar:Bug:ActionProgramPanel"},
+};
+
+class ExecutorFault : public CommandTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(ExecutorFault, OffersToReportTheLaunchersTag) {
+  const Fault &c = GetParam();
+  fake.launcher.FailOn(c.failingCall);
   p.completion.MatchedListIndex = c.list;
   messages.Answer(MessageReply::Cancel);
 
   MainRunCommand(p, c.code, c.name);
 
   EXPECT_EQ(MessagesShown(), QStringList{c.tag});
-  EXPECT_EQ(TextMain.Text(), c.boxEmptied ? QString() : typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Executor, ExecutorFailure, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(Executor, ExecutorFault, ::testing::ValuesIn(kFaults));
+
+// The desktop's opener ends after the launch returned: what it could not open is told then, named
+// as it was asked for.
+TEST_F(CommandTest, AnOpenerThatFailsLaterIsNamedWhenItEnds) {
+  MainRunCommand(p, "e=", "ann@mail.example");
+  EXPECT_TRUE(messages.shown.empty());
+  ASSERT_TRUE(fake.launcher.opener);
+
+  messages.Answer(MessageReply::OK);
+  fake.launcher.opener("mailto:ann@mail.example", platform::Launcher::NoAssociation);
+  EXPECT_EQ(MessagesShown(), QStringList{"MessageNoProgramOpens"});
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.contains("mailto:ann@mail.example"));
+}
 
 // What the desktop lacks is no bug of Pexolar: the message names what is missing, nothing starts,
 // and no report is offered.
@@ -189,12 +251,12 @@ TEST_F(CommandTest, TheFamilyAndFeedbackIndexesRunWhateverTheCode) {
   EXPECT_EQ(TextMain.Text(), "");
 }
 
-TEST_F(CommandTest, AFamilyProgramThatWillNotStartIsOfferedAsABug) {
+TEST_F(CommandTest, AFamilyProgramThatIsGoneIsNamed) {
   fake.launcher.shellOpenResult = 2;
   p.completion.MatchedFamilyIndex = 1;
-  messages.Answer(MessageReply::Cancel);
+  messages.Answer(MessageReply::OK);
   MainRunCommand(p, "k.", "Brindle");
-  EXPECT_EQ(MessagesShown(), QStringList{"Pexolar:Bug:ActionProgramStartA"});
+  EXPECT_EQ(MessagesShown(), QStringList{"MessageTargetNotFound"});
 }
 
 // Without a mail program there is no point offering to mail the failure: nothing is shown.
@@ -263,11 +325,11 @@ TEST_F(CommandTest, HelpClosesTheHelpWindowBeforeOpeningThePage) {
   EXPECT_EQ(Launches(), QStringList{"ShellOpen " + BuildSettings::HelpPage});
 }
 
-TEST_F(CommandTest, AHelpPageThatWillNotOpenIsOfferedAsABug) {
+TEST_F(CommandTest, AHelpPageThatNothingOpensIsNamed) {
   fake.launcher.shellOpenResult = 31;
-  messages.Answer(MessageReply::Cancel);
+  messages.Answer(MessageReply::OK);
   MainRunCommand(p, "a.", "Help");
-  EXPECT_EQ(MessagesShown(), QStringList{"Pexolar:Bug:ActionProgramStartA"});
+  EXPECT_EQ(MessagesShown(), QStringList{"MessageNoProgramOpens"});
 }
 
 TEST_F(CommandTest, TheDesktopShortcutIsCreatedWithItsHotKeyAndIconAndDeletedAgain) {

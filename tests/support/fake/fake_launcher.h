@@ -17,6 +17,9 @@ public:
   // Runs inside every ShellOpen and StartCommandLine, before it answers: a test looks at the
   // program as it is at the moment a target opens.
   std::function<void(const QString &target)> whileOpening;
+  // Where the program asked the opener's failures to go; a test calls it as the opener would,
+  // once it ended.
+  OpenerFailureReport opener;
 
   int ShellOpen(const QString &target) override {
     Record(QStringLiteral("ShellOpen"), target);
@@ -30,6 +33,7 @@ public:
       whileOpening(commandLine);
     return startCommandLineResult;
   }
+  void ReportOpenerFailures(OpenerFailureReport report) override { opener = std::move(report); }
   bool HasSettingsProgram() override { return hasSettingsProgram; }
   void StartScreenSaver() override { Record(QStringLiteral("StartScreenSaver"), {}); }
 };

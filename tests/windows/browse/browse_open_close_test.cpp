@@ -46,14 +46,15 @@ TEST_F(OpenPane, OpensTheChosenFileAsItIsNamedAfterClosingThePanes) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(OpenPane, AFileTheShellCannotOpenIsOfferedAsTheLaunchersBug) {
+TEST_F(OpenPane, AFileThatIsGoneIsNamedWithoutABugOffer) {
   Open(1);
   PickFile("C:\\Docs\\report.txt");
   fake.launcher.shellOpenResult = 2;
-  messages.Answer(MessageReply::Cancel);
+  messages.Answer(MessageReply::OK);
   browse().PictureSelectOK_Click();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionProgramStartA");
+  EXPECT_EQ(messages.shown[0].key, "MessageTargetNotFound");
+  EXPECT_TRUE(messages.shown[0].text.contains("C:\\Docs\\report.txt"));
   EXPECT_FALSE(browse().Visible()) << "the panes closed first";
 }
 

@@ -81,16 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ShellOpen", "http://news.example/a b"}}),
     [](const ::testing::TestParamInfo<OpenCase> &param) { return std::string(param.param.name); });
 
-TEST_F(LaunchListTest, AnOpenThatFailsIsOfferedAsABugAfterThePaneClosed) {
+TEST_F(LaunchListTest, AProgramThatWillNotStartIsNamedAfterThePaneClosed) {
   List(GroupProgram, "Calc", "C:\\Tools\\calc.exe");
   OpenPane();
-  fake.launcher.shellOpenResult = 2;
-  messages.Answer(MessageReply::Cancel);
+  fake.launcher.shellOpenResult = 5;
+  messages.Answer(MessageReply::OK);
 
   tk::test::Click(c().ImageListOpen[GroupProgram]);
 
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionProgramStartA");
+  EXPECT_EQ(messages.shown[0].key, "MessageProgramNotStarted");
+  EXPECT_TRUE(messages.shown[0].text.contains("C:\\Tools\\calc.exe"));
   EXPECT_FALSE(c().Visible());
   EXPECT_EQ(p.windows.OpenPaneIndex, -1);
 }

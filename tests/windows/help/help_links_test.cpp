@@ -26,7 +26,7 @@ struct LinkCase {
   int shellResult;
   QString target;
   bool closedFirst; // the window is closed before the address is opened
-  bool offered;     // the bug report is offered
+  const char *told; // the message that names an address that could not be opened, or none
 };
 
 // What the program looked like while the address was being opened.
@@ -50,10 +50,10 @@ TEST_P(HelpLink, OpensItsAddressAndClosesTheWindowFirstWhenItIsTheHelpPage) {
     at = AtOpening{true, p.windows.HelpShown, w.Help.Window() == &help, !widget.isNull(),
                    !widget.isNull() && widget->isVisible()};
   };
-  bool helpShownDuringOffer = true;
-  if (c.offered) {
-    messages.Answer({MessageReply::Cancel, {}, [&](frmMessage &) {
-                       helpShownDuringOffer = widget && widget->isVisible();
+  bool helpShownDuringMessage = true;
+  if (*c.told) {
+    messages.Answer({MessageReply::OK, {}, [&](frmMessage &) {
+                       helpShownDuringMessage = widget && widget->isVisible();
                      }});
   }
 
@@ -67,10 +67,11 @@ TEST_P(HelpLink, OpensItsAddressAndClosesTheWindowFirstWhenItIsTheHelpPage) {
   EXPECT_EQ(at.visible, !c.closedFirst);
   EXPECT_EQ(at.current, !c.closedFirst);
   EXPECT_EQ(at.helpShown, c.closedFirst ? 0 : -1);
-  ASSERT_EQ(messages.shown.size(), c.offered ? 1u : 0u);
-  if (c.offered) {
-    EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionProgramStartA");
-    EXPECT_EQ(helpShownDuringOffer, !c.closedFirst);
+  ASSERT_EQ(messages.shown.size(), *c.told ? 1u : 0u);
+  if (*c.told) {
+    EXPECT_EQ(messages.shown[0].key, c.told);
+    EXPECT_TRUE(messages.shown[0].text.contains(c.target));
+    EXPECT_EQ(helpShownDuringMessage, !c.closedFirst);
   }
   EXPECT_EQ(p.windows.HelpShown, c.closedFirst ? 0 : -1);
   EXPECT_EQ(w.Help.Window() == nullptr, c.closedFirst);
@@ -80,11 +81,12 @@ TEST_P(HelpLink, OpensItsAddressAndClosesTheWindowFirstWhenItIsTheHelpPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Help, HelpLink,
-    ::testing::Values(
-        LinkCase{"OnlineHelp", Link::Online, 42, BuildSettings::HelpPage, true, false},
-        LinkCase{"OnlineHelpFails", Link::Online, 31, BuildSettings::HelpPage, true, true},
-        LinkCase{"Maker", Link::Maker, 42, BuildSettings::MakerWebSite, false, false},
-        LinkCase{"MakerFails", Link::Maker, 2, BuildSettings::MakerWebSite, false, true}),
+    ::testing::Values(LinkCase{"OnlineHelp", Link::Online, 42, BuildSettings::HelpPage, true, ""},
+                      LinkCase{"OnlineHelpFails", Link::Online, 31, BuildSettings::HelpPage, true,
+                               "MessageNoProgramOpens"},
+                      LinkCase{"Maker", Link::Maker, 42, BuildSettings::MakerWebSite, false, ""},
+                      LinkCase{"MakerFails", Link::Maker, 29, BuildSettings::MakerWebSite, false,
+                               "MessageOpenFailed"}),
     [](const ::testing::TestParamInfo<LinkCase> &param) { return std::string(param.param.name); });
 
 TEST_F(HelpTest, AClosedWindowIsReleasedOnceTheEventIsOver) {

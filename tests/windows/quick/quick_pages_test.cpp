@@ -150,32 +150,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FailedLaunchCase {
   int group;
-  const char *bugTag;
+  const char *told; // the message naming what could not be opened
 };
 
 class FailedLaunch : public QuickTest, public ::testing::WithParamInterface<FailedLaunchCase> {};
 
-TEST_P(FailedLaunch, OffersTheLaunchersBugAndStillStarsTheButton) {
+TEST_P(FailedLaunch, NamesWhatCouldNotBeOpenedAndStillStarsTheButton) {
   const FailedLaunchCase c = GetParam();
-  fake.launcher.shellOpenResult = 2;
+  fake.launcher.shellOpenResult = 31;
   fake.launcher.startCommandLineResult = false;
   Fill(c.group, 3);
   ShowQuick();
   Choose(c.group);
-  messages.Answer(MessageReply::Cancel);
+  messages.Answer(MessageReply::OK);
   tk::test::Click(quick().ImageQuick[1]);
 
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].key, c.bugTag);
+  EXPECT_EQ(messages.shown[0].key, c.told);
   EXPECT_EQ(quick().ImageQuick[1].Picture(), Star());
   EXPECT_FALSE(quick().ImageQuick[1].Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quick, FailedLaunch,
-    ::testing::Values(FailedLaunchCase{GroupFile, "Pexolar:Bug:ActionProgramStartA"},
-                      FailedLaunchCase{GroupFolder, "Pexolar:Bug:ActionProgramExplorer"},
-                      FailedLaunchCase{GroupEmail, "Pexolar:Bug:ActionProgramStartA"}));
+INSTANTIATE_TEST_SUITE_P(Quick, FailedLaunch,
+                         ::testing::Values(FailedLaunchCase{GroupFile, "MessageNoProgramOpens"},
+                                           FailedLaunchCase{GroupFolder, "MessageFolderNotFound"},
+                                           FailedLaunchCase{GroupEmail, "MessageNoProgramOpens"}));
 
 TEST_F(QuickTest, APageBuiltAgainOffersALaunchedButtonAgain) {
   Fill(GroupProgram, 25);

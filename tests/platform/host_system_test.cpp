@@ -154,7 +154,7 @@ TEST(DISABLED_ChildProcess, TracesWindowsToTheirPrograms) {
   const QPoint inOwn(50, 50), inOthers(150, 50), onRoot(50, 150);
 
   QProcess other;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = ChildEnvironment();
   environment.insert(QStringLiteral("PEXOLAR_TEST_WINDOW_LEFT"), QStringLiteral("120"));
   other.setProcessEnvironment(environment);
   other.start(QCoreApplication::applicationFilePath(),

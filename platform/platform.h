@@ -83,9 +83,17 @@ public:
   virtual int GetFolderAttributes(const QString &path) = 0; // throws Failure
   virtual Drive GetDrive(const QString &driveName) = 0;     // throws Failure
   // The data files: read whole; write whole through a temporary file and a rename.
-  // A read that fails part way is a failure, never a shorter file.
+  // A read that fails part way is a failure, never a shorter file. Only a regular file is read,
+  // and nothing of another user's (OwnedByAnotherUser) is read, written over or written through.
   virtual QByteArray ReadFile(const QString &path) = 0;                       // throws Failure
   virtual void WriteFile(const QString &path, const QByteArray &content) = 0; // throws Failure
+  // Copies the file whole to a new file at to, which is readable by no one the file is not
+  // readable by; the same refusals as reading and writing.
+  virtual void CopyFile(const QString &from, const QString &to) = 0; // throws Failure
+  // Whether what stands at path is another user's: the file or folder itself, the link in its
+  // place, or what that link leads to. A user's own link to nothing yet is the user's own. On a
+  // volume that keeps no owners (FAT, exFAT) nothing is another user's.
+  virtual bool OwnedByAnotherUser(const QString &path) = 0;
   // Removes the temporary files that writes of the file at path left behind when they were cut
   // off before their rename (the program was killed); a file that cannot be removed stays.
   virtual void DeleteLeftoverWrites(const QString &path) = 0;
@@ -174,9 +182,12 @@ public:
   // The lock that lets one copy of the program work on a data folder, whatever environment each
   // copy was started in: the lock file (a Windows path) is locked until the program ends.
   enum class DataFolderLock {
-    Held,        // this copy holds it
-    InUse,       // another copy holds it
-    Unavailable, // it cannot be made (the folder cannot be written, or the file is not a file)
+    Held,               // this copy holds it
+    InUse,              // another copy of this user's holds it
+    InUseByAnotherUser, // a process of another user holds it
+    // It cannot be made (the folder cannot be written, or the file is not a file, or another
+    // user's)
+    Unavailable,
   };
   virtual DataFolderLock LockDataFolder(const QString &lockFile) = 0;
   // What the process list tells of one running process.

@@ -23,10 +23,17 @@ QString WriteLeftoverName(QStringView fileName, QStringView sixCharacters) {
 }
 
 bool IsWriteLeftoverOf(QStringView entry, QStringView fileName) {
-  const qsizetype length = 1 + fileName.size() + Marker.size() + RandomLength;
-  if (entry.size() != length || !entry.startsWith(QLatin1Char('.')) ||
-      entry.sliced(1, fileName.size()) != fileName ||
-      entry.sliced(1 + fileName.size(), Marker.size()) != Marker) {
+  const qsizetype least = 1 + fileName.size() + Marker.size() + RandomLength;
+  if (entry.size() < least || !entry.startsWith(QLatin1Char('.')) ||
+      entry.sliced(1, fileName.size()) != fileName) {
+    return false;
+  }
+  // The file's own name, or one made from it by further endings (its damaged copies).
+  const QStringView between = entry.sliced(1 + fileName.size(), entry.size() - least);
+  if (!between.isEmpty() && !between.startsWith(QLatin1Char('.'))) {
+    return false;
+  }
+  if (entry.sliced(entry.size() - RandomLength - Marker.size(), Marker.size()) != Marker) {
     return false;
   }
   const QStringView random = entry.last(RandomLength);

@@ -13,12 +13,12 @@ void KeepDamagedCopy(platform::FileSystem &fs, const QString &file) {
   if (!fs.FileExists(file)) {
     return;
   }
-  const QByteArray content = fs.ReadFile(file);
   int n = 1;
   while (fs.FileExists(DamagedCopyName(file, n)) || fs.FolderExists(DamagedCopyName(file, n))) {
     ++n;
   }
-  fs.WriteFile(DamagedCopyName(file, n), content);
+  // A copy, so that the damaged file's readers stay the copy's only readers.
+  fs.CopyFile(file, DamagedCopyName(file, n));
 }
 
 void KeepDamagedCopyOnce(platform::FileSystem &fs, const QString &file, int &damaged) {

@@ -1,8 +1,12 @@
 #include "core/data/data_folders.h"
 
+#include "core/data/files_left_alone.h"
 #include "core/messages/message_trap.h"
 #include "core/messages/messages.h"
 #include "core/program.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -49,6 +53,54 @@ QString ComputerFolderName(const QString &computerName) {
   return name;
 }
 
+// The thirteen data files.
+std::array<const QString *, 13> DataFilePaths(const SettingsState &s) {
+  return {&s.GuruFilePath,    &s.FamilyFilePath, &s.COMDataPath,     &s.ListMailPath,
+          &s.ListWebPath,     &s.USBDataPath,    &s.ListUSBFilePath, &s.ListUSBFoldPath,
+          &s.ListUSBProgPath, &s.SetFilePath,    &s.ListFilePath,    &s.ListFoldPath,
+          &s.ListProgPath};
+}
+
+// The data folders of another user met on the way, each ending in "\": nothing is made, read or
+// written in them or below them.
+class ForeignFolders {
+public:
+  bool Hold(const QString &path) const {
+    return std::any_of(folders_.begin(), folders_.end(),
+                       [&](const QString &folder) { return path.startsWith(folder); });
+  }
+  // Makes the folder inside parent when it is missing (EnsureFolder), unless it lies in a
+  // foreign one; a folder there of another user's is told of once.
+  void Ensure(Program &p, const QString &parent, const QString &folder) {
+    if (Hold(folder)) {
+      return;
+    }
+    EnsureFolder(p, parent, folder);
+    if (p.platform.fs.FolderExists(folder) && p.platform.fs.OwnedByAnotherUser(folder)) {
+      folders_ << folder;
+      MessageProcessBeforeBar(p, QStringLiteral("MessageDataOfAnotherUser"), folder);
+    }
+  }
+
+private:
+  QStringList folders_;
+};
+
+// A data file in a foreign folder, or another user's itself (a link of another user's in its
+// place, or one that leads to another user's file), is left alone for the run.
+void LeaveForeignFilesAlone(Program &p, const ForeignFolders &foreign) {
+  for (const QString *file : DataFilePaths(p.settings)) {
+    if (file->isEmpty()) {
+      continue;
+    }
+    if (foreign.Hold(*file)) {
+      LeaveDataFileAloneSilently(p, *file);
+    } else if (p.platform.fs.OwnedByAnotherUser(*file)) {
+      LeaveDataFileAlone(p, *file, QStringLiteral("MessageDataOfAnotherUser"), *file);
+    }
+  }
+}
+
 } // namespace
 
 void AtStartSetFileFolder(Program &p, int removable) {
@@ -63,12 +115,13 @@ void AtStartSetFileFolder(Program &p, int removable) {
     const QString perComputer = computer + "Pexolar\\";
 
     SettingsState &s = p.settings;
-    EnsureFolder(p, root, maker);
-    EnsureFolder(p, maker, family);
+    ForeignFolders foreign;
+    foreign.Ensure(p, root, maker);
+    foreign.Ensure(p, maker, family);
     s.GuruFilePath = family + "Guru.Tolvane";
     s.FamilyFilePath = family + "Brenmoor.Tolvane";
-    EnsureFolder(p, maker, apps);
-    EnsureFolder(p, apps, travelling);
+    foreign.Ensure(p, maker, apps);
+    foreign.Ensure(p, apps, travelling);
     s.COMDataPath = travelling + "COMData.Tolvane";
     s.ListMailPath = travelling + "ListMail.Tolvane";
     s.ListWebPath = travelling + "ListWeb.Tolvane";
@@ -76,15 +129,21 @@ void AtStartSetFileFolder(Program &p, int removable) {
     s.ListUSBFilePath = travelling + "ListUSBFile.Tolvane";
     s.ListUSBFoldPath = travelling + "ListUSBFold.Tolvane";
     s.ListUSBProgPath = travelling + "ListUSBProg.Tolvane";
-    s.DataLockPath = travelling + "Pexolar.lock";
-    EnsureFolder(p, maker, computer);
-    EnsureFolder(p, computer, perComputer);
+    // No lock is made in another user's folder.
+    if (!foreign.Hold(travelling)) {
+      s.DataLockPath = travelling + "Pexolar.lock";
+    }
+    foreign.Ensure(p, maker, computer);
+    foreign.Ensure(p, computer, perComputer);
     s.SetFilePath = perComputer + "Set.Tolvane";
     s.ListFilePath = perComputer + "ListFile.Tolvane";
     s.ListFoldPath = perComputer + "ListFold.Tolvane";
     s.ListProgPath = perComputer + "ListProg.Tolvane";
+    LeaveForeignFilesAlone(p, foreign);
     for (const QString &folder : {family, travelling, perComputer}) {
-      CheckWritable(p, folder);
+      if (!foreign.Hold(folder)) {
+        CheckWritable(p, folder);
+      }
     }
   });
 }
@@ -94,12 +153,9 @@ void AtStartDeleteLeftoverWrites(Program &p) {
   if (p.start.DataFolderReadOnly != 0) {
     return;
   }
-  const SettingsState &s = p.settings;
-  for (const QString *path :
-       {&s.GuruFilePath, &s.FamilyFilePath, &s.COMDataPath, &s.ListMailPath, &s.ListWebPath,
-        &s.USBDataPath, &s.ListUSBFilePath, &s.ListUSBFoldPath, &s.ListUSBProgPath, &s.SetFilePath,
-        &s.ListFilePath, &s.ListFoldPath, &s.ListProgPath}) {
-    if (path->isEmpty()) {
+  for (const QString *path : DataFilePaths(p.settings)) {
+    // A file left alone is another user's, or lies in such a folder.
+    if (path->isEmpty() || DataFileLeftAlone(p, *path)) {
       continue;
     }
     try {

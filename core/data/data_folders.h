@@ -18,7 +18,11 @@ struct Program;
 // empty. Where the folders cannot be written (a write-protected drive, a read-only mount: a folder
 // it must make lies in a read-only folder, which is then not made, or a folder the program writes
 // into is read-only), DataFolderReadOnly is raised: the program reads what the drive holds and
-// runs without saving.
+// runs without saving. A data folder of another user's (or a link to one, or one of another
+// user's) is told of once and neither made, read nor written below; a data file of another user's
+// (or a link of another user's in its place, or one leading to another user's file) is told of
+// and left alone for the run (files_left_alone.h), as are the files in such a folder. No lock is
+// made in another user's folder.
 void AtStartSetFileFolder(Program &p, int removable);
 
 // Tells the user once, in plain words, that nothing will be kept of this run when the data
@@ -29,6 +33,6 @@ void AtStartReportReadOnlyData(Program &p);
 // rename, so such files neither pile up nor travel with a removable drive. Only those leftovers go,
 // by a name no user's file has (platform/write_leftovers.h): never a data file, a damaged copy
 // (core/data/damaged_copy.h), nor a copy of the user's such as "ListWeb.Tolvane.backup". Paths
-// not set are passed over, and a leftover that cannot be removed stays without a report; data
-// folders that cannot be written are left alone.
+// not set, and files left alone, are passed over, and a leftover that cannot be removed stays
+// without a report; data folders that cannot be written are left alone.
 void AtStartDeleteLeftoverWrites(Program &p);

@@ -8,6 +8,8 @@ namespace {
 
 bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
+bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
 // CR LF, a bare LF or a bare CR is one line end; pos stands on it, or at end.
 template <class Text> void SkipLineEnd(const Text &text, qsizetype &pos, qsizetype end) {
   if (pos < end && text.at(pos) == u'\r') {
@@ -107,6 +109,14 @@ std::optional<RecordReader> RecordReader::NextLine() {
   return RecordReader(text_, QByteArray(), begin, end, true);
 }
 
+std::optional<RecordReader> RecordReader::NextRecordLine() {
+  std::optional<RecordReader> line = NextLine();
+  while (line && line->Empty()) {
+    line = NextLine();
+  }
+  return line;
+}
+
 QString RecordReader::Text() { return TextView().toString(); }
 
 QStringView RecordReader::TextView() {
@@ -163,8 +173,12 @@ QStringView RecordReader::Field(bool &quoted) {
     }
     field = QStringView(text_).sliced(pos_ + 1, close - pos_ - 1);
     pos_ = close + 1;
-    // Whatever follows the closing quote up to the field's end is not part of the value.
+    // Only blanks may follow the closing quote: anything else was meant to be part of the value,
+    // which would be cut short.
     while (!AtFieldEnd()) {
+      if (!IsBlank(text_.at(pos_))) {
+        throw RecordError("text follows the closing quote of a field");
+      }
       ++pos_;
     }
   } else {

@@ -16,11 +16,12 @@
 //   int last = r.Number();                       // next field, read as a number
 //   QString name = r.Text();                     // next field, read as a string
 // or record by record, so that a damaged line costs that line only (lists, family files):
-//   while (std::optional<RecordReader> line = r.NextLine()) { line->Text(); ... line->AtEnd(); }
+//   while (std::optional<RecordReader> line = r.NextRecordLine()) { line->Text(); ... }
 // A comma and a line end both end a field. A quoted field ends at the next double quote on its
 // line: no field spans two lines, since no text written may hold a line end. Reading past the
-// end, a quote that does not close on its line, or a field that is not a number where a number
-// is asked for, throws RecordError; the caller's trap turns it into its bug report.
+// end, a quote that does not close on its line, anything but blanks between a closing quote and
+// the field's end (`"a"b"` is no field "a"), or a field that is not a number where a number is
+// asked for, throws RecordError; the caller's trap turns it into its bug report.
 
 #include "platform/platform.h"
 
@@ -82,6 +83,9 @@ public:
 
   // The next line as a reader of its own, without its line end; nullopt when no line is left.
   std::optional<RecordReader> NextLine();
+  // The next line that is not empty: an empty line is no record (a file whose lines end CR CR LF,
+  // as some editors and transfers leave them, has one after each record).
+  std::optional<RecordReader> NextRecordLine();
   // The line NextLine gave last as the bytes of the file, whatever their encoding: what a line
   // kept aside is written back as. A view into the file this reader was made from.
   QByteArrayView LineBytes() const {

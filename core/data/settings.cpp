@@ -1,6 +1,7 @@
 #include "core/data/settings.h"
 
 #include "core/data/damaged_copy.h"
+#include "core/data/files_left_alone.h"
 #include "core/data/records.h"
 #include "core/data/registry.h"
 #include "core/data/settings_fields.h"
@@ -30,8 +31,8 @@ SetRecord LiveSetRecord(const Program &p) {
 
 // The fixed-drive lists' last indexes (fields 5 to 7) that the file did not hold (from field
 // `from` on), or held below -1, are counted in their list files. A list file that cannot be read
-// leaves its index as it was, LastIndexUnknown where the file did not hold it; false then.
-bool TakeLastIndexesFromLists(Program &p, SetRecord &r, int from) {
+// leaves its index as it was, LastIndexUnknown where the file did not hold it.
+void TakeLastIndexesFromLists(Program &p, SetRecord &r, int from) {
   const SettingsState &s = p.settings;
   constexpr int firstField = 5;
   const std::pair<int SetRecord::*, const QString *> fields[] = {
@@ -39,20 +40,16 @@ bool TakeLastIndexesFromLists(Program &p, SetRecord &r, int from) {
       {&SetRecord::LastIndexFold, &s.ListFoldPath},
       {&SetRecord::LastIndexProg, &s.ListProgPath},
   };
-  bool counted = true;
   for (int i = firstField; i < firstField + 3; ++i) {
     const auto &[field, path] = fields[i - firstField];
     if (i >= from) {
       r.*field = LastIndexUnknown;
     }
     if (r.*field < -1) {
-      counted = CountListFile(p, *path, r.*field) && counted;
+      CountListFile(p, *path, r.*field);
     }
   }
-  return counted;
 }
-
-[[noreturn]] void ListFileUncounted() { throw platform::Failure("a list file cannot be counted"); }
 
 // Every field but the first, which is the file's layout and has no live value. The saved copy
 // keeps what the file held, so a value no choice stands for is set right at the next save.
@@ -133,22 +130,21 @@ int MainFontSizeInRange(int size) {
 void ControlDataGet(Program &p, int removable) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataGet"), [&] {
     SettingsState &s = p.settings;
-    if (!p.platform.fs.FileExists(s.SetFilePath)) {
+    if (!DataFileLeftAlone(p, s.SetFilePath) && !p.platform.fs.FileExists(s.SetFilePath)) {
       ControlDataCreateNow(p, removable);
       return;
     }
     // Fields a cut-off file does not hold keep their defaults, but for the lists' last indexes.
     SetRecord record = SetDefaults(removable);
     SetLive(p, record);
-    SettingsFields fields;
-    try {
-      fields = ReadSettingsFields(p.platform.fs.ReadFile(s.SetFilePath), SetLastFieldIndex,
-                                  SetTextField);
-    } catch (...) {
+    // A file that cannot be used leaves the defaults in memory, and is never written over.
+    const std::optional<QByteArray> bytes = ReadDataFile(p, s.SetFilePath);
+    if (!bytes) {
       TakeLastIndexesFromLists(p, record, 0);
       SetLive(p, record);
-      throw;
+      return;
     }
+    const SettingsFields fields = ReadSettingsFields(*bytes, SetLastFieldIndex, SetTextField);
     // Each field stands on its own: one that cannot be read keeps its default, and the fields
     // after it are read.
     for (int i = 0; i < fields.read; ++i) {
@@ -163,14 +159,10 @@ void ControlDataGet(Program &p, int removable) {
     s.SetFileDamaged = fields.damaged ? -1 : 0;
     // A last index below -1 is taken as missing; the saved copy keeps it, so the file is written
     // again with the count.
-    const bool counted =
-        TakeLastIndexesFromLists(p, record, fields.damaged ? fields.read : SetFieldCount);
+    TakeLastIndexesFromLists(p, record, fields.damaged ? fields.read : SetFieldCount);
     SetLive(p, record);
     if (fields.damaged) {
       throw RecordError("Set.Tolvane holds a field that cannot be read, or ends before its last");
-    }
-    if (!counted) {
-      ListFileUncounted();
     }
     const int lastRead = record.LastFieldIndex;
     if (lastRead < SetLastFieldIndex) {
@@ -183,17 +175,13 @@ void ControlDataGet(Program &p, int removable) {
 
 void ControlDataCreateNow(Program &p, int removable) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataCreateNow"), [&] {
-    // The defaults and the run-at-start value stand even when a list file cannot be counted.
     SetRecord record = SetDefaults(removable);
     SetLive(p, record);
     if (!removable) {
       RegistryAct(p, RegistryWrite, RunAtStartValueName, p.start.AppExePath);
     }
-    const bool counted = TakeLastIndexesFromLists(p, record, 0);
+    TakeLastIndexesFromLists(p, record, 0);
     SetLive(p, record);
-    if (!counted) {
-      ListFileUncounted();
-    }
   });
 }
 
@@ -201,22 +189,20 @@ void ControlDataAddNew(Program &p, int lastRead) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataAddNew"), [&] {
     SettingsState &s = p.settings;
     SetRecord missing = SetDefaults(p.start.RunningFromRemovable);
-    const bool counted = TakeLastIndexesFromLists(p, missing, lastRead + 1);
+    TakeLastIndexesFromLists(p, missing, lastRead + 1);
     s.SetSaved = MergeSetFields(s.SetSaved, missing, lastRead);
     s.SetSavedFields = SetFieldCount;
     SetLive(p, MergeSetFields(LiveSetRecord(p), missing, lastRead));
-    if (!counted) {
-      ListFileUncounted();
-    }
   });
 }
 
 void ControlDataSave(Program &p) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataSave"), [&] {
-    if (p.start.DataFolderReadOnly) {
-      return; // nothing of this run is kept, as the user was told
-    }
     SettingsState &s = p.settings;
+    // Nothing of this run is kept, as the user was told.
+    if (p.start.DataFolderReadOnly || DataFileLeftAlone(p, s.SetFilePath)) {
+      return;
+    }
     if (p.start.RunningFromRemovable) {
       s.BrowseLastFolder.clear();
     }

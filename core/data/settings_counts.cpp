@@ -1,5 +1,6 @@
 #include "core/data/settings_counts.h"
 
+#include "core/data/files_left_alone.h"
 #include "core/data/records.h"
 #include "core/data/settings_fields.h"
 #include "core/data/settings_list_count.h"
@@ -41,50 +42,39 @@ CountsFile USBData(Program &p) {
 
 // Counts from field `from` on are not in the file, and counts below -1 are taken as missing:
 // they come from the list files. A list file that cannot be read leaves its count as it was,
-// LastIndexUnknown where the file did not hold it; false then.
-bool TakeCountsFromLists(Program &p, const CountsFile &f, int from) {
-  bool counted = true;
+// LastIndexUnknown where the file did not hold it.
+void TakeCountsFromLists(Program &p, const CountsFile &f, int from) {
   for (int i = 1; i <= f.lastFieldIndex; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);
     if (i >= from) {
       *f.live[k] = LastIndexUnknown;
     }
     if (*f.live[k] < -1) {
-      counted = CountListFile(p, *f.lists[k], *f.live[k]) && counted;
+      CountListFile(p, *f.lists[k], *f.live[k]);
     }
   }
-  return counted;
 }
-
-[[noreturn]] void ListFileUncounted() { throw platform::Failure("a list file cannot be counted"); }
 
 void CountsAddNew(Program &p, const CountsFile &f, int lastRead) {
   if (lastRead < 0) {
     f.saved[0] = f.lastFieldIndex;
   }
-  const bool counted = TakeCountsFromLists(p, f, lastRead + 1);
+  TakeCountsFromLists(p, f, lastRead + 1);
   for (int i = std::max(lastRead + 1, 1); i <= f.lastFieldIndex; ++i) {
     f.saved[static_cast<std::size_t>(i)] = *f.live[static_cast<std::size_t>(i - 1)];
-  }
-  if (!counted) {
-    ListFileUncounted();
   }
 }
 
 void CountsGet(Program &p, const CountsFile &f, void (*addNew)(Program &, int)) {
-  if (!p.platform.fs.FileExists(f.path)) {
-    // The saved copy keeps its zeros, so the file is written at exit.
-    if (!TakeCountsFromLists(p, f, 1)) {
-      ListFileUncounted();
-    }
+  // A missing file: the saved copy keeps its zeros, so the file is written at exit. A file that
+  // cannot be used: the same counts, but it is never written over.
+  const bool missing = !DataFileLeftAlone(p, f.path) && !p.platform.fs.FileExists(f.path);
+  const std::optional<QByteArray> bytes = missing ? std::nullopt : ReadDataFile(p, f.path);
+  if (!bytes) {
+    TakeCountsFromLists(p, f, 1);
     return;
   }
-  SettingsFields fields;
-  try {
-    fields = ReadSettingsFields(p.platform.fs.ReadFile(f.path), f.lastFieldIndex);
-  } catch (const platform::Failure &) {
-    fields.damaged = true;
-  }
+  const SettingsFields fields = ReadSettingsFields(*bytes, f.lastFieldIndex);
   // A count that cannot be read is counted in its list file; the others stand.
   for (int i = 0; i < fields.read; ++i) {
     const int value = fields.unreadable.contains(i) && i > 0
@@ -103,18 +93,18 @@ void CountsGet(Program &p, const CountsFile &f, void (*addNew)(Program &, int)) 
     TakeCountsFromLists(p, f, fields.read);
     throw RecordError("a count file ends before its last field");
   }
-  const bool counted = TakeCountsFromLists(p, f, f.lastFieldIndex + 1);
+  TakeCountsFromLists(p, f, f.lastFieldIndex + 1);
   const int lastRead = fields.numbers.front();
   if (lastRead < f.lastFieldIndex) {
     addNew(p, std::max(lastRead, 0));
   }
   f.saved[0] = f.lastFieldIndex;
-  if (!counted) {
-    ListFileUncounted();
-  }
 }
 
 void CountsSave(Program &p, const CountsFile &f) {
+  if (DataFileLeftAlone(p, f.path)) {
+    return;
+  }
   std::vector<int> now{f.lastFieldIndex};
   for (const int *count : f.live) {
     now.push_back(*count);

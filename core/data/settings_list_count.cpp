@@ -1,16 +1,15 @@
 #include "core/data/settings_list_count.h"
 
-#include "core/data/records.h"
-#include "core/lists/list_damage.h"
+#include "core/data/files_left_alone.h"
 #include "core/lists/list_file_records.h"
 #include "core/program.h"
 
-bool CountListFile(Program &p, const QString &path, int &index) {
-  try {
-    index = p.platform.fs.FileExists(path) ? CountListRecords(p.platform.fs.ReadFile(path)) : -1;
-    return true;
-  } catch (const platform::Failure &) {
-    MarkListFileDamaged(p, path);
-    return false;
+void CountListFile(Program &p, const QString &path, int &index) {
+  if (!DataFileLeftAlone(p, path) && !p.platform.fs.FileExists(path)) {
+    index = -1;
+    return;
+  }
+  if (const std::optional<QByteArray> bytes = ReadDataFile(p, path)) {
+    index = CountListRecords(*bytes);
   }
 }

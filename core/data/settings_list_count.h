@@ -8,6 +8,6 @@
 struct Program;
 
 // Sets index to the last index of the records the list file holds, broken ones counted; -1
-// without the file. A file that cannot be read leaves index as it was (LastIndexUnknown where no
-// index was held), counts as damaged so that the exit keeps its index, and gives false.
-bool CountListFile(Program &p, const QString &path, int &index);
+// without the file. A file that cannot be read is left alone (files_left_alone.h) and leaves index
+// as it was (LastIndexUnknown where no index was held), so that the exit keeps its index.
+void CountListFile(Program &p, const QString &path, int &index);

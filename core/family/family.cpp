@@ -1,5 +1,6 @@
 #include "core/family/family.h"
 
+#include "core/data/files_left_alone.h"
 #include "core/family/family_internal.h"
 #include "core/messages/message_trap.h"
 #include "core/messages/messages.h"
@@ -17,8 +18,12 @@ bool FamilyStart(Program &p) {
     f.FamilyLast = -1;
     f.FamilyReserved2 = -1;
 
-    const bool familyFile = p.platform.fs.FileExists(p.settings.FamilyFilePath);
-    const bool listFile = p.platform.fs.FileExists(p.settings.GuruFilePath);
+    // A file left alone is there, whatever stands in its place.
+    const auto there = [&](const QString &file) {
+      return DataFileLeftAlone(p, file) || p.platform.fs.FileExists(file);
+    };
+    const bool familyFile = there(p.settings.FamilyFilePath);
+    const bool listFile = there(p.settings.GuruFilePath);
     FamilyFileFound found = FamilyFileFound::Sound;
     // The family file's count of the list's lines, when it gives one.
     std::optional<int> count;
@@ -38,6 +43,12 @@ bool FamilyStart(Program &p) {
     bool listShortOfCount = false;
     if (listFile) {
       f.FamilyLast = FamABGetGuruInfo(p, count, listShortOfCount);
+    }
+    // A list that cannot be used cannot tell whether this copy is registered: nothing is asked,
+    // and neither file is written at start.
+    if (DataFileLeftAlone(p, p.settings.GuruFilePath)) {
+      f.FamilyRecordSaved = f.FamilyRecordRead;
+      return;
     }
     // A family file cut off, or whose version could not be read, is written whole at once: the
     // maker's other programs would read it no better.

@@ -1,6 +1,7 @@
 #include "core/family/family.h"
 
 #include "core/data/damaged_copy.h"
+#include "core/data/files_left_alone.h"
 #include "core/data/records.h"
 #include "core/family/family_internal.h"
 #include "core/family/family_records.h"
@@ -29,8 +30,12 @@ FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, FamilyFileFoun
     // values; the line of an unreadable one is written back as it stands.
     FamilyRecord before = FamilyMirrorRecord(p, f.FamilyLast);
     before.Version = record.Version;
-    const FamilyFileRead read =
-        ReadFamilyFile(p.platform.fs.ReadFile(p.settings.FamilyFilePath), before);
+    // A file that cannot be read is left alone, unread.
+    const std::optional<QByteArray> bytes = ReadDataFile(p, p.settings.FamilyFilePath);
+    if (!bytes) {
+      return;
+    }
+    const FamilyFileRead read = ReadFamilyFile(*bytes, before);
     f.FamilyLinesUnread = read.unreadable;
     record = read.record;
     f.FamilyLast = record.MemberLast;
@@ -62,8 +67,9 @@ FamilyRecord FamilyDataAddNew(Program &p, const FamilyRecord &record) {
 
 void FamAASaveFamilyInfo(Program &p) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamAASaveFamilyInfo"), [&] {
-    if (p.start.DataFolderReadOnly) {
-      return; // nothing of this run is kept, as the user was told
+    // Nothing of this run is kept, as the user was told.
+    if (p.start.DataFolderReadOnly || DataFileLeftAlone(p, p.settings.FamilyFilePath)) {
+      return;
     }
     FamilyState &f = p.family;
     if (f.FamilyRecordSaved == f.FamilyRecordRead) {

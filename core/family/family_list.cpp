@@ -1,5 +1,6 @@
 #include "core/family/family.h"
 
+#include "core/data/files_left_alone.h"
 #include "core/data/records.h"
 #include "core/family/family_internal.h"
 #include "core/family/family_records.h"
@@ -11,9 +12,9 @@
 #include <stdexcept>
 
 // Every line is read, whatever the count; a count the file falls short of is a failure, since lines
-// may be lost. A line that cannot be read, or whose program is missing, is kept aside; an empty
-// line, or one with no name or folder, ends the table, and it and the lines after it are kept
-// aside too.
+// may be lost. A line that cannot be read, or whose program is missing, is kept aside; a line with
+// no name or folder ends the table, and it and the lines after it are kept aside too. Empty lines
+// are no lines of the list (family_records.h).
 int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCount) {
   shortOfCount = false;
   FamilyState &f = p.family;
@@ -23,8 +24,12 @@ int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCoun
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamABGetGuruInfo"), [&] {
     const QString ownName = QLatin1String(FamilyOwnName);
     const QString driveLetter = p.start.AppFolder.left(1).toUpper();
-    const GuruLinesRead read =
-        ReadGuruLines(p.platform.fs.ReadFile(p.settings.GuruFilePath), lastIndex);
+    // A list that cannot be read is left alone, unread.
+    const std::optional<QByteArray> bytes = ReadDataFile(p, p.settings.GuruFilePath);
+    if (!bytes) {
+      return;
+    }
+    const GuruLinesRead read = ReadGuruLines(*bytes, lastIndex);
     // On a removable drive, "#" stands for the drive's own letter.
     const auto appendFolder = [&](QString &to, QStringView folder) -> QString & {
       if (p.start.RunningFromRemovable && folder.startsWith(QLatin1Char('#'))) {
@@ -32,13 +37,13 @@ int FamABGetGuruInfo(Program &p, std::optional<int> lastIndex, bool &shortOfCoun
       }
       return to.append(folder);
     };
-    // The table's lines: up to the first empty line or line without a name or folder.
+    // The table's lines: up to the first line without a name or folder.
     std::size_t tableLines = 0;
     QStringList exePaths;
     exePaths.reserve(static_cast<qsizetype>(read.lines.size()));
     for (const GuruLineRead &line : read.lines) {
       const std::optional<GuruLineFields> &m = line.fields;
-      if (line.line.isEmpty() || (m && (m->Name.isEmpty() || m->Folder.isEmpty()))) {
+      if (m && (m->Name.isEmpty() || m->Folder.isEmpty())) {
         break;
       }
       ++tableLines;
@@ -105,8 +110,9 @@ int GuruLastLine(const Program &p) {
 
 void FamABSaveGuruInfo(Program &p) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:FamABSaveGuruInfo"), [&] {
-    if (p.start.DataFolderReadOnly) {
-      return; // nothing of this run is kept, as the user was told
+    // Nothing of this run is kept, as the user was told.
+    if (p.start.DataFolderReadOnly || DataFileLeftAlone(p, p.settings.GuruFilePath)) {
+      return;
     }
     const FamilyState &f = p.family;
     const int lastLine = GuruLastLine(p);

@@ -52,7 +52,7 @@ FamilyFileRead ReadFamilyFile(const QByteArray &bytes, const FamilyRecord &befor
   // A file of version v holds fields 0 to v; one of a newer version is read for the fields known
   // here.
   for (int i = 0; i <= FamilyLastFieldIndex && i <= read.record.Version; ++i) {
-    std::optional<RecordReader> line = file.NextLine();
+    std::optional<RecordReader> line = file.NextRecordLine();
     if (!line) {
       read.cutOff = true;
       break;
@@ -79,7 +79,7 @@ GuruLinesRead ReadGuruLines(const QByteArray &bytes, std::optional<int> lastInde
   RecordReader file = RecordReader::OfText(read.text, read.bytes);
   // A line takes some twenty bytes at the least.
   read.lines.reserve(static_cast<std::size_t>(bytes.size() / 20 + 1));
-  while (std::optional<RecordReader> line = file.NextLine()) {
+  while (std::optional<RecordReader> line = file.NextRecordLine()) {
     GuruLineRead &entry = read.lines.emplace_back();
     entry.line = line->WholeView();
     entry.bytes = file.LineBytes();

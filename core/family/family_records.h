@@ -3,7 +3,8 @@
 // line only: the family file Brenmoor.Tolvane (one field a line) and the installed-programs list
 // Guru.Tolvane ("Name","Tag",RegDate,"Folder" a line). Both are shared with the maker's other
 // programs, so a line this program cannot read is kept as it stands and written back unchanged,
-// byte for byte.
+// byte for byte. Empty lines are no records: they are passed over, and the records after them
+// count (a file whose lines end CR CR LF has one after each record).
 
 #include "core/state/family.h"
 

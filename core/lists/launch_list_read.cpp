@@ -1,5 +1,6 @@
 #include "core/lists/launch_list_read.h"
 
+#include "core/data/files_left_alone.h"
 #include "core/data/records.h"
 #include "core/lists/list_damage.h"
 #include "core/lists/list_file_records.h"
@@ -15,20 +16,19 @@ using Records = std::vector<ListFileRecord>;
 
 // Reads the file's records and hands them to take, in file order; take answers how many it took,
 // fewer than all when a record ended the list. A damaged file (a broken record, a failed read)
-// gives what could be read and is then reported; writtenFrom is the pair the file is written
+// gives what could be read and is then reported (one that cannot be read at all is left alone,
+// files_left_alone.h); writtenFrom is the pair the file is written
 // from, whose state after the read tells at exit whether the user changed the list.
 template <class Take>
 void ReadListFile(Program &p, const QString &file, const ListPair &writtenFrom, Take &&take) {
-  // A file the settings' reader could not even count was reported then, and stays as it is.
-  if (!ListFileIntact(p, file) || !p.platform.fs.FileExists(file))
+  // A file that cannot be used (one the settings' reader could not even count among them) was
+  // reported, and stays as it is.
+  if (DataFileLeftAlone(p, file) || !p.platform.fs.FileExists(file))
     return;
-  ListFileRecords records;
-  try {
-    records = ReadListRecords(p.platform.fs.ReadFile(file));
-  } catch (...) {
-    MarkListFileDamaged(p, file, writtenFrom);
-    throw;
-  }
+  const std::optional<QByteArray> bytes = ReadDataFile(p, file);
+  if (!bytes)
+    return;
+  const ListFileRecords records = ReadListRecords(*bytes);
   const bool ended = take(records.readable) < records.readable.size();
   // A list ended early by a record it cannot take keeps that record and those after it in its
   // file too; the end is the file's own marker, not damage to report.

@@ -1,5 +1,6 @@
 #include "core/lists/launch_list_write.h"
 
+#include "core/data/files_left_alone.h"
 #include "core/data/records.h"
 #include "core/lists/list_damage.h"
 #include "core/lists/list_files.h"
@@ -40,7 +41,7 @@ RecordWriter RecordsOf(const Program &p, const ListPair &pair, const QString &fi
 // never written over with what could be read of it; a list with nothing to hold creates no file.
 void SavePair(Program &p, const ListPair &pair, const QString &file, int &lastIndex,
               const QString &hashedLetter = {}) {
-  if (!ReleaseDamagedListFile(p, file, pair))
+  if (DataFileLeftAlone(p, file) || !ReleaseDamagedListFile(p, file, pair))
     return;
   int records = 0;
   const RecordWriter w = RecordsOf(p, pair, file, hashedLetter, records);

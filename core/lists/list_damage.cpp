@@ -31,8 +31,6 @@ void MarkListFileDamaged(Program &p, const QString &file, const ListPair &pair) 
   p.lists.DamagedFiles[file] = read;
 }
 
-void MarkListFileDamaged(Program &p, const QString &file) { p.lists.DamagedFiles[file] = {}; }
-
 bool ListFileIntact(const Program &p, const QString &file) {
   return !p.lists.DamagedFiles.contains(file);
 }

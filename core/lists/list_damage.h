@@ -10,8 +10,6 @@ struct ListPair;
 
 // Notes that the read of the file found damage; pair is the list written to that file, as read.
 void MarkListFileDamaged(Program &p, const QString &file, const ListPair &pair);
-// The same for a file that could not even be counted, before any list was read.
-void MarkListFileDamaged(Program &p, const QString &file);
 // True when the file was read whole and undamaged, or its damage is dealt with.
 bool ListFileIntact(const Program &p, const QString &file);
 // At exit, before the file's list is written: a damaged file whose list changed is kept as a

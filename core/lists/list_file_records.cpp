@@ -6,14 +6,6 @@
 
 namespace {
 
-std::optional<RecordReader> NextRecord(RecordReader &file) {
-  std::optional<RecordReader> line = file.NextLine();
-  while (line && line->Empty()) {
-    line = file.NextLine();
-  }
-  return line;
-}
-
 std::optional<ListFileRecord> ParseRecord(RecordReader &line, QByteArrayView bytes) {
   try {
     ListFileRecord record{line.Text(), line.Text(), bytes};
@@ -34,7 +26,7 @@ ListFileRecords ReadListRecords(const QByteArray &bytes) {
   // The reader shares the bytes, so the lines' views stay valid while the result holds them.
   result.bytes = bytes;
   RecordReader file(result.bytes);
-  while (std::optional<RecordReader> line = NextRecord(file)) {
+  while (std::optional<RecordReader> line = file.NextRecordLine()) {
     if (std::optional<ListFileRecord> record = ParseRecord(*line, file.LineBytes())) {
       result.readable.push_back(std::move(*record));
     } else {
@@ -47,7 +39,7 @@ ListFileRecords ReadListRecords(const QByteArray &bytes) {
 int CountListRecords(const QByteArray &bytes) {
   RecordReader file(bytes);
   int last = -1;
-  while (NextRecord(file)) {
+  while (file.NextRecordLine()) {
     ++last;
   }
   return last;

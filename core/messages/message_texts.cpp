@@ -180,6 +180,22 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
                         "Pexolar will run, but the items you add and the changes you make will not "
                         "be kept after it exits."}));
   }
+  // A data file, or a data folder, left as it is for the run (files_left_alone.h): named, since
+  // nothing on screen points to it.
+  if (key == "MessageDataFileUnreadable") {
+    return Plain(Lines({"Pexolar can't read the file:", "", subject, "",
+                        "Pexolar leaves it as it is and runs without what it holds: what you "
+                        "change of it this time will not be kept."}));
+  }
+  if (key == "MessageDataOfAnotherUser") {
+    return Plain(Lines({"Pexolar won't use:", "", subject, "",
+                        "It belongs to another user, or it is a link that another user made or "
+                        "that leads to another user's file: whoever owns it could read or change "
+                        "what Pexolar keeps there.",
+                        "",
+                        "Pexolar leaves it as it is and runs without what it holds: what you "
+                        "change of it this time will not be kept."}));
+  }
   // The gate that keeps a second copy from running cannot work; the data folder's own lock still
   // keeps two copies off the same data where it can be made.
   if (key == "MessageInstanceGateUnusable") {
@@ -193,7 +209,8 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
   return std::nullopt;
 }
 
-std::optional<QString> FatalMessageText(const QString &key, const QString &driveTableFile) {
+std::optional<QString> FatalMessageText(const QString &key, const QString &driveTableFile,
+                                        const QString &subject) {
   if (key == "MessageSmallScreen") {
     return QStringLiteral("Screen resolution must be at least %1x%2 for Pexolar to run "
                           "correctly. Since your screen resolution doesn't meet the requirement, "
@@ -216,9 +233,14 @@ std::optional<QString> FatalMessageText(const QString &key, const QString &drive
                   "", "Program will exit now."});
   }
   if (key == "MessageDataFolderInUse") {
-    return Lines({"Pexolar is already running with the same data, started in another session or "
-                  "by another user.",
-                  "", "Two copies at once would overwrite each other's Launch Lists."});
+    return Lines({"Pexolar is already running with the same data, started in another session.", "",
+                  "Two copies at once would overwrite each other's Launch Lists."});
+  }
+  // No copy of the user's holds the lock: a program of another user keeps it from being taken.
+  if (key == "MessageDataFolderLockedByAnotherUser") {
+    return Lines({"A program of another user holds the lock of Pexolar's data:", "", subject, "",
+                  "It is no copy of Pexolar of yours. If no one else should use your Pexolar "
+                  "data, please delete that file and start Pexolar again."});
   }
   if (key == "MessageProgFileNameChanged") {
     return Lines({"This program doesn't run if the name of the program file is changed. Original "

@@ -129,9 +129,10 @@ void MessageProcessNaming(Program &p, const QString &key, const QString &subject
   MessageProcess(p);
 }
 
-void MessageProcessBeforeBar(Program &p, const QString &key) {
+void MessageProcessBeforeBar(Program &p, const QString &key, const QString &subject) {
   p.message.MessageNoMainWindow = -1;
   p.message.MessageKey = key;
+  p.message.MessageSubject = subject;
   MessageProcess(p);
   p.message.MessageNoMainWindow = 0;
 }
@@ -142,7 +143,8 @@ void MessageEnd(Program &p) {
     MessageState &m = p.message;
     m.MessageTitle = UserCalledName(p);
     m.MessageButtons = QStringLiteral("OK");
-    const auto text = FatalMessageText(m.MessageKey, p.platform.drives.TableFile());
+    const auto text =
+        FatalMessageText(m.MessageKey, p.platform.drives.TableFile(), m.MessageSubject);
     if (!text) {
       return;
     }

@@ -22,8 +22,8 @@ void MessageProcess(Program &p); // a non-fatal message; a key without a text sh
 // is missing, a program of the family refused as an item.
 void MessageProcessNaming(Program &p, const QString &key, const QString &subject);
 // The non-fatal message of the key, asked before the main bar shows: its window is placed on its
-// own, not beside the bar.
-void MessageProcessBeforeBar(Program &p, const QString &key);
+// own, not beside the bar. It may name a subject, as MessageProcessNaming.
+void MessageProcessBeforeBar(Program &p, const QString &key, const QString &subject = {});
 void MessageEnd(Program &p); // a fatal message; the reply ends the program
 // The offer to mail the bug tag held in MessageKey. A failure of the user's own action is offered
 // every time; one raised by a timer or by the message window's own work, once per tag and run.

@@ -36,6 +36,11 @@ void AtStartLockDataFolder(Program &p) {
       p.message.MessageKey = QStringLiteral("MessageDataFolderInUse");
       MessageEnd(p);
       return;
+    case Lock::InUseByAnotherUser:
+      p.message.MessageKey = QStringLiteral("MessageDataFolderLockedByAnotherUser");
+      p.message.MessageSubject = p.settings.DataLockPath;
+      MessageEnd(p);
+      return;
     case Lock::Unavailable:
       gateWorks = false;
       break;

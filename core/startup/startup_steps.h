@@ -15,10 +15,12 @@ void AtStartPrevInstance(Program &p);
 
 // Once the data folders are known, before any data file is read or written: one copy of the
 // program works on one data folder. A copy started in another environment than the one running
-// on the same data (without the same runtime folder, as another user) finds no copy at the gate,
-// and ends here with "MessageDataFolderInUse". Where the gate or this lock cannot work, the user is
-// told so once ("MessageInstanceGateUnusable") and the program runs. Data folders that cannot be
-// written (DataFolderReadOnly) are not locked: nothing of them is overwritten.
+// on the same data (without the same runtime folder) finds no copy at the gate, and ends here with
+// "MessageDataFolderInUse"; a lock that a program of another user holds ends it with
+// "MessageDataFolderLockedByAnotherUser", which names the lock file. Where the gate or this lock
+// cannot work, the user is told so once ("MessageInstanceGateUnusable") and the program runs. Data
+// folders that cannot be written (DataFolderReadOnly) are not locked: nothing of them is
+// overwritten.
 void AtStartLockDataFolder(Program &p);
 
 // Ends the program with "MessageSmallScreen" on a screen smaller than the smallest one every

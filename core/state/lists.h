@@ -33,8 +33,8 @@ enum AddItemType : int {
   AddTypeWebURL = 4,
 };
 
-// A list file whose read at start-up found damage: a record that could not be read, fewer records
-// than its count, or a read or count that failed. Holds the list written to that file as it stood
+// A list file whose read at start-up found damage: a record that could not be read, or a record
+// that ended the list. Holds the list written to that file as it stood
 // after the read, to tell at exit whether the user changed it.
 struct DamagedListFile {
   QStringList names;

@@ -4,6 +4,7 @@
 // start at their defaults, so a file cut off before its last field leaves the rest at them.
 // ThemeIndex, the last field of Set.Tolvane, lives in the theme state.
 
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -91,6 +92,8 @@ struct SettingsState {
   // Set.Tolvane as read was damaged (a field that could not be read, a layout below 0, cut off):
   // it is written at the next save, kept as a damaged copy first (-1); or it is sound (0).
   int SetFileDamaged = 0;
+  // The data files this run leaves as they are (files_left_alone.h), by path.
+  QSet<QString> DataFilesLeftAlone;
   std::array<int, COMDataLastFieldIndex + 1> ComDataSaved{};
   std::array<int, USBDataLastFieldIndex + 1> USBDataSaved{};
 

@@ -1,5 +1,8 @@
 #include "platform/host/file_lock.h"
 
+#include "platform/host/lock_holder.h"
+#include "platform/host/own_files.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -33,14 +36,23 @@ FileLock::Result FileLock::Take(const QString &hostPath, int mode) {
     return Result::Unusable;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || OwnedByAnotherUser(hostPath)) {
     ::close(fd);
     return Result::Unusable;
+  }
+  // A lock file made before with other permissions gets them; a volume without permissions (FAT)
+  // keeps its own.
+  if ((info.st_mode & 07777) != static_cast<mode_t>(mode)) {
+    [[maybe_unused]] const int set = ::fchmod(fd, static_cast<mode_t>(mode));
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
     ::close(fd);
-    return held ? Result::HeldElsewhere : Result::Unusable;
+    if (!held) {
+      return Result::Unusable;
+    }
+    const std::optional<uid_t> holder = LockHolderUser(info.st_dev, info.st_ino);
+    return holder && *holder != ::geteuid() ? Result::HeldByAnotherUser : Result::HeldElsewhere;
   }
   fd_ = fd;
   return Result::Taken;

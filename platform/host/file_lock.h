@@ -9,9 +9,10 @@ namespace platform::host {
 class FileLock {
 public:
   enum class Result {
-    Taken,         // this object holds the lock now (or held it already)
-    HeldElsewhere, // another process holds it
-    Unusable,      // the file cannot be made or opened, or is no plain file
+    Taken,             // this object holds the lock now (or held it already)
+    HeldElsewhere,     // another process of this user holds it
+    HeldByAnotherUser, // a process of another user holds it
+    Unusable,          // the file cannot be made or opened, is no plain file or another user's
   };
 
   FileLock() = default;
@@ -19,9 +20,10 @@ public:
   FileLock(const FileLock &) = delete;
   FileLock &operator=(const FileLock &) = delete;
 
-  // Takes the lock on the file at hostPath, making the file with mode when it is missing. A link
-  // is not followed. A file that cannot be written (a write-protected drive, another user's file)
-  // is locked read-only: the lock is the same.
+  // Takes the lock on the file at hostPath, making the file with mode when it is missing, and
+  // giving an existing file of the user's that mode: a file others may open is one they may lock.
+  // A link is not followed. A file that cannot be written (a write-protected drive) is locked
+  // read-only: the lock is the same.
   Result Take(const QString &hostPath, int mode);
 
 private:

@@ -1,9 +1,9 @@
 #include "platform/host/host_drives.h"
 
+#include "platform/host/own_files.h"
 #include "platform/host/path_translation.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 
 namespace platform::host {
@@ -73,9 +73,11 @@ bool HostDrives::RefreshFileDrives() const {
   if (drivesFileRead_ && stamp == drivesFileStamp_) {
     return false;
   }
-  QFile file(path);
-  fileDrives_ = file.open(QIODevice::ReadOnly) ? ParseDrivesFile(QString::fromUtf8(file.readAll()))
-                                               : std::vector<DriveFolder>();
+  // Anything but a regular file there (a FIFO would hold the start) is a table of no drives,
+  // which the program names when it finds itself on none.
+  const RegularFileRead read = ReadRegularFile(path, Owners::Anyone);
+  fileDrives_ =
+      read.content ? ParseDrivesFile(QString::fromUtf8(*read.content)) : std::vector<DriveFolder>();
   drivesFileStamp_ = stamp;
   drivesFileRead_ = true;
   return true;

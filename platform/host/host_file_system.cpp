@@ -1,5 +1,6 @@
 #include "platform/host/host_file_system.h"
 
+#include "platform/host/own_files.h"
 #include "platform/host/side_by_side_checks.h"
 #include "platform/host/write_through_rename.h"
 #include "platform/windows_path.h"
@@ -147,27 +148,48 @@ Drive HostFileSystem::GetDrive(const QString &driveName) {
 }
 
 QByteArray HostFileSystem::ReadFile(const QString &path) {
-  const QString host = HostPath(path);
-  QFile file(host);
-  if (KindOf(host) != Kind::File || !file.open(QIODevice::ReadOnly)) {
-    Fail("cannot read", path);
+  RegularFileRead read = ReadRegularFile(HostPath(path), Owners::OwnOnly);
+  if (!read.content) {
+    Fail(read.failure, path);
   }
-  QByteArray content = file.readAll();
-  // readAll ends at a read error as it ends at the end of the file.
-  if (file.error() != QFileDevice::NoError) {
-    Fail("cannot read", path);
-  }
-  return content;
+  return std::move(*read.content);
 }
 
 void HostFileSystem::WriteFile(const QString &path, const QByteArray &content) {
+  Write(path, content, 0666);
+}
+
+bool HostFileSystem::OwnedByAnotherUser(const QString &path) {
+  const std::optional<QString> host = drives_.ToHost(path);
+  return host && host::OwnedByAnotherUser(*host);
+}
+
+void HostFileSystem::CopyFile(const QString &from, const QString &to) {
+  const QString host = HostPath(from);
+  RegularFileRead read = ReadRegularFile(host, Owners::OwnOnly);
+  if (!read.content) {
+    Fail(read.failure, from);
+  }
+  // The copy is readable by no one the file is not readable by.
+  struct stat info {};
+  if (::stat(QFile::encodeName(host).constData(), &info) != 0) {
+    Fail("cannot read", from);
+  }
+  Write(to, *read.content, info.st_mode & 0777);
+}
+
+void HostFileSystem::Write(const QString &path, const QByteArray &content, unsigned newFileMode) {
   const QString host = HostPath(path);
   const Kind kind = KindOf(host);
   // A file marked read-only keeps its content, as on Windows, although the rename would pass.
   if (kind == Kind::Folder || kind == Kind::Special || (kind == Kind::File && ReadOnly(host))) {
     Fail("cannot write", path);
   }
-  if (!WriteThroughRename(host, content)) {
+  // Nothing is written through another user's link, nor over another user's file.
+  if (host::OwnedByAnotherUser(host)) {
+    Fail("it belongs to another user", path);
+  }
+  if (!WriteThroughRename(host, content, newFileMode)) {
     Fail("cannot write", path);
   }
 }

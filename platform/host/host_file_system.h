@@ -22,10 +22,14 @@ public:
   QByteArray ReadFile(const QString &path) override;
   void WriteFile(const QString &path, const QByteArray &content) override;
   void DeleteLeftoverWrites(const QString &path) override;
+  bool OwnedByAnotherUser(const QString &path) override;
+  void CopyFile(const QString &from, const QString &to) override;
 
 private:
   QString HostPath(const QString &path) const; // throws Failure when it cannot be translated
   QStringList DrivePaths(const QStringList &paths) const; // HostDrives::DrivePath of each
+  // A new file is made with newFileMode (less the user's mask); an existing one keeps its own.
+  void Write(const QString &path, const QByteArray &content, unsigned newFileMode);
 
   const HostDrives &drives_;
 };

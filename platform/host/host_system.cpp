@@ -78,12 +78,15 @@ System::DataFolderLock HostSystem::LockDataFolder(const QString &lockFile) {
   if (!host) {
     return DataFolderLock::Unavailable;
   }
-  // Readable by others, so that a copy of another user working on the same folder finds it held.
-  switch (dataFolderLock_.Take(*host, 0644)) {
+  // The owner's alone: another user who may open the file may lock it, and keep every copy of
+  // the user's from starting.
+  switch (dataFolderLock_.Take(*host, 0600)) {
   case FileLock::Result::Taken:
     return DataFolderLock::Held;
   case FileLock::Result::HeldElsewhere:
     return DataFolderLock::InUse;
+  case FileLock::Result::HeldByAnotherUser:
+    return DataFolderLock::InUseByAnotherUser;
   case FileLock::Result::Unusable:
     break;
   }

@@ -79,6 +79,7 @@ System::PreviousInstance InstanceGate::ActivatePrevious(const QString &title) {
     case FileLock::Result::Taken:
       return PreviousInstance::None;
     case FileLock::Result::Unusable:
+    case FileLock::Result::HeldByAnotherUser: // cannot be in a folder of the user's alone
       return PreviousInstance::GateUnusable;
     case FileLock::Result::HeldElsewhere:
       break;

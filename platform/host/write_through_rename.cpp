@@ -55,7 +55,7 @@ QString FileWrittenFor(const QString &hostPath) {
 
 } // namespace
 
-bool WriteThroughRename(const QString &hostPath, const QByteArray &content) {
+bool WriteThroughRename(const QString &hostPath, const QByteArray &content, unsigned newFileMode) {
   const QString path = FileWrittenFor(hostPath);
   const QFileInfo file(path);
   const QByteArray target = QFile::encodeName(path);
@@ -67,7 +67,8 @@ bool WriteThroughRename(const QString &hostPath, const QByteArray &content) {
     const QByteArray temporary = QFile::encodeName(
         file.dir().filePath(WriteLeftoverName(file.fileName(), RandomCharacters())));
     const int fd =
-        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+               static_cast<mode_t>(newFileMode));
     if (fd < 0 && errno == EEXIST) {
       continue;
     }

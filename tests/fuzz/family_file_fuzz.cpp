@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   FuzzCheck(read.record.Version >= 0 && read.record.MemberLast >= -1,
             "a version or count outside its range was taken");
   if (read.unreadable.contains(0)) {
-    FuzzCheck(read.fields == std::min(FuzzLineCount(bytes), FamilyLastFieldIndex + 1),
+    FuzzCheck(read.fields == std::min(FuzzRecordLineCount(bytes), FamilyLastFieldIndex + 1),
               "a version that tells nothing cost a field");
   }
   return 0;

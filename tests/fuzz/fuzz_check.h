@@ -43,6 +43,27 @@ inline int FuzzLineCount(const QByteArray &bytes) {
   return lines + (bytes.isEmpty() || lastEnded ? 0 : 1);
 }
 
+// The lines that hold anything, as the readers of records count them: an empty line is no
+// record. A byte order mark at the start belongs to no line.
+inline int FuzzRecordLineCount(const QByteArray &bytes) {
+  int lines = 0;
+  const qsizetype size = bytes.size();
+  qsizetype begin = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+  for (qsizetype i = begin; i <= size; ++i) {
+    if (i < size && bytes[i] != '\r' && bytes[i] != '\n') {
+      continue;
+    }
+    if (i > begin) {
+      ++lines;
+    }
+    if (i + 1 < size && bytes[i] == '\r' && bytes[i + 1] == '\n') {
+      ++i;
+    }
+    begin = i + 1;
+  }
+  return lines;
+}
+
 inline void FuzzCheck(bool holds, const char *what) {
   if (!holds) {
     std::fprintf(stderr, "broken: %s\n", what);

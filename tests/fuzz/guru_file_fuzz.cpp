@@ -1,7 +1,7 @@
 // The installed-programs list Guru.Tolvane: the first byte tells whether the family file gives a
-// count, the next four bytes are that count (any 32-bit one), the rest is the list. Every line is
-// read whatever the count, each a member or kept byte for byte, and only a count past the last
-// line finds the list short.
+// count, the next four bytes are that count (any 32-bit one), the rest is the list. Every line that
+// holds anything is read whatever the count, each a member or kept byte for byte, and only a count
+// past the last line finds the list short.
 
 #include "core/data/records.h"
 #include "core/family/family_records.h"
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const QByteArray bytes = FuzzBytes(data + 5, size - 5);
   const GuruLinesRead read = ReadGuruLines(bytes, last);
   const auto lines = static_cast<std::int64_t>(read.lines.size());
-  FuzzCheck(lines == FuzzLineCount(bytes), "a line of the list was not read");
+  FuzzCheck(lines == FuzzRecordLineCount(bytes), "a line of the list was not read");
   FuzzCheck(read.shortOfCount == (last && lines < std::int64_t{*last} + 1),
             "the list is short of a count it holds, or holds one it is short of");
   RecordWriter kept;

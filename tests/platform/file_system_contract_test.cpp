@@ -200,11 +200,15 @@ TYPED_TEST(FileSystemContract, WriteFileLeavesAReadOnlyFileAsItWas) {
   EXPECT_EQ(this->fs().ReadFile(path), "one\r\ntwo\r\n");
 }
 
-// A write cut off before its rename leaves ".<name>.pexolar-write-" and six letters or digits;
-// only such names go. A user's own file beside the data file stays, whatever it ends in.
+// A write cut off before its rename leaves ".<name>.pexolar-write-" and six letters or digits,
+// the name being the file's or one made from it by further endings (its damaged copies); only
+// such names go. A user's own file beside the data file stays, whatever it ends in.
 TYPED_TEST(FileSystemContract, DeleteLeftoverWritesRemovesOnlyWhatCutOffWritesOfTheFileLeft) {
   const char *leftovers[] = {"C:\\Data\\.List.txt.pexolar-write-ab12cd",
-                             "C:\\Data\\.List.txt.pexolar-write-000000"};
+                             "C:\\Data\\.List.txt.pexolar-write-000000",
+                             // the writes of its damaged copies
+                             "C:\\Data\\.List.txt.damaged.pexolar-write-abc123",
+                             "C:\\Data\\.List.txt.damaged-2.pexolar-write-k3x9q0"};
   const char *kept[] = {
       "C:\\Data\\List.txt",
       "C:\\Data\\List.txt.damaged",
@@ -216,6 +220,8 @@ TYPED_TEST(FileSystemContract, DeleteLeftoverWritesRemovesOnlyWhatCutOffWritesOf
       "C:\\Data\\.List.txt.pexolar-write-ab-2cd",      // not a letter or digit
       "C:\\Data\\List.txt.pexolar-write-ab12cd",       // no leading dot
       "C:\\Data\\.Other.txt.pexolar-write-ab12cd",     // another file's
+      "C:\\Data\\.List.txtx.pexolar-write-ab12cd",     // likewise
+      "C:\\Data\\.List.txt.damaged.pexolar-write-ab1", // too short
       "C:\\Data\\Sub\\.List.txt.pexolar-write-ab12cd", // another folder's
   };
   this->files.PutFolder(QStringLiteral("C:\\Data\\Sub"));

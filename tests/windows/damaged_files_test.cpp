@@ -44,9 +44,11 @@ struct DamageCase {
   const char *what;
   std::map<QString, QByteArray> files; // the data files that differ from the registered start
   QStringList unreadable;              // files whose read fails
-  QStringList bugs;                    // bug reports offered during the start, in order
+  QStringList messages;                // messages shown during the start, in order
   std::function<void(Program &)> duringRun;
   std::map<QString, std::optional<QByteArray>> after; // expected content; nullopt: no such file
+  // What stands there is another user's (a file, a folder, a link of theirs or leading to theirs).
+  QStringList ownedByAnotherUser = {};
 };
 
 void PrintTo(const DamageCase &c, std::ostream *os) { *os << c.what; }
@@ -81,15 +83,19 @@ protected:
     for (const QString &file : c.unreadable) {
       fake.fs.FailOn("ReadFile", file);
     }
-    for (int i = 0; i < c.bugs.size(); ++i) {
-      messages.Answer(MessageReply::Cancel);
+    for (const QString &path : c.ownedByAnotherUser) {
+      fake.fs.SetOwnedByAnotherUser(path);
+    }
+    // A bug report offered is declined.
+    for (const QString &key : c.messages) {
+      messages.Answer(key.startsWith("Pexolar:Bug:") ? MessageReply::Cancel : MessageReply::OK);
     }
     Main(p);
     QStringList offered;
     for (const ShownMessage &shown : messages.shown) {
       offered << shown.key;
     }
-    EXPECT_EQ(offered, c.bugs);
+    EXPECT_EQ(offered, c.messages);
     if (c.duringRun) {
       c.duringRun(p);
     }
@@ -134,6 +140,14 @@ const QByteArray ZipUtf8 = "\"Zip \xc3\xa9t\xc3\xa9\",\"C:\\Tools\\zip.exe\"";
 const QByteArray EditUtf8 = "\"Edit\",\"C:\\Tools\\\xc3\x9c"
                             "ber.exe\"";
 
+// Records with text after a closing quote, between sound ones.
+const QByteArray QuoteDamagedWeb =
+    CrLfLines({R"("Alpha","https://a.example/")", R"("Site2","http://s2.example/?q="x"&r=1")",
+               R"("Zeta","https://z.example/")"});
+const QByteArray QuoteDamagedMail =
+    CrLfLines({R"("Ann","ann@example.org")", R"("Bob","bob@x.example" <Bob Smith>)",
+               R"("Cyd","cyd@example.org")"});
+
 // Set.Tolvane with the last folder and the option bits given, a theme and font size of their own
 // (those after a damaged field are what such damage used to reset).
 QByteArray SettingsWith(const QByteArray &lastFolder, const QByteArray &bits = "57") {
@@ -168,12 +182,81 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Pexolar:Bug:ActionLaunchListGet"},
                    {},
                    {{Data + "ListMail.Tolvane", Mail}}},
-        DamageCase{"UnreadableListFile",
+        // A file that cannot be read is said once, in plain words, and never written over, nor
+        // copied: not even when its list changed.
+        DamageCase{
+            "UnreadableListFile",
+            {},
+            {Data + "ListWeb.Tolvane"},
+            {"MessageDataFileUnreadable"},
+            [](Program &p) { p.lists.ListItem[GroupWebURL].Insert("New", "https://n.example/"); },
+            {{WebFile, IntactWeb},
+             {WebFile + ".damaged", std::nullopt},
+             {Data + "COMData.Tolvane", Counts}}},
+        DamageCase{"UnreadableSettingsFile",
                    {},
-                   {Data + "ListWeb.Tolvane"},
-                   {"Pexolar:Bug:ActionLaunchListGet"},
+                   {SetFile},
+                   {"MessageDataFileUnreadable"},
                    {},
-                   {{WebFile, IntactWeb}, {Data + "COMData.Tolvane", Counts}}},
+                   {{SetFile, Settings}, {SetFile + ".damaged", std::nullopt}}},
+        // Whether the copy is registered cannot be told: the agreement is not asked again, and
+        // neither family file is written over.
+        DamageCase{"UnreadableInstalledProgramsList",
+                   {{GuruFile, CrLfLines({OtherLine, OwnLine})}},
+                   {GuruFile},
+                   {"MessageDataFileUnreadable"},
+                   {},
+                   {{GuruFile, CrLfLines({OtherLine, OwnLine})},
+                    {GuruFile + ".damaged", std::nullopt},
+                    {FamilyFile, Registered}}},
+        // Lines ended CR CR LF hold an empty line after each record: the records after it count.
+        DamageCase{"FamilyFilesWithCrCrLfLineEnds",
+                   {{GuruFile, OtherLine + "\r\r\n" + OwnLine + "\r\r\n"},
+                    {FamilyFile, "7\r\r\n1\r\r\n-1\r\r\n\"\"\r\r\n\"Ann\"\r\r\n\"\"\r\r\n"
+                                 "\"\"\r\r\n\"\"\r\r\n"}},
+                   {},
+                   {},
+                   {},
+                   {{GuruFile, OtherLine + "\r\r\n" + OwnLine + "\r\r\n"},
+                    {FamilyFile, "7\r\r\n1\r\r\n-1\r\r\n\"\"\r\r\n\"Ann\"\r\r\n\"\"\r\r\n"
+                                 "\"\"\r\r\n\"\"\r\r\n"}}},
+        // Text after a closing quote belongs to no field: the record is damaged, and kept whole.
+        DamageCase{"TextAfterAClosingQuote",
+                   {{WebFile, QuoteDamagedWeb}, {Data + "ListMail.Tolvane", QuoteDamagedMail}},
+                   {},
+                   {"Pexolar:Bug:ActionLaunchListGet", "Pexolar:Bug:ActionLaunchListGet"},
+                   {},
+                   {{WebFile, QuoteDamagedWeb}, {Data + "ListMail.Tolvane", QuoteDamagedMail}}},
+        DamageCase{
+            "TextAfterAClosingQuoteAndAnItemAdded",
+            {{WebFile, QuoteDamagedWeb}},
+            {},
+            {"Pexolar:Bug:ActionLaunchListGet"},
+            [](Program &p) { p.lists.ListItem[GroupWebURL].Insert("New", "https://n.example/"); },
+            {{WebFile + ".damaged", QuoteDamagedWeb},
+             {WebFile,
+              CrLfLines({R"("Alpha","https://a.example/")", R"("New","https://n.example/")",
+                         R"("Zeta","https://z.example/")"})}}},
+        // Another user's: said once, never read, written or copied, whatever the run changes.
+        DamageCase{
+            "ListFileOfAnotherUser",
+            {},
+            {},
+            {"MessageDataOfAnotherUser"},
+            [](Program &p) { p.lists.ListItem[GroupWebURL].Insert("New", "https://n.example/"); },
+            {{WebFile, IntactWeb}, {WebFile + ".damaged", std::nullopt}},
+            {WebFile}},
+        DamageCase{
+            "DataFolderOfAnotherUser",
+            {},
+            {},
+            {"MessageDataOfAnotherUser"},
+            [](Program &p) { p.lists.ListItem[GroupWebURL].Insert("New", "https://n.example/"); },
+            {{WebFile, IntactWeb},
+             {SetFile, Settings},
+             {Data + "COMData.Tolvane", Counts},
+             {Data + "Pexolar.lock", std::nullopt}},
+            {Data}},
         DamageCase{"UnreadableLineOfAnotherProgram",
                    {{Family + "Guru.Tolvane", CrLfLines({R"("Other","O1",2x9,"C:\Other\")", OwnLine,
                                                          R"("Gamma","G",1,"D:\G\")"})},
@@ -203,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"OlderSettingsWithAListThatCannotBeCounted",
                    {{Data + "Set.Tolvane", CrLfLines({"4", "57", "1200", "1200", "\"\""})}},
                    {Data + "ListFile.Tolvane"},
-                   {"Pexolar:Bug:ControlDataAddNew"},
+                   {"MessageDataFileUnreadable"},
                    {},
                    {{Data + "ListFile.Tolvane", Files},
                     {Data + "Set.Tolvane", CrLfLines({"10", "57", "1200", "1200", "\"\"", "-2",
@@ -263,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"UnreadableFamilyFile",
                    {{GuruFile, CrLfLines({OtherLine, OwnLine})}},
                    {FamilyFile},
-                   {"Pexolar:Bug:FamAAGetFamilyInfo"},
+                   {"MessageDataFileUnreadable"},
                    {},
                    {{FamilyFile, Registered},
                     {FamilyFile + ".damaged", std::nullopt},
@@ -319,6 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the cut-off write's own leftover goes; the user's files beside the list stay.
         DamageCase{"LeftoverOfACutOffWrite",
                    {{Data + ".ListWeb.Tolvane.pexolar-write-ab12cd", "half a list"},
+                    {Data + ".ListWeb.Tolvane.damaged.pexolar-write-abc123", "half a copy"},
+                    {Data + ".Set.Tolvane.damaged-2.pexolar-write-k3x9q0", "half a copy"},
                     {WebFile + ".damaged", Web},
                     {WebFile + ".backup", Web},
                     {Data + "Set.Tolvane.2024v1", Settings}},
@@ -326,6 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {},
                    {{Data + ".ListWeb.Tolvane.pexolar-write-ab12cd", std::nullopt},
+                    {Data + ".ListWeb.Tolvane.damaged.pexolar-write-abc123", std::nullopt},
+                    {Data + ".Set.Tolvane.damaged-2.pexolar-write-k3x9q0", std::nullopt},
                     {WebFile + ".damaged", Web},
                     {WebFile + ".backup", Web},
                     {Data + "Set.Tolvane.2024v1", Settings}}}),

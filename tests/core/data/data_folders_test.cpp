@@ -139,4 +139,46 @@ TEST_F(DataFolderFailure, IsReportedAndLeavesTheLaterPathsEmpty) {
   EXPECT_EQ(p.settings.SetFilePath, "");
 }
 
+// Another user's data folder on a stick any user may write: nothing is made in it, nothing in it
+// or below it is used, no lock is made there, and the user is told once, the folder named.
+class ForeignDataFolder : public ProgramTest {};
+
+TEST_F(ForeignDataFolder, IsNamedOnceAndNothingInOrBelowItIsUsed) {
+  fake.drives.SetDrive('E', platform::Removable);
+  p.start.ProgramDriveRoot = "E:\\";
+  p.start.ComputerName = "OFFICE";
+  fake.fs.PutFolder("E:\\Tolvane");
+  fake.fs.SetOwnedByAnotherUser("E:\\Tolvane");
+  messages.Answer(MessageReply::OK);
+
+  AtStartSetFileFolder(p, -1);
+
+  EXPECT_TRUE(fake.fs.PathsOf("CreateFolder").empty());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, "MessageDataOfAnotherUser");
+  EXPECT_TRUE(messages.shown[0].text.contains("E:\\Tolvane\\"));
+  for (const QString &file : Paths(p.settings)) {
+    EXPECT_TRUE(p.settings.DataFilesLeftAlone.contains(file)) << file.toStdString();
+  }
+  EXPECT_TRUE(p.settings.DataLockPath.isEmpty());
+  EXPECT_EQ(p.start.DataFolderReadOnly, 0);
+}
+
+// A data file of another user's (or a link of theirs, or one leading to theirs) in the user's
+// own folder is named, and left alone; the others are used.
+TEST_F(ForeignDataFolder, AFileOfAnotherUserInTheUsersFolderIsTheOnlyOneLeftAlone) {
+  p.start.SystemDriveRoot = "C:\\";
+  const QString web = "C:\\Tolvane\\Tolva Apps\\Pexolar\\ListWeb.Tolvane";
+  fake.fs.PutFile(web, "theirs");
+  fake.fs.SetOwnedByAnotherUser(web);
+  messages.Answer(MessageReply::OK);
+
+  AtStartSetFileFolder(p, 0);
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.contains(web));
+  EXPECT_EQ(p.settings.DataFilesLeftAlone, QSet<QString>{web});
+  EXPECT_FALSE(p.settings.DataLockPath.isEmpty());
+}
+
 } // namespace

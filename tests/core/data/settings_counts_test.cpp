@@ -15,7 +15,7 @@ struct CountsCase {
   const char *file;
   std::vector<std::pair<const char *, const char *>> lists; // list files of the folder
   std::vector<int> live;
-  const char *bug;
+  const char *message; // the message shown (once for each file it names), if any
   const char *writtenAtExit;
   bool listsUnreadable = false; // the list files there fail to read
 };
@@ -48,16 +48,18 @@ TEST_P(CountsFileReading, TakeMissingCountsFromTheListsAndWriteOnlyWhatChanged) 
       fake.fs.FailOn("ReadFile", Travelling() + name);
     }
   }
-  if (c.bug) {
-    messages.Answer(MessageReply::Cancel);
+  // A bug report offered is declined.
+  if (c.message) {
+    messages.AnswerEvery(QString(c.message).startsWith("Pexolar:Bug:") ? MessageReply::Cancel
+                                                                       : MessageReply::OK);
   }
 
   Get();
 
   EXPECT_EQ(Live(), c.live);
-  ASSERT_EQ(messages.shown.size(), c.bug ? 1u : 0u);
-  if (c.bug) {
-    EXPECT_EQ(messages.shown[0].key, c.bug);
+  EXPECT_EQ(messages.shown.empty(), c.message == nullptr);
+  for (const ShownMessage &shown : messages.shown) {
+    EXPECT_EQ(shown.key, c.message);
   }
   EXPECT_TRUE(TakeWrites().isEmpty());
   Save();
@@ -145,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr,
                    {{"ListWeb.Tolvane", TwoItems}},
                    {-1, -2},
-                   "Pexolar:Bug:ControlComDataGet",
+                   "MessageDataFileUnreadable",
                    "2\r\n-1\r\n-2\r\n",
                    true},
         CountsCase{

@@ -53,7 +53,7 @@ struct SetCase {
   int removable;
   const char *file; // nullptr: no file
   SetRecord live;
-  const char *bug;            // the bug report offered, if any
+  const char *message;        // the message shown (once for each file it names), if any
   const char *writtenAtStart; // what the reader wrote, if anything
   const char *writtenAtExit;  // what an unchanged save writes, if anything
   // The fixed-drive File, Folder and Program list files; nullptr: no file.
@@ -81,16 +81,18 @@ TEST_P(SetFileReading, ReadsCompletesAndWritesOnlyWhatChanged) {
       }
     }
   }
-  if (c.bug) {
-    messages.Answer(MessageReply::Cancel);
+  // A bug report offered is declined.
+  if (c.message) {
+    messages.AnswerEvery(QString(c.message).startsWith("Pexolar:Bug:") ? MessageReply::Cancel
+                                                                       : MessageReply::OK);
   }
 
   ControlDataGet(p, c.removable);
 
   EXPECT_EQ(Live(p), c.live);
-  ASSERT_EQ(messages.shown.size(), c.bug ? 1u : 0u);
-  if (c.bug) {
-    EXPECT_EQ(messages.shown[0].key, c.bug);
+  EXPECT_EQ(messages.shown.empty(), c.message == nullptr);
+  for (const ShownMessage &shown : messages.shown) {
+    EXPECT_EQ(shown.key, c.message);
   }
   EXPECT_EQ(TakeSetWrites(),
             c.writtenAtStart ? QList<QByteArray>{c.writtenAtStart} : QList<QByteArray>{});
@@ -101,7 +103,7 @@ TEST_P(SetFileReading, ReadsCompletesAndWritesOnlyWhatChanged) {
   ControlDataSave(p);
   EXPECT_EQ(TakeSetWrites(), QList<QByteArray>{});
   // The file its reader reported damaged was kept whole, once, before it was written over.
-  const bool damaged = c.bug && QByteArray(c.bug) == "Pexolar:Bug:ControlDataGet";
+  const bool damaged = c.message && QByteArray(c.message) == "Pexolar:Bug:ControlDataGet";
   EXPECT_EQ(damagedCopies, damaged ? QList<QByteArray>{c.file} : QList<QByteArray>{});
 }
 
@@ -275,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 nullptr,
                 {10, 57, 0, 0, "", -2, -1, -2, 8, 2, 0},
-                "Pexolar:Bug:ControlDataCreateNow",
+                "MessageDataFileUnreadable",
                 nullptr,
                 "10\r\n57\r\n0\r\n0\r\n\"\"\r\n-2\r\n-1\r\n-2\r\n8\r\n2\r\n0\r\n",
                 Lists,
@@ -284,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "4\r\n41\r\n300\r\n-120\r\n\"C:\\Docs\\\"\r\n",
                 {10, 41, 300, -120, "C:\\Docs\\", -2, -1, -2, 8, 2, 0},
-                "Pexolar:Bug:ControlDataAddNew",
+                "MessageDataFileUnreadable",
                 "10\r\n41\r\n300\r\n-120\r\n\"C:\\Docs\\\"\r\n-2\r\n-1\r\n-2\r\n8\r\n2\r\n0\r\n",
                 nullptr,
                 Lists,
@@ -340,7 +342,7 @@ TEST_F(SettingsFileTest, MissingFileOnAFixedDriveWritesTheRunAtStartValueAtOnce)
     if (listUnreadable) {
       fake.fs.PutFile(p.settings.ListFilePath, Lists[0]);
       fake.fs.FailOn("ReadFile", p.settings.ListFilePath);
-      messages.Answer(MessageReply::Cancel);
+      messages.Answer(MessageReply::OK);
     }
     ControlDataGet(p, 0);
     EXPECT_EQ(fake.shell.registry.at(RunAtStartValueName), "C:\\Pexolar\\Pexolar.exe");

@@ -492,8 +492,8 @@ TEST_F(FamilySaving, AFieldThatCouldNotBeReadIsWrittenBackAsItStood) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A family file that cannot be read is never written over, since it cannot be kept first: not at
-// start-up, where the list still registers this copy, nor for a name changed later.
+// A family file that cannot be read is never written over in that run, which says so once, naming
+// it: not at start-up, where the list still registers this copy, nor for a name changed later.
 TEST_F(FamilySaving, AFamilyFileThatCannotBeReadIsNeverWrittenOver) {
   Lay(0);
   fake.fs.PutFile(p.settings.FamilyFilePath, Family(0, "Ann"));
@@ -501,7 +501,7 @@ TEST_F(FamilySaving, AFamilyFileThatCannotBeReadIsNeverWrittenOver) {
   fake.fs.PutFile("C:\\Alpha\\Alpha.exe", "program");
   fake.fs.FailOn("ReadFile", p.settings.FamilyFilePath);
   p.start.StartingUp = -1;
-  messages.Answer(MessageReply::Cancel);
+  messages.Answer(MessageReply::OK);
   EXPECT_FALSE(FamilyStart(p));
   EXPECT_FALSE(ui.calls.contains("ShowAgreement"));
   EXPECT_EQ(p.family.FamilyMyIndex, 1);
@@ -509,11 +509,10 @@ TEST_F(FamilySaving, AFamilyFileThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_TRUE(TakeWrites().isEmpty());
 
   p.family.FamilyRecordSaved.FirstName = "Anna";
-  messages.Answer(MessageReply::Cancel);
   FamAASaveFamilyInfo(p);
-  ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:FamAAGetFamilyInfo");
-  EXPECT_EQ(messages.shown[1].key, "Pexolar:Bug:FamAASaveFamilyInfo");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, "MessageDataFileUnreadable");
+  EXPECT_TRUE(messages.shown[0].text.contains(p.settings.FamilyFilePath));
   EXPECT_TRUE(TakeWrites().isEmpty());
   EXPECT_EQ(fake.fs.Content(p.settings.FamilyFilePath), Family(0, "Ann"));
 }

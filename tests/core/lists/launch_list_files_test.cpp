@@ -201,10 +201,11 @@ protected:
                              "\"Zeta\",\"https://z.example/\"\r\n";
   QString Kept() const { return p.settings.ListWebPath + ".damaged"; }
 
-  void StartWith(const QByteArray &file) {
+  // The one message the start shows (the bug report of a damaged file, declined) is answered.
+  void StartWith(const QByteArray &file, MessageReply answer = MessageReply::Cancel) {
     fake.fs.PutFile(p.settings.ListWebPath, file);
     p.settings.LastIndexWeb = 2;
-    messages.Answer(MessageReply::Cancel);
+    messages.Answer(answer);
     ActionLaunchListsLoad(p);
     ASSERT_EQ(messages.shown.size(), 1u);
   }
@@ -231,23 +232,22 @@ TEST_F(DamagedListAtExit, AChangedListKeepsTheDamagedFileBesideItThenIsWritten) 
   EXPECT_EQ(p.settings.LastIndexWeb, 2);
 }
 
-TEST_F(DamagedListAtExit, AFileThatCouldNotBeReadIsLeftUnlessItsListChanged) {
+TEST_F(DamagedListAtExit, AFileThatCouldNotBeReadIsLeftWhateverTheRunChanges) {
   fake.fs.FailOn("ReadFile", p.settings.ListWebPath);
-  StartWith(damaged);
+  StartWith(damaged, MessageReply::OK);
   EXPECT_EQ(p.lists.ListItem[GroupWebURL].Count(), 0);
   Exit();
   EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), damaged);
   EXPECT_EQ(p.settings.LastIndexWeb, 2);
 
-  // Changed, while its file still cannot be read to be kept: the file stays, the change is
-  // reported lost rather than the file.
+  // Changed: the file, which the user was told of once, still stays as it was in this run.
   p.lists.ListItem[GroupWebURL].Insert("New", "https://n.example/");
-  messages.Answer(MessageReply::Cancel);
   Exit();
   EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), damaged);
   EXPECT_EQ(p.settings.LastIndexWeb, 2);
-  ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[1].key, "Pexolar:Bug:ActionLaunchListSave");
+  EXPECT_FALSE(fake.fs.HasFile(Kept()));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, "MessageDataFileUnreadable");
 }
 
 TEST_F(DamagedListAtExit, ARemovableDriveListEndedEarlyKeepsTheRecordsAfterTheEnd) {

@@ -314,6 +314,11 @@ INSTANTIATE_TEST_SUITE_P(
                      Lock::InUse,
                      true,
                      {"MessageDataFolderInUse"}},
+        InstanceCase{"DataLockedByAProgramOfAnotherUser",
+                     Gate::None,
+                     Lock::InUseByAnotherUser,
+                     true,
+                     {"MessageDataFolderLockedByAnotherUser"}},
         InstanceCase{
             "GateUnusable", Gate::GateUnusable, Lock::Held, false, {"MessageInstanceGateUnusable"}},
         InstanceCase{"LockUnavailable",
@@ -332,6 +337,21 @@ INSTANTIATE_TEST_SUITE_P(
                      true,
                      {"MessageDataFolderInUse"}}),
     [](const testing::TestParamInfo<InstanceCase> &c) { return std::string(c.param.what); });
+
+// A lock that another user's program holds is told apart from a copy of the user's own: the
+// message names the lock file, which the user may delete.
+class DataLock : public ProgramTest {};
+
+TEST_F(DataLock, HeldByAnotherUserIsNamedAsSuch) {
+  fake.system.dataFolderLock = platform::System::DataFolderLock::InUseByAnotherUser;
+  p.settings.DataLockPath = "C:\\Tolvane\\Tolva Apps\\Pexolar\\Pexolar.lock";
+  messages.Answer(MessageReply::OK);
+  EXPECT_EQ(EndStatusOf([&] { AtStartLockDataFolder(p); }), std::optional(0));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(messages.shown[0].text.contains("another user"))
+      << messages.shown[0].text.toStdString();
+  EXPECT_TRUE(messages.shown[0].text.contains(p.settings.DataLockPath));
+}
 
 // Data that cannot be written cannot be overwritten by a second copy either: no lock is made on
 // them, and the gate is not mentioned beside the one message that nothing will be kept.

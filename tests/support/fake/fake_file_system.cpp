@@ -114,6 +114,8 @@ void FakeFileSystem::SetAttributes(const QString &path, int attributes) {
   }
 }
 
+void FakeFileSystem::SetOwnedByAnotherUser(const QString &path) { othersOwn_.insert(Key(path)); }
+
 std::optional<QByteArray> FakeFileSystem::Content(const QString &path) const {
   const auto found = files_.find(Key(path));
   return found == files_.end() ? std::nullopt : std::optional(found->second.content);
@@ -183,6 +185,9 @@ Drive FakeFileSystem::GetDrive(const QString &driveName) {
 
 QByteArray FakeFileSystem::ReadFile(const QString &path) {
   Record(QStringLiteral("ReadFile"), path);
+  if (othersOwn_.contains(Key(path))) {
+    Fail(QStringLiteral("it belongs to another user"), path);
+  }
   return ExistingFile(path).content;
 }
 
@@ -196,7 +201,21 @@ void FakeFileSystem::WriteFile(const QString &path, const QByteArray &content) {
   if (old && (old->attributes & Attr::ReadOnly)) {
     Fail(QStringLiteral("permission denied"), path);
   }
+  if (othersOwn_.contains(key)) {
+    Fail(QStringLiteral("it belongs to another user"), path);
+  }
   files_[key] = Entry{content, old ? old->attributes : NewAttributes(key, Attr::Archive)};
+}
+
+// A read of the file and a write of the copy, which fail as those would.
+void FakeFileSystem::CopyFile(const QString &from, const QString &to) {
+  Record(QStringLiteral("CopyFile"), from);
+  WriteFile(to, ReadFile(from));
+}
+
+bool FakeFileSystem::OwnedByAnotherUser(const QString &path) {
+  Record(QStringLiteral("OwnedByAnotherUser"), path);
+  return othersOwn_.contains(Key(path));
 }
 
 void FakeFileSystem::DeleteLeftoverWrites(const QString &path) {

@@ -7,6 +7,7 @@
 #include "tests/support/fake/fake_recorder.h"
 
 #include <map>
+#include <set>
 
 namespace platform::fake {
 
@@ -21,6 +22,8 @@ public:
   void Remove(const QString &path); // a file, or a folder with everything in it
   // Of a file or folder put before, or of a drive's root (a write-protected drive).
   void SetAttributes(const QString &path, int attributes);
+  // What stands at the path (a file, a folder, a link there) is another user's from now on.
+  void SetOwnedByAnotherUser(const QString &path);
   std::optional<QByteArray> Content(const QString &path) const; // nullopt: no such file
   QString Text(const QString &path) const;                      // null when no such file
   bool HasFile(const QString &path) const;
@@ -37,6 +40,8 @@ public:
   void WriteFile(const QString &path, const QByteArray &content) override;
   // Removes the files named as the host's cut-off writes leave them (write_leftovers.h).
   void DeleteLeftoverWrites(const QString &path) override;
+  void CopyFile(const QString &from, const QString &to) override;
+  bool OwnedByAnotherUser(const QString &path) override;
 
 private:
   struct Entry {
@@ -54,6 +59,7 @@ private:
   const FakeDrives &drives_;
   std::map<QString, Entry> files_;
   std::map<QString, Entry> folders_;
+  std::set<QString> othersOwn_; // keys
 };
 
 } // namespace platform::fake

@@ -228,13 +228,15 @@ void Control::ApplyColors() {
 
 void Control::SetFocus() {
   Form *form = ParentForm();
-  if (form == nullptr || !form->IsShown() || !widget_->isVisible() || !widget_->isEnabled()) {
+  if (form == nullptr || !widget_->isVisibleTo(form->widget()) || !widget_->isEnabled()) {
     return;
   }
   QWidget *window = widget_->window();
-  if (!window->isActiveWindow()) {
+  if (form->IsShown() && !window->isActiveWindow()) {
     window->activateWindow();
   }
+  // In a window that is not active, Qt makes the control the window's focus control, which takes
+  // the focus when the window becomes active.
   widget_->setFocus(Qt::OtherFocusReason);
 }
 

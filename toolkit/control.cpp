@@ -229,13 +229,16 @@ void Control::ApplyColors() {
 
 void Control::SetFocus() {
   Form *form = ParentForm();
-  if (form == nullptr || !form->IsShown() || !widget_->isVisible() || !widget_->isEnabled()) {
+  if (form == nullptr || !widget_->isVisibleTo(form->widget()) || !widget_->isEnabled()) {
     return;
   }
-  QWidget *window = widget_->window();
-  if (!window->isActiveWindow()) {
-    window->activateWindow();
+  // Asked of the desktop even when the window counts as active: a click in another window of
+  // the program may have taken the keyboard a moment ago, before the desktop said so.
+  if (form->IsShown()) {
+    widget_->window()->activateWindow();
   }
+  // In a window that is not active, Qt makes the control the window's focus control, which takes
+  // the focus when the window becomes active.
   widget_->setFocus(Qt::OtherFocusReason);
 }
 

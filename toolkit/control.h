@@ -90,8 +90,9 @@ public:
   bool TabStop() const { return tabStop_; }
   void setTabStop(bool stop);
 
-  // Moves the keyboard focus to this control and activates its window. Does nothing while the
-  // window or the control is hidden or the control is disabled.
+  // Moves the keyboard focus to this control and activates its window. Asked while the window is
+  // hidden, the window keeps the control as its focus control and gives it the focus once it
+  // shows and is active. Does nothing while the control itself is hidden or disabled.
   void SetFocus();
   // True when this control is its window's focus control (the window need not be active).
   bool HasFocus() const;
@@ -108,6 +109,9 @@ public:
   std::function<void(int Button, int Shift, int X, int Y)> MouseMove;
   std::function<void(int &KeyCode, int Shift)> KeyDown;
   std::function<void(int &KeyAscii)> KeyPress;
+  // The control took the keyboard focus: by the program, a key, its window becoming active, or
+  // a click, in which case it runs once the click's press and release have placed the caret.
+  std::function<void()> GotFocus;
 
   // The Qt widget that draws the control (for the toolkit itself and for test drivers).
   QWidget *widget() const;

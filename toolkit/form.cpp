@@ -4,10 +4,12 @@
 #include "toolkit/detail/painted_widget.h"
 #include "toolkit/timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <utility>
 
@@ -25,6 +27,13 @@ std::function<void(Form &)> &ModalFallback() {
   return fallback;
 }
 
+// The window the program last showed and activated: the desktop may not have made it active yet
+// when a modal window comes up at once after it.
+QPointer<QWidget> &LastActivated() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
 // The form's native window: a close from the window manager unloads the form, and a move by the
 // desktop (a drag) is followed by Left and Top.
 class FormWidget : public PaintedWidget {
@@ -39,6 +48,23 @@ public:
   }
 
 protected:
+  // Tab and Shift+Tab go round the window's controls that take the focus by the keyboard and
+  // that the user can see: shown, enabled and inside the window (a pane beyond the bar's present
+  // width is not). With no other such control the focus stays where it is.
+  bool focusNextPrevChild(bool next) override {
+    QWidget *start = focusWidget() != nullptr ? focusWidget() : this;
+    for (QWidget *at = start;;) {
+      at = next ? at->nextInFocusChain() : at->previousInFocusChain();
+      if (at == start || at == nullptr) {
+        return true;
+      }
+      if (TakesTab(*at)) {
+        at->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+      }
+    }
+  }
+
   void closeEvent(QCloseEvent *event) override {
     // A window whose Unload failed stays as it was.
     event->setAccepted(onClose_());
@@ -49,6 +75,19 @@ protected:
   }
 
 private:
+  bool TakesTab(const QWidget &widget) const {
+    if (widget.window() != this || !widget.isVisible() || !widget.isEnabled() ||
+        widget.focusProxy() != nullptr || (widget.focusPolicy() & Qt::TabFocus) == 0) {
+      return false;
+    }
+    // The part of the widget its containers leave in sight.
+    QRect shown = widget.rect();
+    for (const QWidget *at = &widget; at != this; at = at->parentWidget()) {
+      shown = shown.translated(at->pos()).intersected(at->parentWidget()->rect());
+    }
+    return !shown.isEmpty();
+  }
+
   std::function<bool()> onClose_;
   std::function<void(QPoint)> onMove_;
 };
@@ -131,6 +170,7 @@ void Form::Show() {
   }
   widget()->show();
   widget()->activateWindow();
+  LastActivated() = widget();
 }
 
 void Form::ShowNoActivate() {
@@ -148,6 +188,12 @@ void Form::ShowModal() {
     return;
   }
   modalShown_ = true;
+  // The window that was active gets the keyboard back when the modal window goes, as its owner
+  // does on the desktop the program was made for; without a window manager nobody else would
+  // give it back.
+  const QPointer<QWidget> before = QApplication::activeWindow() != nullptr
+                                       ? QPointer<QWidget>(QApplication::activeWindow())
+                                       : LastActivated();
   widget()->hide(); // modality takes effect only from a fresh show
   widget()->setWindowModality(Qt::ApplicationModal);
   widget()->setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -166,6 +212,9 @@ void Form::ShowModal() {
   modalShown_ = false;
   if (!IsShown()) {
     widget()->setWindowModality(Qt::NonModal);
+    if (before != nullptr && before != widget() && before->isVisible()) {
+      before->activateWindow();
+    }
   }
 }
 

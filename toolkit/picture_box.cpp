@@ -34,6 +34,9 @@ PictureBox::PictureBox()
         painter.drawImage(QPoint(inner, inner), picture_.image());
       })) {
   widget()->setFocusPolicy(Qt::StrongFocus);
+  // A picture box is a picture, a ground or a button for the mouse: it shows no focus and hears
+  // no key unless the program makes it a tab stop, so Tab passes it by.
+  setTabStop(false);
 }
 
 PictureBox::PictureBox(Container &parent, int left, int top, int width, int height) : PictureBox() {

@@ -1,7 +1,8 @@
 #pragma once
 // A picture box: a container that shows a picture over its background colour, takes the focus
-// (KeyPress reaches it) and has mouse events. BorderStyle 1 draws a sunken 2-pixel border and
-// moves the inner area (picture and children) inside it; 0 has no border.
+// (KeyPress reaches it) and has mouse events. It is no tab stop unless the program makes it one.
+// BorderStyle 1 draws a sunken 2-pixel border and moves the inner area (picture and children)
+// inside it; 0 has no border.
 
 #include "toolkit/control.h"
 #include "toolkit/picture.h"

@@ -44,15 +44,19 @@ void ProgramUi::LoadWindows() { windows_.Main.Load(); }
 // The bar maps while start-up does what is left; a key waits until that is done.
 void ProgramUi::ShowMain() {
   windows_.Main.Show();
+  // The bar is there to take typing: its command box has the keyboard as soon as it is active.
+  windows_.Main.FocusCommandBox();
   tk::SendWindowRequests();
 }
 
 void ProgramUi::BringMainForward() {
   frmMain &bar = windows_.Main;
-  if (bar.Visible())
+  if (bar.Visible()) {
     bar.Show(); // raises and activates it
-  else
+    bar.FocusCommandBox();
+  } else {
     bar.Form_MouseMove(0, 0, 0, 0); // the notification-area icon's way back
+  }
 }
 
 bool ProgramUi::MainLoaded() { return windows_.Main.Loaded(); }

@@ -88,6 +88,7 @@ frmAgreement::frmAgreement(Program &p)
   CheckAccept.KeyPress = [this](int &KeyAscii) { CheckAccept_KeyPress(KeyAscii); };
   ImageContinue.Click = [this] { ImageContinue_Click(); };
   ImageContinue.KeyPress = [this](int &KeyAscii) { ImageContinue_KeyPress(KeyAscii); };
+  ImageContinue.setTabStop(true); // Tab reaches it from the accept box: the keys alone finish
   ImageContinue.MouseDown = [this](int, int, int, int) { ImageContinue_MouseDown(); };
   ImageContinue.MouseUp = [this](int, int, int, int) { ImageContinue_MouseUp(); };
   ImageExit.Click = [this] { ImageExit_Click(); };

@@ -101,10 +101,14 @@ void frmMessage::ImageCancel_MouseDown() { ImageCancel.setPicture(MessageFacePre
 
 void frmMessage::ImageCancel_MouseUp() { ImageCancel.setPicture(MessageFaceEnabled(p_)); }
 
+// Nothing is typed into the text; Enter answers OK (Yes) as long as OK is enabled, Escape Cancel
+// (No).
 void frmMessage::TextMessage_KeyPress(int &KeyAscii) {
-  const bool escape = KeyAscii == KeyEscape;
+  const int key = KeyAscii;
   KeyAscii = 0;
-  if (escape) {
+  if (key == KeyEnter && ImageOK.Enabled()) {
+    ImageOK_Click();
+  } else if (key == KeyEscape) {
     MessageReplyCancel(p_);
   }
 }

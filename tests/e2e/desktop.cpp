@@ -146,6 +146,16 @@ void Desktop::Key(const Window &window, const QString &keys) const {
       {QStringLiteral("key"), QStringLiteral("--delay"), KeyDelayMs, QStringLiteral("--"), keys});
 }
 
+void Desktop::TypeWhereFocused(const QString &text) const {
+  Xdotool(
+      {QStringLiteral("type"), QStringLiteral("--delay"), KeyDelayMs, QStringLiteral("--"), text});
+}
+
+void Desktop::KeyWhereFocused(const QString &keys) const {
+  Xdotool(
+      {QStringLiteral("key"), QStringLiteral("--delay"), KeyDelayMs, QStringLiteral("--"), keys});
+}
+
 bool Desktop::RequestClose(const Window &window) const {
   return e2e::RequestClose(display_, window.id);
 }

@@ -46,6 +46,10 @@ public:
   // Gives the window the keyboard and types the text, or presses keys ("Return", "ctrl+a").
   void Type(const Window &window, const QString &text) const;
   void Key(const Window &window, const QString &keys) const;
+  // Types the text, or presses keys, wherever the keyboard is: no window is given it first, as a
+  // person types into the window that has it.
+  void TypeWhereFocused(const QString &text) const;
+  void KeyWhereFocused(const QString &keys) const;
   // Asks the window to close, as a window manager's close button does.
   bool RequestClose(const Window &window) const;
 

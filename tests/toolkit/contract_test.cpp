@@ -300,15 +300,6 @@ const ContractCase Cases[] = {
        const QImage shown = tk::test::Grab(w.ImageButton).convertToFormat(QImage::Format_ARGB32);
        EXPECT_EQ(shown.copy(0, 0, 14, 14), face.image()); // drawn as it is, not greyed
      }},
-    {"SetFocusOnAControlOfAHiddenWindowDoesNothing",
-     [](ProbeWindow &w) {
-       ProbeWindow hidden;
-       hidden.Load();
-       w.TextMain.SetFocus();
-       hidden.TextMain.SetFocus();
-       EXPECT_FALSE(hidden.TextMain.HasFocus());
-       EXPECT_TRUE(w.TextMain.HasFocus());
-     }},
     {"ModalShowReturnsOnlyAfterTheAnswerClosedTheWindow",
      [](ProbeWindow &w) {
        ModalProbe modal;

@@ -4,12 +4,15 @@
 #include "toolkit/twips.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
 #include <QWidget>
+
+#include <utility>
 
 namespace tk {
 
@@ -144,6 +147,10 @@ bool EventBridge::eventFilter(QObject *watched, QEvent *event) {
       return false;
     }
   }
+  if (event->type() == QEvent::FocusIn) {
+    FocusIn(*static_cast<QFocusEvent *>(event));
+    return false;
+  }
   if (IsMouseEvent(event->type())) {
     return Mouse(*receiver, *static_cast<QMouseEvent *>(event),
                  receiver->property("tkNativeMouse").toBool());
@@ -230,6 +237,9 @@ bool EventBridge::Mouse(QWidget &receiver, QMouseEvent &event, bool native) {
     if (click && alive) {
       Control::Guarded([&] { control_.MouseClicked(); });
     }
+    if (std::exchange(focusByPress_, false) && alive) {
+      RunGotFocus();
+    }
     break;
   }
   case QEvent::MouseMove:
@@ -245,6 +255,25 @@ bool EventBridge::Mouse(QWidget &receiver, QMouseEvent &event, bool native) {
   }
   event.accept();
   return !native;
+}
+
+void EventBridge::FocusIn(const QFocusEvent &event) {
+  if (event.reason() == Qt::PopupFocusReason) {
+    return; // back from the control's own pop-up (a drop-down's list): the focus never left
+  }
+  // The press that gave the focus goes on to place the caret: the control hears of the focus
+  // once the click is complete, so what GotFocus selects is what the user sees.
+  if (event.reason() == Qt::MouseFocusReason) {
+    focusByPress_ = true;
+    return;
+  }
+  RunGotFocus();
+}
+
+void EventBridge::RunGotFocus() {
+  if (control_.GotFocus) {
+    Control::Guarded([this] { control_.GotFocus(); });
+  }
 }
 
 bool EventBridge::Key(QKeyEvent &event) {

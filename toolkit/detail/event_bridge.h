@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -35,6 +36,8 @@ protected:
 private:
   bool Mouse(QWidget &receiver, QMouseEvent &event, bool native);
   bool Key(QKeyEvent &event);
+  void FocusIn(const QFocusEvent &event);
+  void RunGotFocus();
   // Text an input method composed (a dead key, a compose sequence) arrives in one piece, not as
   // keys; each character goes through KeyPress and the edit like a typed one.
   bool Committed(QWidget &receiver, const QInputMethodEvent &event);
@@ -43,6 +46,7 @@ private:
   bool forwarding_ = false;    // a committed character is on its way to Qt's own key handling
   bool pressed_ = false;       // a left press started on the control and is still held
   bool afterDblClick_ = false; // the release that ends a double-click runs no Click
+  bool focusByPress_ = false;  // a press gave the control the focus: GotFocus waits for its release
   qint64 lastReleaseMs_ = -1;  // when the last left click on the control ended
 };
 

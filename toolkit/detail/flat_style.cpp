@@ -116,6 +116,13 @@ private:
     triangle.closeSubpath();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(triangle, box.palette.color(QPalette::ButtonText));
+    if ((box.state & State_HasFocus) != 0) {
+      // A drop-down with the focus shows it, as a list does: a dotted frame inside its field.
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setPen(QPen(box.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+      const QRect field = subControlRect(CC_ComboBox, &box, SC_ComboBoxEditField, widget);
+      painter.drawRect(field.adjusted(1, 1, -2, -2));
+    }
     painter.restore();
   }
 };

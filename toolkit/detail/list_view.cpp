@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -42,6 +43,35 @@ private:
   bool popupBuilt_ = false;
 };
 
+// A list that shows it has the focus, whoever gave it (a click, Tab, the program): a dotted frame
+// in the text colour around its current row, or around the first row's place when none is
+// current, as the desktop the program was made for draws it.
+class FocusShowingList : public QListWidget {
+protected:
+  void paintEvent(QPaintEvent *event) override {
+    QListWidget::paintEvent(event);
+    if (!hasFocus()) {
+      return;
+    }
+    QRect row = currentRow() >= 0 ? visualItemRect(currentItem())
+                                  : (count() > 0 ? visualItemRect(item(0)) : QRect());
+    if (!row.isValid()) {
+      row = QRect(0, 0, viewport()->width(), fontMetrics().height());
+    }
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawRect(row.adjusted(0, 0, -1, -1));
+  }
+  void focusInEvent(QFocusEvent *event) override {
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent *event) override {
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
+  }
+};
+
 } // namespace
 
 QWidget *ListView::MakeWidget(Kind kind) {
@@ -50,7 +80,7 @@ QWidget *ListView::MakeWidget(Kind kind) {
     dropDown->setStyle(FlatStyle());
     return dropDown;
   }
-  auto *list = new QListWidget;
+  auto *list = new FocusShowingList;
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setUniformItemSizes(true);
   return list;

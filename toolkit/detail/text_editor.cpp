@@ -167,7 +167,9 @@ void TextEditor::setReadOnly(bool readOnly) {
 
 void TextEditor::setAlignment(int alignment) {
   if (line_ != nullptr) {
-    line_->setAlignment(HorizontalAlignment(alignment) | Qt::AlignVCenter);
+    // At the top inside the edge, as the desktop the program was made for puts it: a box taller
+    // than the window around it (the command box is) still shows every letter whole.
+    line_->setAlignment(HorizontalAlignment(alignment) | Qt::AlignTop);
     return;
   }
   QTextOption option = plain_->document()->defaultTextOption();

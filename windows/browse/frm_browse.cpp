@@ -132,6 +132,7 @@ frmBrowse::frmBrowse(Program &p, ProgramWindows &windows)
   PictureSelectOK.Click = [this] { PictureSelectOK_Click(); };
   PictureAddCancel.Click = [this] { PictureAddCancel_Click(); };
   PictureAddCancel.KeyPress = [this](int &KeyAscii) { PictureAddCancel_KeyPress(KeyAscii); };
+  PictureAddCancel.setTabStop(true); // Enter on it closes the pane
   PictureAddCancel.MouseDown = [this](int, int, int, int) { PictureAddCancel_MouseDown(); };
   PictureAddCancel.MouseUp = [this](int, int, int, int) { PictureAddCancel_MouseUp(); };
   LabelAddCancel.Click = [this] { LabelAddCancel_Click(); };

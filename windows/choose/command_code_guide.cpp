@@ -66,7 +66,8 @@ const QHash<QString, CodeExplanation> &Explanations() {
                          R"(is predefined in the App (not added by the user).)") +
               CrLf + CrLf +
               R"(This Command creates a shortcut and puts an icon of "Pexolar" on the Desktop. )"
-              R"(Also creates a shortcut key for the Application : "Shift + Ctrl + L".)"}},
+              R"(The shortcut has no shortcut key: give it one in the desktop's keyboard )"
+              R"(settings.)"}},
         {"c.",
          {"c.System", "Here 1st Char \"c\" means the command is for a Control Panel Applet. This "
                       "Command opens Control Panel's System applet."}},

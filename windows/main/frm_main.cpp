@@ -91,6 +91,8 @@ frmMain::frmMain(Program &p, ProgramWindows &windows)
   TextMain.Change = [this] { TextMain_Change(); };
   TextMain.KeyPress = [this](int &KeyAscii) { TextMain_KeyPress(KeyAscii); };
   TextMain.DblClick = [this] { TextMain_DblClick(); };
+  TextMain.GotFocus = [this] { TextMain_GotFocus(); };
+  TextMain.MouseUp = [this](int Button, int, int, int) { TextMain_MouseUp(Button); };
   TextWebUrl.Change = [this] { TextWebUrl_Change(); };
   TextWebUrl.KeyPress = [this](int &KeyAscii) { TextWebUrl_KeyPress(KeyAscii); };
   TextWebName.KeyPress = [this](int &KeyAscii) { TextWebName_KeyPress(KeyAscii); };
@@ -123,6 +125,21 @@ void frmMain::TextMain_Change() {
 void frmMain::TextMain_KeyPress(int &KeyAscii) { ::TextMain_KeyPress(p_, KeyAscii); }
 
 void frmMain::TextMain_DblClick() { ::TextMain_DblClick(p_); }
+
+void frmMain::TextMain_GotFocus() { SelectShownName(); }
+
+// A click into the name places the caret in it, focused or not: the name is selected again.
+void frmMain::TextMain_MouseUp(int Button) {
+  if (Button == 1)
+    SelectShownName();
+}
+
+void frmMain::SelectShownName() {
+  if (TextMain.Text() != CommandBoxName)
+    return;
+  TextMain.setSelStart(0);
+  TextMain.setSelLength(static_cast<int>(CommandBoxName.size()));
+}
 
 void frmMain::FocusCommandBox() {
   if (Visible() && TextMain.Visible())

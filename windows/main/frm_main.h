@@ -9,6 +9,9 @@
 struct Program;
 struct ProgramWindows;
 
+// What the command box shows from the bar's load until the user empties it: the program's name.
+inline const QString CommandBoxName = QStringLiteral("Pexolar");
+
 class frmMain : public tk::Form {
 public:
   frmMain(Program &p, ProgramWindows &windows);
@@ -71,6 +74,8 @@ public:
   void TextMain_Change();
   void TextMain_KeyPress(int &KeyAscii);
   void TextMain_DblClick();
+  void TextMain_GotFocus();
+  void TextMain_MouseUp(int Button);
   void TextWebUrl_Change();
   void TextWebUrl_KeyPress(int &KeyAscii);
   void TextWebName_KeyPress(int &KeyAscii);
@@ -89,6 +94,9 @@ protected:
   void Form_Unload() override;
 
 private:
+  // While the command box shows the program's name, the name is selected, so that the first key
+  // typed replaces it: the name is no command to add to.
+  void SelectShownName();
   // Keeps the bar inside the work area at its current width.
   void ClampIntoWorkArea();
   // The Left that puts the bar's right edge on the work area's right edge when it lies further

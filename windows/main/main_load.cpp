@@ -47,7 +47,7 @@ void frmMain::Form_Load() {
   TextMain.setFontBold(s.OptionMainFontBold != 0);
   TextMain.setFontSize(std::max(s.OptionMainFontSize, 8));
 
-  TextMainSetByCode(p_, QStringLiteral("Pexolar"));
+  TextMainSetByCode(p_, CommandBoxName);
 
   w.PendingMenuRequest = -1;
 }

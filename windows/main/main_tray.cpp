@@ -19,6 +19,8 @@ void frmMain::PictureHide_Click() {
 
 void frmMain::ReturnFromTray() {
   Show();
+  // The bar is back for typing at once, not only from the watch's next tick.
+  FocusCommandBox();
   TrayIconData.Hide();
 }
 

@@ -1,5 +1,5 @@
 // The message window itself: its layout, its button faces before and after start-up, the message
-// text that takes no input, and Escape as the Cancel reply.
+// text that takes no input, and Enter and Escape as the OK and Cancel replies.
 
 #include "assets/frm_but.h"
 #include "core/messages/frm_message.h"
@@ -142,7 +142,7 @@ TEST_F(MessageWindow, AfterStartUpTheNameBoxesGiveTheButtonsTheThemeFaces) {
 TEST_F(MessageWindow, TheMessageTextTakesNoInput) {
   messages.Answer({MessageReply::OK, {}, [&](frmMessage &w) {
                      const QString before = w.TextMessage.Text();
-                     tk::test::Type(w.TextMessage, "abc\b\r");
+                     tk::test::Type(w.TextMessage, "abc\b ");
                      tk::test::PressKey(w.TextMessage, Qt::Key_Delete);
                      tk::test::PressKey(w.TextMessage, Qt::Key_X, Qt::ControlModifier);
                      EXPECT_EQ(w.TextMessage.Text(), before);
@@ -152,27 +152,78 @@ TEST_F(MessageWindow, TheMessageTextTakesNoInput) {
   Show("MessageShortcutCreated");
 }
 
-TEST_F(MessageWindow, EscapeIsTheCancelReply) {
-  p.family.UserFirstName = "Ann";
+// Enter answers OK (Yes) wherever the focus is in the window, Escape Cancel (No); a message whose
+// OK is disabled stays up on Enter.
+TEST_F(MessageWindow, EnterIsTheOkReplyAndEscapeTheCancelReply) {
+  p.settings.FamilyFilePath = "C:\\Tolvane\\Brenmoor.Tolvane"; // where OK writes the names
+  fake.fs.PutFolder("C:\\Tolvane");
   struct Case {
-    const char *where;
+    const char *message;
+    const char *key;
+    const char *typed; // into the key's control, "\r" Enter, "\x1b" Escape
     std::function<tk::Control &(frmMessage &)> control;
+    bool closed;
+    const char *firstName; // kept by the reply
+    std::vector<QString> mailed;
   };
+  const auto text = [](frmMessage &w) -> tk::Control & { return w.TextMessage; };
+  const auto nameBox = [](frmMessage &w) -> tk::Control & { return w.TextName[1]; };
+  const QString mail = "mailto:feedback@pexolar.example?subject=Pexolar - Found Bug"
+                       "&body=Pexolar:Bug:ControlDataGet";
   const Case cases[] = {
-      {"message text", [](frmMessage &w) -> tk::Control & { return w.TextMessage; }},
-      {"name box", [](frmMessage &w) -> tk::Control & { return w.TextName[1]; }},
+      {"a message, Enter", "MessageDriveNotReady", "\r", text, true, "Ann", {}},
+      {"a message, Escape", "MessageDriveNotReady", "\x1b", text, true, "Ann", {}},
+      {"a question, Enter is Yes", "Pexolar:Bug:ControlDataGet", "\r", text, true, "Ann", {mail}},
+      {"a question, Escape is No", "Pexolar:Bug:ControlDataGet", "\x1b", text, true, "Ann", {}},
+      {"the name change, Enter in the text", "MessageChangeUserName", "\r", text, true, "Zed", {}},
+      {"the name change, Enter in a name box",
+       "MessageChangeUserName",
+       "\r",
+       nameBox,
+       true,
+       "Zed",
+       {}},
+      {"the name change, Escape in the text",
+       "MessageChangeUserName",
+       "\x1b",
+       text,
+       true,
+       "Ann",
+       {}},
+      {"the name change, Escape in a name box",
+       "MessageChangeUserName",
+       "\x1b",
+       nameBox,
+       true,
+       "Ann",
+       {}},
+      {"the first name prompt with OK disabled",
+       "MessageGetUserName",
+       "\r",
+       text,
+       false,
+       "Ann",
+       {}},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.where);
+    SCOPED_TRACE(c.message);
+    p.family.UserFirstName = "Ann";
+    fake.launcher.calls.clear();
     messages.modals.Next<frmMessage>([&](frmMessage &w) {
-      tk::test::Type(w.TextName[0], "\b\bZed");
-      tk::test::Type(c.control(w), "\x1b");
-      EXPECT_FALSE(w.Loaded());
+      if (w.TextName[0].Visible() && w.ImageOK.Enabled())
+        tk::test::Type(w.TextName[0], "\b\b\bZed");
+      tk::test::Type(c.control(w), c.typed);
+      EXPECT_EQ(!w.Loaded(), c.closed);
+      if (w.Loaded())
+        w.ImageCancel_Click();
     });
-    p.message.MessageKey = "MessageChangeUserName";
-    MessageProcess(p);
-    EXPECT_EQ(p.family.UserFirstName, "Ann");
-    EXPECT_EQ(p.message.MessageKey, "");
+    p.message.MessageKey = c.key;
+    if (p.message.MessageKey.startsWith("Pexolar:Bug:"))
+      MessageBug(p);
+    else
+      MessageProcess(p);
+    EXPECT_EQ(p.family.UserFirstName, c.firstName);
+    EXPECT_EQ(fake.launcher.PathsOf("ShellOpen"), c.mailed);
   }
 }
 

@@ -63,8 +63,8 @@ std::map<QString, Shown> ExpectedExamples() {
         "Here 1st Char of Code \"a\" means the Command is for some \"Additional Task\". 2nd Char "
         "\".\" (dot) means the Launch Name (rest of the Command) is predefined in the App (not "
         "added by the user).\r\n\r\nThis Command creates a shortcut and puts an icon of "
-        "\"Pexolar\" on the Desktop. Also creates a shortcut key for the Application : \"Shift + "
-        "Ctrl + L\"."}},
+        "\"Pexolar\" on the Desktop. The shortcut has no shortcut key: give it one in the "
+        "desktop's keyboard settings."}},
       {"c.",
        {"c.System", "Here 1st Char \"c\" means the command is for a Control Panel Applet. This "
                     "Command opens Control Panel's System applet."}},

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,6 +227,8 @@ TEST_F(HostLauncherTest, TheOpenersFailureIsReportedWhenItEnds) {
     if (ending.reported == 0) {
       EXPECT_TRUE(reports.empty());
     } else {
+      // The two openers run side by side and may end in either order.
+      std::sort(reports.begin(), reports.end());
       EXPECT_EQ(reports, (std::vector<std::pair<QString, int>>{
                              {QStringLiteral("c:\\docs\\A B.TXT"), ending.reported},
                              {QStringLiteral("mailto:ann@mail.example"), ending.reported}}));

@@ -5,6 +5,7 @@
 #include "toolkit/timer.h"
 
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QEventLoop>
 #include <QMoveEvent>
 #include <QPainter>
@@ -25,14 +26,15 @@ std::function<void(Form &)> &ModalFallback() {
   return fallback;
 }
 
-// The form's native window: a close from the window manager unloads the form, and a move by the
-// desktop (a drag) is followed by Left and Top.
+// The form's native window: a close from the window manager unloads the form, a move by the
+// desktop (a drag) is followed by Left and Top, and the pointer's coming is told.
 class FormWidget : public PaintedWidget {
 public:
   // onClose unloads the form and tells whether it is unloaded now.
-  FormWidget(Painter painter, std::function<bool()> onClose, std::function<void(QPoint)> onMove)
-      : PaintedWidget(std::move(painter)), onClose_(std::move(onClose)),
-        onMove_(std::move(onMove)) {
+  FormWidget(Painter painter, std::function<bool()> onClose, std::function<void(QPoint)> onMove,
+             std::function<void()> onEnter)
+      : PaintedWidget(std::move(painter)), onClose_(std::move(onClose)), onMove_(std::move(onMove)),
+        onEnter_(std::move(onEnter)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     // The program decides when it ends (its main window's Unload), not the last closed window.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -47,10 +49,15 @@ protected:
     onMove_(event->pos());
     PaintedWidget::moveEvent(event);
   }
+  void enterEvent(QEnterEvent *event) override {
+    onEnter_();
+    PaintedWidget::enterEvent(event);
+  }
 
 private:
   std::function<bool()> onClose_;
   std::function<void(QPoint)> onMove_;
+  std::function<void()> onEnter_;
 };
 
 } // namespace
@@ -65,7 +72,11 @@ Form::Form()
             Guarded([this] { UnloadBy(vbFormControlMenu); }); // the desktop closed the window
             return !loaded_;
           },
-          [this](QPoint at) { FollowMove(at.x(), at.y()); })) {}
+          [this](QPoint at) { FollowMove(at.x(), at.y()); },
+          [this] {
+            if (PointerArrived)
+              Guarded(PointerArrived);
+          })) {}
 
 Form::~Form() {
   for (Timer *timer : timers_) {
@@ -181,6 +192,8 @@ void Form::EndModal() {
 }
 
 bool Form::IsShown() const { return widget()->isVisible(); }
+
+bool Form::Minimized() const { return widget()->isMinimized(); }
 
 void Form::setVisible(bool visible) {
   if (visible) {

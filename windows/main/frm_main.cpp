@@ -77,6 +77,7 @@ frmMain::frmMain(Program &p, ProgramWindows &windows)
   CommandMainClick.setVisible(false);
 
   MouseMove = [this](int Button, int Shift, int X, int Y) { Form_MouseMove(Button, Shift, X, Y); };
+  PointerArrived = [this] { WakeHoverPoll(); };
   CommandMainClick.Click = [this] { CommandMainClick_Click(); };
   PictureShowQuick.Click = [this] { PictureShowQuick_Click(); };
   PictureShowQuick.MouseDown = [this](int, int, int, int) { PictureShowQuick_MouseDown(); };

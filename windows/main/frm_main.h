@@ -81,6 +81,9 @@ public:
   // After a pane closed: the bar back at its Top from before the pane, the command box focused
   // when it shows, and TimerOnTop running exactly when Always On Top is set.
   void RestoreAfterPane();
+  // Something a button's face shows changed (the pointer came over the bar, a pane, the help, the
+  // width, the theme): the hover poll runs, and its next tick gives every button its face.
+  void WakeHoverPoll();
   // Focuses the command box when the bar and the box show.
   void FocusCommandBox();
 
@@ -89,6 +92,8 @@ protected:
   void Form_Unload() override;
 
 private:
+  // The pointer lies inside the bar, and the bar is in sight (shown, not minimised).
+  bool PointerOverBar(QPoint cursor) const;
   // Keeps the bar inside the work area at its current width.
   void ClampIntoWorkArea();
   // The Left that puts the bar's right edge on the work area's right edge when it lies further

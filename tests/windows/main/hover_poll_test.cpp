@@ -2,7 +2,9 @@
 // pressed-looking face; otherwise the face shows the button's state.
 
 #include "core/theme/theme_model.h"
+#include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
+#include "windows/help/frm_help.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -245,5 +247,107 @@ INSTANTIATE_TEST_SUITE_P(
                              f.Start();
                            },
                            {.minimised = true}}));
+
+// Faces change under the pointer only while it is over the bar: the poll runs from its coming to
+// the first tick that finds it gone, and nothing of it wakes the program meanwhile.
+TEST_F(HoverPoll, RunsFromThePointersComingToTheFirstTickThatFindsItGone) {
+  Start();
+  PointAway();
+  EXPECT_FALSE(bar.TimerMouseOver.Enabled());
+  PointAt(bar.PictureHelp);
+  EXPECT_TRUE(bar.TimerMouseOver.Enabled());
+  PointAt(bar.TextMain);
+  EXPECT_TRUE(bar.TimerMouseOver.Enabled()) << "still over the bar";
+  PointAway();
+  EXPECT_FALSE(bar.TimerMouseOver.Enabled());
+  EXPECT_EQ(bar.PictureHelp.Picture(), p.theme.PicMenu[MenuFaceHelp]);
+}
+
+// A bar out of sight shows no face to the pointer: the tick after it went stops the poll and
+// leaves the plain faces it will show again, whatever rests where it stood.
+struct OutOfSight {
+  const char *what;
+  std::function<void(frmMain &)> send;
+};
+
+void PrintTo(const OutOfSight &o, std::ostream *os) { *os << o.what; }
+
+class HoverPollOutOfSight : public HoverPoll, public ::testing::WithParamInterface<OutOfSight> {};
+
+TEST_P(HoverPollOutOfSight, StopsAndLeavesThePlainFacesUnderThePointer) {
+  Start();
+  PointAt(bar.PictureHide);
+  ASSERT_EQ(bar.PictureHide.Picture(), p.theme.PicMenuDown[MenuFaceHide]);
+  GetParam().send(bar);
+  bar.TimerMouseOver.Fire();
+  EXPECT_FALSE(bar.TimerMouseOver.Enabled());
+  EXPECT_EQ(bar.PictureHide.Picture(), p.theme.PicMenu[MenuFaceHide]);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainBar, HoverPollOutOfSight,
+                         ::testing::Values(OutOfSight{"hidden in the notification area",
+                                                      [](frmMain &bar) {
+                                                        bar.PictureHide_Click();
+                                                      }},
+                                           OutOfSight{"minimised by the desktop", [](frmMain &bar) {
+                                                        bar.widget()->showMinimized();
+                                                      }}));
+
+// With the pointer away, whatever changes what a face shows wakes the poll for one tick, which
+// gives the face and stops it again.
+struct FaceChange {
+  const char *what;
+  std::function<void(ProgramOnFakes &)> before; // with the bar started
+  std::function<void(ProgramOnFakes &)> change;
+  std::function<tk::PictureBox &(frmMain &)> button;
+  std::function<tk::Picture(const ThemeState &)> face;
+};
+
+void PrintTo(const FaceChange &c, std::ostream *os) { *os << c.what; }
+
+class HoverPollAfterChange : public HoverPoll, public ::testing::WithParamInterface<FaceChange> {};
+
+TEST_P(HoverPollAfterChange, GivesTheFaceAtTheNextTickAndStopsAgain) {
+  const FaceChange &c = GetParam();
+  AddItem(GroupFile, "notes", "C:\\notes.txt");
+  Start();
+  c.before(*this);
+  PointAway();
+  ASSERT_FALSE(bar.TimerMouseOver.Enabled());
+  c.change(*this);
+  bar.TimerMouseOver.Fire();
+  EXPECT_EQ(c.button(bar).Picture(), c.face(p.theme));
+  EXPECT_FALSE(bar.TimerMouseOver.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainBar, HoverPollAfterChange,
+    ::testing::Values(
+        FaceChange{"a pane opened by its request", [](ProgramOnFakes &) {},
+                   [](ProgramOnFakes &f) { f.ui.PictureMenu_Click(3); },
+                   [](frmMain &bar) -> tk::PictureBox & { return bar.PictureMenu[3]; },
+                   [](const ThemeState &theme) { return theme.PicMenuActive[3]; }},
+        FaceChange{"the open pane closed by Escape in the command box",
+                   [](ProgramOnFakes &f) { f.bar.PictureMenu_Click(3); },
+                   [](ProgramOnFakes &f) { tk::test::Type(f.bar.TextMain, "\x1b"); },
+                   [](frmMain &bar) -> tk::PictureBox & { return bar.PictureMenu[3]; },
+                   [](const ThemeState &theme) { return theme.PicMenu[3]; }},
+        FaceChange{"the help window closed by its own Exit",
+                   [](ProgramOnFakes &f) { f.bar.PictureHelp_Click(); },
+                   [](ProgramOnFakes &f) { f.w.Help.Window()->LabelHelpExit_Click(); },
+                   [](frmMain &bar) -> tk::PictureBox & { return bar.PictureHelp; },
+                   [](const ThemeState &theme) { return theme.PicMenu[MenuFaceHelp]; }},
+        FaceChange{"the web pane closed by Enter in the empty command box",
+                   [](ProgramOnFakes &f) { f.bar.PictureWeb_Click(); },
+                   [](ProgramOnFakes &f) {
+                     f.bar.TextMain.setText(QString());
+                     tk::test::Type(f.bar.TextMain, "\r");
+                   },
+                   [](frmMain &bar) -> tk::PictureBox & { return bar.PictureWeb; },
+                   [](const ThemeState &theme) { return theme.PicMenu[MenuFaceWeb]; }},
+        FaceChange{"a new theme", [](ProgramOnFakes &) {},
+                   [](ProgramOnFakes &f) { ThemeCreate(f.p, 4); },
+                   [](frmMain &bar) -> tk::PictureBox & { return bar.PictureExit; },
+                   [](const ThemeState &theme) { return theme.PicMenu[MenuFaceExit]; }}));
 
 } // namespace

@@ -52,12 +52,12 @@ double StatusField(const QString &path, const QByteArray &name) {
 }
 
 // The peak resident memory (VmHWM), in MiB; 0 when it cannot be read.
-double PeakMiB(pid_t pid) {
+double PeakMiB(long pid) {
   return StatusField(QStringLiteral("/proc/%1/status").arg(pid), "VmHWM") / 1024.0;
 }
 
 // The sum of a figure over all the process's threads, each read from its /proc/<pid>/task folder.
-double OverThreads(pid_t pid, const std::function<double(const QString &task)> &figure) {
+double OverThreads(long pid, const std::function<double(const QString &task)> &figure) {
   double sum = 0;
   const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
   for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -67,7 +67,7 @@ double OverThreads(pid_t pid, const std::function<double(const QString &task)> &
 }
 
 // The processor time of all the process's threads so far, from the scheduler's accounts.
-double CpuMs(pid_t pid) {
+double CpuMs(long pid) {
   return OverThreads(pid,
                      [](const QString &task) {
                        QFile schedstat(task + QStringLiteral("/schedstat"));
@@ -80,7 +80,7 @@ double CpuMs(pid_t pid) {
 
 // The context switches of all the process's threads so far: a thread going to sleep or being put
 // aside, the trace of each wake-up.
-double ContextSwitches(pid_t pid) {
+double ContextSwitches(long pid) {
   return OverThreads(pid, [](const QString &task) {
     const QString status = task + QStringLiteral("/status");
     return StatusField(status, "voluntary_ctxt_switches") +
@@ -180,74 +180,70 @@ std::optional<unsigned long> StartClock::WaitForMap(long pid, const QString &tit
   return std::nullopt;
 }
 
-std::optional<StartFigures> StartClock::Measure(const QString &exe, const QStringList &environment,
-                                                const QString &title) {
+void StartClock::RunShown(const QString &exe, const QStringList &environment, const QString &title,
+                          const WhileShown &whileShown) {
   // Maps of earlier programs must not count for this one.
   XSync(x_, True);
   const Clock::time_point start = Clock::now();
   const pid_t pid = Spawn(exe, environment);
   if (pid == 0) {
-    return std::nullopt;
+    return;
   }
+  if (const std::optional<unsigned long> window = WaitForMap(pid, title, start)) {
+    whileShown(pid, *window, start);
+  }
+  KillAndReap(pid);
+}
+
+std::optional<StartFigures> StartClock::Measure(const QString &exe, const QStringList &environment,
+                                                const QString &title) {
   std::optional<StartFigures> figures;
-  if (WaitForMap(pid, title, start)) {
+  RunShown(exe, environment, title, [&](long pid, unsigned long, Clock::time_point start) {
     figures = StartFigures{MillisecondsSince(start), CpuMs(pid), 0};
     QThread::msleep(SettleMs);
     figures->peakMiB = PeakMiB(pid);
-  }
-  KillAndReap(pid);
+  });
   return figures;
 }
 
 std::optional<double> StartClock::MeasureClick(const QString &exe, const QStringList &environment,
                                                const QString &title, QPoint at,
                                                const QString &opens) {
-  XSync(x_, True);
-  const pid_t pid = Spawn(exe, environment);
-  if (pid == 0) {
-    return std::nullopt;
-  }
   std::optional<double> ms;
-  if (const std::optional<unsigned long> window = WaitForMap(pid, title, Clock::now())) {
+  RunShown(exe, environment, title, [&](long pid, unsigned long window, Clock::time_point) {
     QThread::msleep(SettleMs);
-    MovePointer(*window, at);
+    MovePointer(window, at);
     const Clock::time_point click = Clock::now();
     ClickLeft();
     if (WaitForMap(pid, opens, click)) {
       ms = MillisecondsSince(click);
     }
-  }
-  KillAndReap(pid);
+  });
   return ms;
 }
 
 std::optional<double> StartClock::MeasureIdle(const QString &exe, const QStringList &environment,
                                               const QString &title, std::optional<QPoint> hideAt,
                                               int seconds) {
-  XSync(x_, True);
   MovePointer(std::nullopt);
-  const pid_t pid = Spawn(exe, environment);
-  if (pid == 0) {
-    return std::nullopt;
-  }
   std::optional<double> perSecond;
-  if (const std::optional<unsigned long> window = WaitForMap(pid, title, Clock::now())) {
+  RunShown(exe, environment, title, [&](long pid, unsigned long window, Clock::time_point) {
     QThread::msleep(IdleSettleMs);
-    bool idle = true;
     if (hideAt) {
-      MovePointer(*window, *hideAt);
+      MovePointer(window, *hideAt);
       ClickLeft();
       MovePointer(std::nullopt);
-      idle = WaitForUnmap(*window);
+      if (!WaitForUnmap(window)) {
+        return;
+      }
       QThread::msleep(IdleSettleMs);
     }
     const double before = ContextSwitches(pid);
     QThread::sleep(static_cast<unsigned long>(seconds));
-    if (idle && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+    if (::waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG) == 0) {
       perSecond = (ContextSwitches(pid) - before) / seconds;
     }
-  }
-  KillAndReap(pid);
+  });
   return perSecond;
 }
 

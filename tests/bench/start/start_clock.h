@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 struct _XDisplay;
@@ -57,6 +58,15 @@ public:
 
 private:
   using Clock = std::chrono::steady_clock;
+  // What is measured of a program while its window shows: its process, the window and when it
+  // was started.
+  using WhileShown = std::function<void(long pid, unsigned long window, Clock::time_point start)>;
+
+  // Starts exe in its folder with only the environment given and, once its window titled `title`
+  // maps, runs whileShown; kills the program then. Nothing runs when no such window mapped in time
+  // or the program ended first.
+  void RunShown(const QString &exe, const QStringList &environment, const QString &title,
+                const WhileShown &whileShown);
 
   bool IsWindowOf(unsigned long window, long pid, const QString &title) const;
   // The window of the process titled `title` mapping, waited for from `since` on.

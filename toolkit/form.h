@@ -52,6 +52,8 @@ public:
 
   // The pointer came over the window from outside it (or the window appeared under it).
   std::function<void()> PointerArrived;
+  // The window was minimised or came back from it (Minimized() tells which).
+  std::function<void()> MinimizedChanged;
 
   QString Caption() const { return caption_; }
   void setCaption(const QString &caption);

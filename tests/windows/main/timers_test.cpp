@@ -4,6 +4,8 @@
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
 
+#include <QWidget>
+
 #include <functional>
 #include <ostream>
 
@@ -76,6 +78,18 @@ TEST_F(IdleEmptying, NothingIsCountedWhileTheTimerIsStopped) {
   bar.PictureMenu_Click(3); // a pane stops the tick
   Tick(50);
   bar.PictureMenu_Click(3);
+  Tick(30);
+  EXPECT_EQ(bar.TextMain.Text(), "p-calc");
+  Tick(1);
+  EXPECT_TRUE(bar.TextMain.Text().isEmpty());
+}
+
+// Minimised by the desktop, the bar is out of sight: its tick rests until the bar is back.
+TEST_F(IdleEmptying, NothingIsCountedWhileTheDesktopKeepsTheBarMinimised) {
+  Tick(30);
+  bar.widget()->showMinimized();
+  Tick(50);
+  bar.Show();
   Tick(30);
   EXPECT_EQ(bar.TextMain.Text(), "p-calc");
   Tick(1);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEnterEvent>
 #include <QEventLoop>
 #include <QMoveEvent>
 #include <QPainter>
@@ -34,14 +35,21 @@ QPointer<QWidget> &LastActivated() {
   return window;
 }
 
-// The form's native window: a close from the window manager unloads the form, and a move by the
-// desktop (a drag) is followed by Left and Top.
+// What the form's native window tells its form.
+struct WindowEvents {
+  std::function<bool()> close; // unloads the form and tells whether it is unloaded now
+  std::function<void(QPoint)> move;
+  std::function<void()> enter;
+  std::function<void()> stateChange;
+};
+
+// The form's native window: a close from the window manager unloads the form, a move by the
+// desktop (a drag) is followed by Left and Top, and the pointer's coming and the window's
+// minimising or return are told.
 class FormWidget : public PaintedWidget {
 public:
-  // onClose unloads the form and tells whether it is unloaded now.
-  FormWidget(Painter painter, std::function<bool()> onClose, std::function<void(QPoint)> onMove)
-      : PaintedWidget(std::move(painter)), onClose_(std::move(onClose)),
-        onMove_(std::move(onMove)) {
+  FormWidget(Painter painter, WindowEvents events)
+      : PaintedWidget(std::move(painter)), events_(std::move(events)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     // The program decides when it ends (its main window's Unload), not the last closed window.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -67,11 +75,21 @@ protected:
 
   void closeEvent(QCloseEvent *event) override {
     // A window whose Unload failed stays as it was.
-    event->setAccepted(onClose_());
+    event->setAccepted(events_.close());
   }
   void moveEvent(QMoveEvent *event) override {
-    onMove_(event->pos());
+    events_.move(event->pos());
     PaintedWidget::moveEvent(event);
+  }
+  void enterEvent(QEnterEvent *event) override {
+    events_.enter();
+    PaintedWidget::enterEvent(event);
+  }
+  void changeEvent(QEvent *event) override {
+    if (event->type() == QEvent::WindowStateChange) {
+      events_.stateChange();
+    }
+    PaintedWidget::changeEvent(event);
   }
 
 private:
@@ -88,8 +106,7 @@ private:
     return !shown.isEmpty();
   }
 
-  std::function<bool()> onClose_;
-  std::function<void(QPoint)> onMove_;
+  WindowEvents events_;
 };
 
 } // namespace
@@ -100,11 +117,22 @@ Form::Form()
             painter.fillRect(widget.rect(), ToQColor(BackColor()));
             painter.drawImage(QPoint(0, 0), picture_.image());
           },
-          [this] {
-            Guarded([this] { UnloadBy(vbFormControlMenu); }); // the desktop closed the window
-            return !loaded_;
-          },
-          [this](QPoint at) { FollowMove(at.x(), at.y()); })) {}
+          {.close =
+               [this] {
+                 Guarded([this] { UnloadBy(vbFormControlMenu); }); // the desktop closed the window
+                 return !loaded_;
+               },
+           .move = [this](QPoint at) { FollowMove(at.x(), at.y()); },
+           .enter =
+               [this] {
+                 if (PointerArrived)
+                   Guarded(PointerArrived);
+               },
+           .stateChange =
+               [this] {
+                 if (MinimizedChanged)
+                   Guarded(MinimizedChanged);
+               }})) {}
 
 Form::~Form() {
   for (Timer *timer : timers_) {
@@ -230,6 +258,8 @@ void Form::EndModal() {
 }
 
 bool Form::IsShown() const { return widget()->isVisible(); }
+
+bool Form::Minimized() const { return widget()->isMinimized(); }
 
 void Form::setVisible(bool visible) {
   if (visible) {

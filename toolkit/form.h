@@ -47,6 +47,13 @@ public:
   bool IsShown() const;
   bool Visible() const override { return IsShown(); }
   void setVisible(bool visible) override;
+  // True while the desktop keeps the shown window minimised, out of sight.
+  bool Minimized() const;
+
+  // The pointer came over the window from outside it (or the window appeared under it).
+  std::function<void()> PointerArrived;
+  // The window was minimised or came back from it (Minimized() tells which).
+  std::function<void()> MinimizedChanged;
 
   QString Caption() const { return caption_; }
   void setCaption(const QString &caption);

@@ -67,8 +67,15 @@ void Timer::setEnabled(bool enabled) {
   Restart();
 }
 
+void Timer::setPaused(bool paused) {
+  paused_ = paused;
+  Restart();
+}
+
+bool Timer::Due() const { return enabled_ && !paused_ && interval_ > 0; }
+
 void Timer::Restart() {
-  if (enabled_ && interval_ > 0 && !testMode) {
+  if (Due() && !testMode) {
     timer_->start(interval_);
   } else {
     timer_->stop();
@@ -76,7 +83,7 @@ void Timer::Restart() {
 }
 
 void Timer::Fire() {
-  if (enabled_ && interval_ > 0 && Tick) {
+  if (Due() && Tick) {
     const BackgroundWork work;
     Tick();
   }

@@ -1,7 +1,7 @@
 #pragma once
-// A timer: while Enabled and Interval (milliseconds) is above 0 it runs Tick every Interval.
-// Unloading its window stops it. In test mode there are no real ticks: the test calls Fire(),
-// which runs Tick exactly when a real tick would (Enabled and Interval above 0).
+// A timer: while Enabled, not Paused and Interval (milliseconds) is above 0 it runs Tick every
+// Interval. Unloading its window stops it. In test mode there are no real ticks: the test calls
+// Fire(), which runs Tick exactly when a real tick would.
 
 #include <functional>
 #include <memory>
@@ -28,6 +28,9 @@ public:
   void setInterval(int milliseconds);
   bool Enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // A paused timer keeps Enabled as it is but runs no Tick until it is resumed.
+  bool Paused() const { return paused_; }
+  void setPaused(bool paused);
 
   // The timer's event (the program's TimerName_Timer handler); it runs as background work
   // (toolkit/background_work.h).
@@ -40,6 +43,8 @@ public:
 
 private:
   friend class Form;
+  // Whether a tick comes at every Interval.
+  bool Due() const;
   void Restart();
   void Detach() { form_ = nullptr; }
 
@@ -47,6 +52,7 @@ private:
   Form *form_ = nullptr;
   int interval_ = 0;
   bool enabled_ = true;
+  bool paused_ = false;
 };
 
 } // namespace tk

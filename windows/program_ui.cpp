@@ -147,7 +147,10 @@ void ProgramUi::SelectTextMain(int start, int length) {
 
 void ProgramUi::PictureMenu_Click(int index) { windows_.Main.PictureMenu_Click(index); }
 
-void ProgramUi::SetMainBarWidth(int twips) { windows_.Main.setWidth(twips); }
+void ProgramUi::SetMainBarWidth(int twips) {
+  windows_.Main.setWidth(twips);
+  windows_.Main.WakeHoverPoll(); // the round and web buttons show the width
+}
 
 void ProgramUi::UnloadHelp() { windows_.Help.Unload(); }
 

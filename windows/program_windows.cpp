@@ -23,7 +23,10 @@ Window &MadeAtFirstUse(std::unique_ptr<Window> &slot, Program &p, ProgramWindows
 
 } // namespace
 
-ProgramWindows::ProgramWindows(Program &p) : Main(p, *this), Help(p), Panes(p, *this), p_(p) {}
+ProgramWindows::ProgramWindows(Program &p) : Main(p, *this), Help(p), Panes(p, *this), p_(p) {
+  // The bar's help button shows whether the help window is open.
+  Help.ShownOrGone = [this] { Main.WakeHoverPoll(); };
+}
 
 ProgramWindows::~ProgramWindows() = default;
 

@@ -130,6 +130,10 @@ void Desktop::Drag(QPoint from, QPoint to, int holdMs) const {
   lastClickAt_ = to;
 }
 
+void Desktop::MovePointer(QPoint to) const {
+  Xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
+}
+
 void Desktop::Focus(const Window &window) const {
   Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window.id)});
 }

@@ -43,6 +43,8 @@ public:
   // Presses the left button at a screen point (pixels), moves the pointer to another, holds it
   // there for the time and releases the button.
   void Drag(QPoint from, QPoint to, int holdMs) const;
+  // Moves the pointer to a screen point (pixels) without a button.
+  void MovePointer(QPoint to) const;
   // Gives the window the keyboard and types the text, or presses keys ("Return", "ctrl+a").
   void Type(const Window &window, const QString &text) const;
   void Key(const Window &window, const QString &keys) const;

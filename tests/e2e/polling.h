@@ -27,4 +27,16 @@ inline bool Exited(QProcess &process) {
   return process.state() == QProcess::NotRunning || process.waitForFinished(0);
 }
 
+// Ends a process that is still running: asked to end first, killed when it does not.
+inline void Stop(QProcess &process) {
+  if (Exited(process)) {
+    return;
+  }
+  process.terminate();
+  if (!process.waitForFinished(3000)) {
+    process.kill();
+    process.waitForFinished();
+  }
+}
+
 } // namespace e2e

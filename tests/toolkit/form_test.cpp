@@ -245,6 +245,7 @@ struct TimerCase {
   int interval;
   bool enabled;
   bool ticks;
+  bool paused = false;
 };
 
 class TimerFire : public ::testing::TestWithParam<TimerCase> {};
@@ -252,6 +253,7 @@ class TimerFire : public ::testing::TestWithParam<TimerCase> {};
 TEST_P(TimerFire, TicksOnlyWhenARealTickWould) {
   tk::Form form;
   tk::Timer timer(form, GetParam().interval, GetParam().enabled);
+  timer.setPaused(GetParam().paused);
   int ticks = 0;
   timer.Tick = [&] { ++ticks; };
   timer.Fire();
@@ -261,7 +263,8 @@ TEST_P(TimerFire, TicksOnlyWhenARealTickWould) {
 INSTANTIATE_TEST_SUITE_P(States, TimerFire,
                          ::testing::Values(TimerCase{"Running", 1000, true, true},
                                            TimerCase{"Stopped", 1000, false, false},
-                                           TimerCase{"NoInterval", 0, true, false}),
+                                           TimerCase{"NoInterval", 0, true, false},
+                                           TimerCase{"Paused", 1000, true, false, true}),
                          [](const ::testing::TestParamInfo<TimerCase> &param) {
                            return std::string(param.param.name);
                          });
@@ -330,6 +333,16 @@ TEST(FormShow, BringsBackAWindowTheDesktopMinimised) {
   bar.Show();
   EXPECT_FALSE(bar.widget()->isMinimized());
   EXPECT_TRUE(bar.IsShown());
+}
+
+TEST(FormShow, TellsWhenTheDesktopMinimisesTheWindowAndWhenItComesBack) {
+  ProbeWindow bar;
+  bar.Show();
+  std::vector<bool> told;
+  bar.MinimizedChanged = [&] { told.push_back(bar.Minimized()); };
+  bar.widget()->showMinimized();
+  bar.Show();
+  EXPECT_EQ(told, std::vector<bool>({true, false}));
 }
 
 TEST(FormShow, FocusMovesToAControlOfAnotherShownWindow) {

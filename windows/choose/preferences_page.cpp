@@ -193,6 +193,7 @@ void PreferencesPage::ImageOptionSave_Click() {
   quickButton.setPicture(!anyItems                    ? p_.theme.PicSmallDisabled
                          : p_.windows.QuickShown != 0 ? p_.theme.PicToggleOn
                                                       : p_.theme.PicToggleOff);
+  w_.Main.WakeHoverPoll(); // from its next tick the toggle shows the hover poll's faces again
 
   ImageOptionSave.setEnabled(false);
   ImageOptionSave.setPicture(p_.theme.PicMidDisabled);

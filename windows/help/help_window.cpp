@@ -25,6 +25,8 @@ void HelpWindow::Show() {
   if (!window_)
     window_ = std::make_unique<frmHelp>(p_, *this);
   window_->Show();
+  if (ShownOrGone)
+    ShownOrGone();
 }
 
 void HelpWindow::Unload() {
@@ -35,4 +37,6 @@ void HelpWindow::Unload() {
 void HelpWindow::Retire() {
   if (window_)
     (new RetiredWindow(std::move(window_), retired_))->deleteLater();
+  if (ShownOrGone)
+    ShownOrGone();
 }

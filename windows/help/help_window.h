@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 struct Program;
@@ -25,6 +26,9 @@ public:
   void Unload();
   // The loaded window; null while none is.
   frmHelp *Window() const { return window_.get(); }
+
+  // Runs after the window showed or went (HelpShown changed).
+  std::function<void()> ShownOrGone;
 
   // The window's position remembered during this run, from its first background move on (-1).
   int HelpPosKnown = 0;

@@ -77,6 +77,9 @@ frmMain::frmMain(Program &p, ProgramWindows &windows)
   CommandMainClick.setVisible(false);
 
   MouseMove = [this](int Button, int Shift, int X, int Y) { Form_MouseMove(Button, Shift, X, Y); };
+  PointerArrived = [this] { WakeHoverPoll(); };
+  // Out of sight the bar has nothing to keep on top: its tick rests, counting nothing.
+  MinimizedChanged = [this] { TimerOnTop.setPaused(Minimized()); };
   CommandMainClick.Click = [this] { CommandMainClick_Click(); };
   PictureShowQuick.Click = [this] { PictureShowQuick_Click(); };
   PictureShowQuick.MouseDown = [this](int, int, int, int) { PictureShowQuick_MouseDown(); };

@@ -86,6 +86,9 @@ public:
   // After a pane closed: the bar back at its Top from before the pane, the command box focused
   // when it shows, and TimerOnTop running exactly when Always On Top is set.
   void RestoreAfterPane();
+  // Something a button's face shows changed (the pointer came over the bar, a pane, the help, the
+  // width, the theme): the hover poll runs, and its next tick gives every button its face.
+  void WakeHoverPoll();
   // Focuses the command box when the bar and the box show.
   void FocusCommandBox();
 
@@ -97,6 +100,8 @@ private:
   // While the command box shows the program's name, the name is selected, so that the first key
   // typed replaces it: the name is no command to add to.
   void SelectShownName();
+  // The pointer lies inside the bar, and the bar is in sight (shown, not minimised).
+  bool PointerOverBar(QPoint cursor) const;
   // Keeps the bar inside the work area at its current width.
   void ClampIntoWorkArea();
   // The Left that puts the bar's right edge on the work area's right edge when it lies further

@@ -18,6 +18,7 @@ void frmMain::RestoreAfterPane() {
   }
   FocusCommandBox();
   TimerOnTop.setEnabled(w.OpenPaneIndex == -1 && p_.settings.OptionAlwaysOnTop != 0);
+  WakeHoverPoll(); // the pane buttons show which pane is open
 }
 
 void frmMain::CommandMainClick_Click() {

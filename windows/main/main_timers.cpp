@@ -23,22 +23,29 @@ void ShowFace(tk::PictureBox &button, const tk::Picture &face) {
 
 } // namespace
 
+// Faces change under the pointer only while it is over the bar: the poll runs from its coming to
+// the first tick that finds it gone, which gives the faces once more and stops. A hidden or
+// minimised bar is left with its buttons' plain faces, as it will show them again.
 void frmMain::TimerMouseOver_Timer() {
   const QPoint cursor = tk::GetCursorPos();
+  const bool overBar = PointerOverBar(cursor);
+  const auto under = [&](const tk::Control &button) {
+    return overBar && CursorOver(button, cursor);
+  };
   const ThemeState &t = p_.theme;
   const WindowState &w = p_.windows;
   const auto menuFace = [&](tk::PictureBox &button, int face, bool active) {
     const auto slot = static_cast<std::size_t>(face);
-    ShowFace(button, CursorOver(button, cursor) ? t.PicMenuDown.at(slot)
-                     : active                   ? t.PicMenuActive.at(slot)
-                                                : t.PicMenu.at(slot));
+    ShowFace(button, under(button) ? t.PicMenuDown.at(slot)
+                     : active      ? t.PicMenuActive.at(slot)
+                                   : t.PicMenu.at(slot));
   };
 
-  ShowFace(PictureShowQuick, CursorOver(PictureShowQuick, cursor) ? t.PicSmallDown
-                             : w.QuickShown != 0                  ? t.PicToggleOn
-                                                                  : t.PicToggleOff);
+  ShowFace(PictureShowQuick, under(PictureShowQuick) ? t.PicSmallDown
+                             : w.QuickShown != 0     ? t.PicToggleOn
+                                                     : t.PicToggleOff);
   ShowFace(PictureZero,
-           CursorOver(PictureZero, cursor)
+           under(PictureZero)
                ? t.PicMidDown
                : t.PicMidUp.at(w.MainWidth == MainWidthMinimized ? ButtonRed : ButtonGreen));
   menuFace(PictureWeb, MenuFaceWeb, w.MainWidth == w.MainWidthWeb);
@@ -47,6 +54,20 @@ void frmMain::TimerMouseOver_Timer() {
   menuFace(PictureExit, MenuFaceExit, false);
   PictureMenu.ForEach(
       [&](int i, tk::PictureBox &button) { menuFace(button, i, i == w.OpenPaneIndex); });
+  if (!overBar)
+    TimerMouseOver.setEnabled(false);
+}
+
+void frmMain::WakeHoverPoll() {
+  // Enabling a running timer would start its interval over.
+  if (!TimerMouseOver.Enabled())
+    TimerMouseOver.setEnabled(true);
+}
+
+bool frmMain::PointerOverBar(QPoint cursor) const {
+  const tk::Rect r = tk::GetWindowRect(hWnd());
+  return Visible() && !Minimized() && r.Left <= cursor.x() && cursor.x() < r.Right &&
+         r.Top <= cursor.y() && cursor.y() < r.Bottom;
 }
 
 void frmMain::TimerOnTop_Timer() {

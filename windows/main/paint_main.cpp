@@ -8,6 +8,7 @@
 // the new theme's faces at its next tick.
 void ThemeApplyOnMain(Program &p, frmMain &window, int t) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ThemeApplyOnMain"), [&] {
+    window.WakeHoverPoll();
     const ThemeState &theme = p.theme;
     window.setBackColor(theme.ThemeColorBack);
     for (tk::TextBox *box : {&window.TextMain, &window.TextWebUrl, &window.TextWebName}) {

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,36 +29,63 @@ using Clock = std::chrono::steady_clock;
 constexpr int MapTimeoutMs = 15000;
 // Long enough for the first paint after the map, the same for every program measured.
 constexpr unsigned long SettleMs = 300;
+// Long enough for what a start or a hide leaves to do (the last paints, a timer's last tick).
+constexpr unsigned long IdleSettleMs = 2000;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// VmHWM of /proc/<pid>/status, in MiB; 0 when it cannot be read.
-double PeakMiB(pid_t pid) {
-  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+// A number field ("Name:  value ...") of a /proc status file; 0 when it cannot be read.
+double StatusField(const QString &path, const QByteArray &name) {
+  QFile status(path);
   if (!status.open(QIODevice::ReadOnly)) {
     return 0;
   }
+  const QByteArray prefix = name + ':';
   for (const QByteArray &line : status.readAll().split('\n')) {
-    if (line.startsWith("VmHWM:")) {
-      return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    if (line.startsWith(prefix)) {
+      return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble();
     }
   }
   return 0;
 }
 
-// The processor time of all the process's threads so far, from the scheduler's accounts.
-double CpuMs(pid_t pid) {
-  double ns = 0;
+// The peak resident memory (VmHWM), in MiB; 0 when it cannot be read.
+double PeakMiB(long pid) {
+  return StatusField(QStringLiteral("/proc/%1/status").arg(pid), "VmHWM") / 1024.0;
+}
+
+// The sum of a figure over all the process's threads, each read from its /proc/<pid>/task folder.
+double OverThreads(long pid, const std::function<double(const QString &task)> &figure) {
+  double sum = 0;
   const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
   for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QFile schedstat(tasks + QLatin1Char('/') + task + QStringLiteral("/schedstat"));
-    if (schedstat.open(QIODevice::ReadOnly)) {
-      ns += schedstat.readAll().split(' ').value(0).toDouble();
-    }
+    sum += figure(tasks + QLatin1Char('/') + task);
   }
-  return ns / 1e6;
+  return sum;
+}
+
+// The processor time of all the process's threads so far, from the scheduler's accounts.
+double CpuMs(long pid) {
+  return OverThreads(pid,
+                     [](const QString &task) {
+                       QFile schedstat(task + QStringLiteral("/schedstat"));
+                       return schedstat.open(QIODevice::ReadOnly)
+                                  ? schedstat.readAll().split(' ').value(0).toDouble()
+                                  : 0.0;
+                     }) /
+         1e6;
+}
+
+// The context switches of all the process's threads so far: a thread going to sleep or being put
+// aside, the trace of each wake-up.
+double ContextSwitches(long pid) {
+  return OverThreads(pid, [](const QString &task) {
+    const QString status = task + QStringLiteral("/status");
+    return StatusField(status, "voluntary_ctxt_switches") +
+           StatusField(status, "nonvoluntary_ctxt_switches");
+  });
 }
 
 // Starts exe with only the environment given, its output thrown away; 0 when it cannot.
@@ -152,51 +180,101 @@ std::optional<unsigned long> StartClock::WaitForMap(long pid, const QString &tit
   return std::nullopt;
 }
 
-std::optional<StartFigures> StartClock::Measure(const QString &exe, const QStringList &environment,
-                                                const QString &title) {
+void StartClock::RunShown(const QString &exe, const QStringList &environment, const QString &title,
+                          const WhileShown &whileShown) {
   // Maps of earlier programs must not count for this one.
   XSync(x_, True);
   const Clock::time_point start = Clock::now();
   const pid_t pid = Spawn(exe, environment);
   if (pid == 0) {
-    return std::nullopt;
+    return;
   }
+  if (const std::optional<unsigned long> window = WaitForMap(pid, title, start)) {
+    whileShown(pid, *window, start);
+  }
+  KillAndReap(pid);
+}
+
+std::optional<StartFigures> StartClock::Measure(const QString &exe, const QStringList &environment,
+                                                const QString &title) {
   std::optional<StartFigures> figures;
-  if (WaitForMap(pid, title, start)) {
+  RunShown(exe, environment, title, [&](long pid, unsigned long, Clock::time_point start) {
     figures = StartFigures{MillisecondsSince(start), CpuMs(pid), 0};
     QThread::msleep(SettleMs);
     figures->peakMiB = PeakMiB(pid);
-  }
-  KillAndReap(pid);
+  });
   return figures;
 }
 
 std::optional<double> StartClock::MeasureClick(const QString &exe, const QStringList &environment,
                                                const QString &title, QPoint at,
                                                const QString &opens) {
-  XSync(x_, True);
-  const pid_t pid = Spawn(exe, environment);
-  if (pid == 0) {
-    return std::nullopt;
-  }
   std::optional<double> ms;
-  if (const std::optional<unsigned long> window = WaitForMap(pid, title, Clock::now())) {
+  RunShown(exe, environment, title, [&](long pid, unsigned long window, Clock::time_point) {
     QThread::msleep(SettleMs);
-    int x = 0, y = 0;
-    Window child = 0;
-    XTranslateCoordinates(x_, *window, DefaultRootWindow(x_), at.x(), at.y(), &x, &y, &child);
-    XTestFakeMotionEvent(x_, DefaultScreen(x_), x, y, CurrentTime);
-    XSync(x_, False);
+    MovePointer(window, at);
     const Clock::time_point click = Clock::now();
-    XTestFakeButtonEvent(x_, Button1, True, CurrentTime);
-    XTestFakeButtonEvent(x_, Button1, False, CurrentTime);
-    XFlush(x_);
+    ClickLeft();
     if (WaitForMap(pid, opens, click)) {
       ms = MillisecondsSince(click);
     }
-  }
-  KillAndReap(pid);
+  });
   return ms;
+}
+
+std::optional<double> StartClock::MeasureIdle(const QString &exe, const QStringList &environment,
+                                              const QString &title, std::optional<QPoint> hideAt,
+                                              int seconds) {
+  MovePointer(std::nullopt);
+  std::optional<double> perSecond;
+  RunShown(exe, environment, title, [&](long pid, unsigned long window, Clock::time_point) {
+    QThread::msleep(IdleSettleMs);
+    if (hideAt) {
+      MovePointer(window, *hideAt);
+      ClickLeft();
+      MovePointer(std::nullopt);
+      if (!WaitForUnmap(window)) {
+        return;
+      }
+      QThread::msleep(IdleSettleMs);
+    }
+    const double before = ContextSwitches(pid);
+    QThread::sleep(static_cast<unsigned long>(seconds));
+    if (::waitpid(static_cast<pid_t>(pid), nullptr, WNOHANG) == 0) {
+      perSecond = (ContextSwitches(pid) - before) / seconds;
+    }
+  });
+  return perSecond;
+}
+
+bool StartClock::WaitForUnmap(unsigned long window) {
+  const Clock::time_point since = Clock::now();
+  while (MillisecondsSince(since) < MapTimeoutMs) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(x_, window, &attributes) == 0 || attributes.map_state != IsViewable) {
+      return true;
+    }
+    QThread::msleep(5);
+  }
+  return false;
+}
+
+void StartClock::MovePointer(std::optional<unsigned long> window, QPoint at) {
+  const Window root = DefaultRootWindow(x_);
+  int x = DisplayWidth(x_, DefaultScreen(x_)) - 1;
+  int y = DisplayHeight(x_, DefaultScreen(x_)) - 1;
+  if (window) {
+    Window child = 0;
+    XTranslateCoordinates(x_, *window, root, at.x(), at.y(), &x, &y, &child);
+  }
+  XTestFakeMotionEvent(x_, DefaultScreen(x_), x, y, CurrentTime);
+  XSync(x_, False);
+}
+
+void StartClock::ClickLeft() {
+  XTestFakeButtonEvent(x_, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(x_, Button1, False, CurrentTime);
+  XFlush(x_);
 }
 
 bool ClockedScreen::Ready() const {

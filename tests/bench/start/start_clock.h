@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 struct _XDisplay;
@@ -45,12 +46,38 @@ public:
   std::optional<double> MeasureClick(const QString &exe, const QStringList &environment,
                                      const QString &title, QPoint at, const QString &opens);
 
+  // Starts exe as Measure does with the pointer away from its window, lets that window, titled
+  // `title`, settle and, when `hideAt` is given, clicks the left button there (pixels from the
+  // window's top-left corner), moves the pointer away again and waits for the window to go. Then
+  // counts the context switches of all the process's threads for `seconds`: its wake-ups per
+  // second, idle. Kills the program then; nullopt when the window did not map, or did not go, in
+  // time or the program ended first.
+  std::optional<double> MeasureIdle(const QString &exe, const QStringList &environment,
+                                    const QString &title, std::optional<QPoint> hideAt,
+                                    int seconds);
+
 private:
   using Clock = std::chrono::steady_clock;
+  // What is measured of a program while its window shows: its process, the window and when it
+  // was started.
+  using WhileShown = std::function<void(long pid, unsigned long window, Clock::time_point start)>;
+
+  // Starts exe in its folder with only the environment given and, once its window titled `title`
+  // maps, runs whileShown; kills the program then. Nothing runs when no such window mapped in time
+  // or the program ended first.
+  void RunShown(const QString &exe, const QStringList &environment, const QString &title,
+                const WhileShown &whileShown);
 
   bool IsWindowOf(unsigned long window, long pid, const QString &title) const;
   // The window of the process titled `title` mapping, waited for from `since` on.
   std::optional<unsigned long> WaitForMap(long pid, const QString &title, Clock::time_point since);
+  // True once the window is no longer mapped, waited for from now on.
+  bool WaitForUnmap(unsigned long window);
+  // Moves the pointer to a point in pixels from the window's top-left corner, or without a
+  // window to the screen's bottom-right corner, where no measured window stands.
+  void MovePointer(std::optional<unsigned long> window, QPoint at = {});
+  // Presses and releases the left button where the pointer is.
+  void ClickLeft();
 
   _XDisplay *x_ = nullptr;
 };

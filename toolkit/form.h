@@ -59,6 +59,13 @@ public:
   tk::Picture Icon() const { return icon_; }
   void setIcon(const tk::Picture &icon);
 
+  // The program's main window: its one window on the taskbar. Every form shown while the main
+  // window shows (not minimised) belongs to it: it stands above it and is off the taskbar. Every
+  // form is on all workspaces. Null: no main window (then each form is a window of its own).
+  static void SetMainWindow(Form *main);
+  // The window the form belongs to while it shows, or null.
+  const Form *Owner() const { return owner_; }
+
   // Test hook: when set, ShowModal calls it instead of running a nested event loop, and the hook
   // answers the window (normally by clicking its controls). Returns the hook it replaces.
   static std::function<void(Form &)> SetModalHook(std::function<void(Form &)> hook);
@@ -77,6 +84,8 @@ private:
   friend class Timer;
   void UnloadBy(int mode);
   void EndModal();
+  // Tells the desktop where the window belongs, before it maps.
+  void TakeDesktopPlace();
 
   QString caption_;
   tk::Picture picture_;
@@ -85,6 +94,7 @@ private:
   bool unloading_ = false;
   QEventLoop *modalLoop_ = nullptr;
   bool modalShown_ = false;
+  const Form *owner_ = nullptr;
   std::vector<Timer *> timers_;
 };
 

@@ -140,6 +140,9 @@ public:
   virtual QDate Today() = 0;
   virtual QSize ScreenTwips() = 0; // 12 twips per pixel
   virtual QRect WorkAreaPixels() = 0;
+  // Calls back whenever the work area changes (a panel comes, goes or changes its size), from
+  // the event loop; the call replaces an earlier one.
+  virtual void WatchWorkArea(std::function<void()> onChange) = 0;
   virtual int TwipsPerPixelX() = 0;
   virtual int TwipsPerPixelY() = 0;
   // Previous instance: what looking for a running copy of the program found.

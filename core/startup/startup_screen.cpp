@@ -12,11 +12,22 @@ void AtStartConfirmScreen(Program &p) {
       MessageEnd(p);
       return;
     }
-    // Right and bottom are the first pixel outside the area, as the desktop reports them.
-    const QRect area = p.platform.system.WorkAreaPixels();
-    p.start.WorkAreaLeft = area.x();
-    p.start.WorkAreaTop = area.y();
-    p.start.WorkAreaRight = area.x() + area.width();
-    p.start.WorkAreaBottom = area.y() + area.height();
+    ReadWorkArea(p);
+    // A panel often starts after the program, which starts at login: the windows follow the
+    // work area whenever it changes, once the bar is there.
+    p.platform.system.WatchWorkArea([&p] {
+      ReadWorkArea(p);
+      if (p.ui.MainLoaded())
+        p.ui.PullWindowsIntoWorkArea();
+    });
   });
+}
+
+void ReadWorkArea(Program &p) {
+  // Right and bottom are the first pixel outside the area, as the desktop reports them.
+  const QRect area = p.platform.system.WorkAreaPixels();
+  p.start.WorkAreaLeft = area.x();
+  p.start.WorkAreaTop = area.y();
+  p.start.WorkAreaRight = area.x() + area.width();
+  p.start.WorkAreaBottom = area.y() + area.height();
 }

@@ -71,5 +71,67 @@ TEST_F(WindowManagerTest, TheBarAndItsWindowsAreOnEveryWorkspaceWithOneTaskbarEn
   ExitByButton(run);
 }
 
+TEST_F(WindowManagerTest, APanelStartedAfterTheProgramMovesTheBarOutFromUnderIt) {
+  VirtualScreen screen;
+  ASSERT_TRUE(screen.Ready());
+  const WindowManager openbox(screen.Display());
+  ASSERT_TRUE(openbox.Ready());
+  const Desktop on(screen.Display());
+  const QString exe = PlaceRegisteredCopy();
+  WriteData("Set.Tolvane", FixedSetFile(0, 2400, -1)); // the bar at the top of the screen
+  Pexolar &run = Start(exe, on);
+  const Window bar = run.MainBar();
+  ASSERT_EQ(bar.geometry.y(), 0);
+
+  constexpr int PanelHeight = 40;
+  const Panel panel(screen.Display(), Panel::Edge::Top, PanelHeight);
+  ASSERT_TRUE(panel.Ready());
+  std::optional<Window> now;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        now = on.Refresh(bar);
+        return now && now->geometry.y() >= PanelHeight;
+      },
+      5000))
+      << "the bar stayed at " << (now ? now->geometry.y() : -1);
+
+  // A drag up to the screen's edge ends below the panel.
+  ASSERT_TRUE(now.has_value());
+  on.DragAtTwips(*now, DragHandleLeft, DragHandleTop, QPoint(0, -200));
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        now = on.Refresh(bar);
+        return now && now->geometry.y() == PanelHeight;
+      },
+      5000))
+      << "after the drag the bar stands at " << (now ? now->geometry.y() : -1);
+  ExitByButton(run);
+}
+
+TEST_F(WindowManagerTest, OnALaptopScreenWithABottomPanelTheAddItemPaneLiesInsideTheWorkArea) {
+  VirtualScreen screen(QSize(1366, 768));
+  ASSERT_TRUE(screen.Ready());
+  const WindowManager openbox(screen.Display());
+  ASSERT_TRUE(openbox.Ready());
+  const Panel panel(screen.Display(), Panel::Edge::Bottom, 44);
+  ASSERT_TRUE(panel.Ready());
+  const QRect workArea = ewmh::WorkArea(screen.Display());
+  ASSERT_EQ(workArea, QRect(0, 0, 1366, 724));
+  const Desktop on(screen.Display());
+  const QString exe = PlaceRegisteredCopy();
+  WriteData("Set.Tolvane", FixedSetFile(3600, 2400, -1)); // no pane fits above or below
+  Pexolar &run = Start(exe, on);
+  const Window bar = run.MainBar();
+
+  on.ClickControl(bar, AddItemLeft, ButtonTop, ButtonSize, ButtonSize);
+  const std::optional<Window> pane =
+      run.WaitForWindow([](const Window &w) { return w.name == QLatin1String("Add Item"); });
+  ASSERT_TRUE(pane.has_value()) << run.Output().toStdString();
+  EXPECT_TRUE(workArea.contains(pane->geometry))
+      << pane->geometry.x() << "," << pane->geometry.y() << " " << pane->geometry.width() << "x"
+      << pane->geometry.height();
+  ExitByClose(run); // the pane covers the bar's exit button
+}
+
 } // namespace
 } // namespace e2e

@@ -83,14 +83,14 @@ public:
   void RestoreAfterPane();
   // Focuses the command box when the bar and the box show.
   void FocusCommandBox();
+  // Keeps the bar inside the work area at its current width.
+  void ClampIntoWorkArea();
 
 protected:
   void Form_Load() override;
   void Form_Unload() override;
 
 private:
-  // Keeps the bar inside the work area at its current width.
-  void ClampIntoWorkArea();
   // The Left that puts the bar's right edge on the work area's right edge when it lies further
   // right; pushed receives the Left it left, else it is unchanged.
   void PullLeftIntoWorkArea(int &pushed);

@@ -195,6 +195,10 @@ void Form::Hide() {
   EndModal();
 }
 
+void Form::Minimize() { widget()->showMinimized(); }
+
+bool Form::IsMinimized() const { return widget()->isMinimized(); }
+
 void Form::EndModal() {
   if (modalLoop_ != nullptr) {
     modalLoop_->quit();

@@ -43,6 +43,9 @@ public:
   // program take no input meanwhile; timers keep ticking. In tests the modal hook answers.
   void ShowModal();
   void Hide();
+  // Minimises the window as the desktop's own minimise does; Show brings it back.
+  void Minimize();
+  bool IsMinimized() const;
   // True while the window shows; Visible() is the same, and setVisible shows or hides.
   bool IsShown() const;
   bool Visible() const override { return IsShown(); }

@@ -178,21 +178,37 @@ bool IsMinimised(const QString &display, unsigned long window) {
   return !state.empty() && state[0] == IconicState;
 }
 
+namespace {
+
+void SendToRoot(Display *x, unsigned long window, const char *message, long first) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(x, message, False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = first;
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
+  XSync(x, False);
+}
+
+} // namespace
+
+void ActivateFromTaskbar(const QString &display, unsigned long window) {
+  const Connection x = Open(display);
+  if (x) {
+    constexpr long FromAPager = 2; // the source a taskbar names
+    SendToRoot(x.get(), window, "_NET_ACTIVE_WINDOW", FromAPager);
+  }
+}
+
 bool SwitchToWorkspace(const QString &display, int workspace) {
   const Connection x = Open(display);
   if (!x) {
     return false;
   }
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = DefaultRootWindow(x.get());
-  event.xclient.message_type = XInternAtom(x.get(), "_NET_CURRENT_DESKTOP", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = workspace;
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x.get(), DefaultRootWindow(x.get()), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XSync(x.get(), False);
+  SendToRoot(x.get(), DefaultRootWindow(x.get()), "_NET_CURRENT_DESKTOP", workspace);
   return WaitUntil(
       [&] {
         const std::vector<unsigned long> current =

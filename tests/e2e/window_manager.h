@@ -65,6 +65,9 @@ std::optional<unsigned long> DesktopOf(const QString &display, unsigned long win
 std::pair<QString, QString> ClassOf(const QString &display, unsigned long window);
 // The window manager's iconic state (WM_STATE 3): the window is minimised.
 bool IsMinimised(const QString &display, unsigned long window);
+// Asks the window manager to bring the window up and give it the focus, as a click on its
+// taskbar entry does.
+void ActivateFromTaskbar(const QString &display, unsigned long window);
 // Asks the window manager to show another workspace, as a pager does; true once it shows it.
 bool SwitchToWorkspace(const QString &display, int workspace);
 } // namespace ewmh

@@ -71,6 +71,35 @@ TEST_F(WindowManagerTest, TheBarAndItsWindowsAreOnEveryWorkspaceWithOneTaskbarEn
   ExitByButton(run);
 }
 
+// GNOME's default: no notification area. The hide button minimises the bar, which comes back from
+// the taskbar and from a second start.
+TEST_F(WindowManagerTest, WithoutATrayHostTheBarMinimisesAndComesBack) {
+  VirtualScreen screen;
+  ASSERT_TRUE(screen.Ready());
+  const WindowManager openbox(screen.Display());
+  ASSERT_TRUE(openbox.Ready());
+  const Panel panel(screen.Display(), Panel::Edge::Bottom, 30); // a taskbar, no tray
+  ASSERT_TRUE(panel.Ready());
+  const Desktop on(screen.Display());
+  const QString exe = PlaceRegisteredCopy();
+  Pexolar &run = Start(exe, on);
+  const Window bar = run.MainBar();
+  const auto minimised = [&] { return ewmh::IsMinimised(screen.Display(), bar.id); };
+
+  on.ClickControl(bar, HideLeft, ButtonTop, ButtonSize, ButtonSize);
+  ASSERT_TRUE(WaitUntil(minimised, 5000)) << "the hide button did nothing";
+  ewmh::ActivateFromTaskbar(screen.Display(), bar.id);
+  EXPECT_TRUE(WaitUntil([&] { return !minimised(); }, 5000)) << "the taskbar did not bring it";
+  run.MainBar();
+
+  on.ClickControl(bar, HideLeft, ButtonTop, ButtonSize, ButtonSize);
+  ASSERT_TRUE(WaitUntil(minimised, 5000));
+  Pexolar &second = Start(exe, on);
+  EXPECT_EQ(second.WaitForExit(), 0) << second.Output().toStdString();
+  EXPECT_TRUE(WaitUntil([&] { return !minimised(); }, 5000)) << "a second start did not bring it";
+  ExitByButton(run);
+}
+
 TEST_F(WindowManagerTest, APanelStartedAfterTheProgramMovesTheBarOutFromUnderIt) {
   VirtualScreen screen;
   ASSERT_TRUE(screen.Ready());

@@ -178,13 +178,16 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
   return std::nullopt;
 }
 
-std::optional<QString> FatalMessageText(const QString &key, const QString &driveTableFile) {
+std::optional<QString> FatalMessageText(const QString &key, const QString &driveTableFile,
+                                        const QString &subject) {
+  // The subject tells the screen as the program sees it.
   if (key == "MessageSmallScreen") {
     return QStringLiteral("Screen resolution must be at least %1x%2 for Pexolar to run "
-                          "correctly. Since your screen resolution doesn't meet the requirement, "
-                          "Pexolar will exit now.")
+                          "correctly. %3Since your screen resolution doesn't meet the "
+                          "requirement, Pexolar will exit now.")
         .arg(SmallestScreenWidthPixels)
-        .arg(SmallestScreenHeightPixels);
+        .arg(SmallestScreenHeightPixels)
+        .arg(subject.isEmpty() ? QString() : subject + QLatin1Char(' '));
   }
   if (key == "MessageNeedSriptRuntime") {
     return Lines({"Your machine need Microsoft Scripting Runtime update to run this Program.", "",

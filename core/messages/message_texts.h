@@ -21,7 +21,8 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
 // A message after whose reply the program ends, without the closing sentence every fatal message
 // gets; nullopt for a key without a text. The text of "MessageNoDriveHoldsTheProgram" names the
 // file of the drive table, passed in.
-std::optional<QString> FatalMessageText(const QString &key, const QString &driveTableFile);
+std::optional<QString> FatalMessageText(const QString &key, const QString &driveTableFile,
+                                        const QString &subject = {});
 
 // Appended to every fatal text after an empty line.
 QString FatalMessageClosing();

@@ -141,7 +141,8 @@ void MessageEnd(Program &p) {
     MessageState &m = p.message;
     m.MessageTitle = UserCalledName(p);
     m.MessageButtons = QStringLiteral("OK");
-    const auto text = FatalMessageText(m.MessageKey, p.platform.drives.TableFile());
+    const auto text =
+        FatalMessageText(m.MessageKey, p.platform.drives.TableFile(), m.MessageSubject);
     if (!text) {
       return;
     }

@@ -58,6 +58,11 @@ QSize HostSystem::ScreenTwips() {
   return screen ? screen->size() * twipsPerPixel : QSize();
 }
 
+double HostSystem::ScreenScale() {
+  const QScreen *screen = PrimaryScreen();
+  return screen ? screen->devicePixelRatio() : 1;
+}
+
 QRect HostSystem::WorkAreaPixels() {
   const QScreen *screen = PrimaryScreen();
   return screen ? screen->availableGeometry() : QRect();

@@ -24,6 +24,7 @@ public:
   QString AppFolder() override;
   QDate Today() override;
   QSize ScreenTwips() override;
+  double ScreenScale() override;
   QRect WorkAreaPixels() override;
   void WatchWorkArea(std::function<void()> onChange) override;
   int TwipsPerPixelX() override;

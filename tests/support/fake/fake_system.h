@@ -16,6 +16,7 @@ public:
   QString appFolder = QStringLiteral("C:\\Pexolar");
   QDate today = QDate(2024, 3, 15);
   QSize screenTwips = QSize(1920 * 12, 1080 * 12);
+  double screenScale = 1;
   QRect workAreaPixels = QRect(0, 0, 1920, 1040);
   int twipsPerPixel = 12;
   PreviousInstance previousInstance = PreviousInstance::None; // what ActivatePreviousInstance finds
@@ -59,6 +60,7 @@ public:
   QString AppFolder() override { return appFolder; }
   QDate Today() override { return today; }
   QSize ScreenTwips() override { return screenTwips; }
+  double ScreenScale() override { return screenScale; }
   QRect WorkAreaPixels() override { return workAreaPixels; }
   void WatchWorkArea(std::function<void()> onChange) override {
     onWorkAreaChange = std::move(onChange);

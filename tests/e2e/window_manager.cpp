@@ -60,17 +60,6 @@ void StartQuietly(QProcess &process, const QString &display, const QString &prog
   process.start(program, arguments);
 }
 
-void Stop(QProcess &process) {
-  if (Exited(process)) {
-    return;
-  }
-  process.terminate();
-  if (!process.waitForFinished(3000)) {
-    process.kill();
-    process.waitForFinished();
-  }
-}
-
 } // namespace
 
 WindowManager::WindowManager(const QString &display) {

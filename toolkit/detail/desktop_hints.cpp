@@ -1,30 +1,19 @@
 #include "toolkit/detail/desktop_hints.h"
 
-#include <QGuiApplication>
+#include "platform/host/x11_connection.h"
+
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
-
-#include <xcb/xcb.h>
 
 namespace tk::detail {
 
 namespace {
 
-template <typename Reply> using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> XReply<Reply> Owned(Reply *reply) { return {reply, &std::free}; }
-
-// The connection of an X11 display, null on any other (offscreen, Wayland).
-xcb_connection_t *X11Connection() {
-  auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
+using platform::host::Owned;
+using platform::host::X11Connection;
 
 xcb_atom_t Atom(xcb_connection_t *connection, const char *name) {
   const auto reply = Owned(xcb_intern_atom_reply(

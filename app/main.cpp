@@ -3,14 +3,18 @@
 
 #include "core/program.h"
 #include "core/startup/startup.h"
+#include "platform/host/display_opening.h"
 #include "platform/host/host_platform.h"
 #include "platform/host/termination_requests.h"
 #include "platform/host/thread_beside.h"
+#include "platform/host/window_class.h"
 #include "windows/program_ui.h"
 
 #include <QApplication>
 
 #include <fontconfig/fontconfig.h>
+
+#include <optional>
 
 namespace {
 
@@ -30,7 +34,13 @@ int main(int argc, char **argv) {
   // Reading the desktop's font configuration is the slowest step before the bar shows and needs
   // no window: it runs beside the start until the first control is made.
   platform::host::ThreadBeside fontConfiguration([] { FcInit(); });
-  QApplication app(argc, argv);
+  // The desktop names the windows' class after the program and finds its desktop entries by it.
+  QCoreApplication::setApplicationName(platform::host::WindowClass);
+  std::optional<QApplication> app;
+  {
+    const platform::host::DisplayOpening opening(platform::host::ChooseDisplayPlatform(argc, argv));
+    app.emplace(argc, argv);
+  }
   // The program ends only through its main bar's unload, never because its last window hid.
   QApplication::setQuitOnLastWindowClosed(false);
 

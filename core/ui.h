@@ -76,4 +76,7 @@ public:
   // A later start of the program asked this one to come forward: the main bar comes back and to
   // the front (from the notification area as if its icon had been used).
   virtual void BringMainForward() = 0;
+  // The desktop's work area changed (the start's work area holds the new one): the bar, an open
+  // pane, the QuickLauncher and the help window are pulled inside it.
+  virtual void PullWindowsIntoWorkArea() = 0;
 };

@@ -165,7 +165,13 @@ public:
   virtual QString AppFolder() = 0;     // the program's folder as a Windows path
   virtual QDate Today() = 0;
   virtual QSize ScreenTwips() = 0; // 12 twips per pixel
+  // The desktop's scale: device pixels per pixel of ScreenTwips (1.5 where a 1920 x 1080 screen
+  // shows as 1280 x 720).
+  virtual double ScreenScale() = 0;
   virtual QRect WorkAreaPixels() = 0;
+  // Calls back whenever the work area changes (a panel comes, goes or changes its size), from
+  // the event loop; the call replaces an earlier one.
+  virtual void WatchWorkArea(std::function<void()> onChange) = 0;
   virtual int TwipsPerPixelX() = 0;
   virtual int TwipsPerPixelY() = 0;
   // Previous instance: what looking for a running copy of the program found.

@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include "platform/platform.h"
+#include "toolkit/detail/desktop_hints.h"
 #include "toolkit/detail/painted_widget.h"
 #include "toolkit/timer.h"
 
@@ -22,6 +23,8 @@ std::function<void(Form &)> &ModalHook() {
   static std::function<void(Form &)> hook;
   return hook;
 }
+
+Form *mainWindow = nullptr;
 
 std::function<void(Form &)> &ModalFallback() {
   static std::function<void(Form &)> fallback;
@@ -135,6 +138,9 @@ Form::Form()
                }})) {}
 
 Form::~Form() {
+  if (mainWindow == this) {
+    mainWindow = nullptr;
+  }
   for (Timer *timer : timers_) {
     timer->Detach();
   }
@@ -147,6 +153,18 @@ std::function<void(Form &)> Form::SetModalHook(std::function<void(Form &)> hook)
 
 void Form::SetModalFallback(std::function<void(Form &)> fallback) {
   ModalFallback() = std::move(fallback);
+}
+
+void Form::SetMainWindow(Form *main) { mainWindow = main; }
+
+void Form::TakeDesktopPlace() {
+  if (widget()->isVisible()) {
+    return;
+  }
+  const bool mainShows = mainWindow != nullptr && mainWindow != this && mainWindow->IsShown() &&
+                         !mainWindow->widget()->isMinimized();
+  owner_ = mainShows ? mainWindow : nullptr;
+  detail::SetDesktopHints(*widget(), owner_ ? owner_->widget() : nullptr);
 }
 
 void Form::Load() {
@@ -196,6 +214,7 @@ void Form::Show() {
   if (widget()->isVisible()) {
     widget()->raise(); // a window shown anew comes up on top by itself
   }
+  TakeDesktopPlace();
   widget()->show();
   widget()->activateWindow();
   LastActivated() = widget();
@@ -207,6 +226,7 @@ void Form::ShowNoActivate() {
     return;
   }
   widget()->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  TakeDesktopPlace();
   widget()->show();
 }
 
@@ -225,6 +245,7 @@ void Form::ShowModal() {
   widget()->hide(); // modality takes effect only from a fresh show
   widget()->setWindowModality(Qt::ApplicationModal);
   widget()->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  TakeDesktopPlace();
   widget()->show();
   widget()->activateWindow();
   // A copy: the answer may install another hook while it runs.
@@ -250,6 +271,10 @@ void Form::Hide() {
   widget()->hide();
   EndModal();
 }
+
+void Form::Minimize() { widget()->showMinimized(); }
+
+bool Form::IsMinimized() const { return widget()->isMinimized(); }
 
 void Form::EndModal() {
   if (modalLoop_ != nullptr) {

@@ -43,6 +43,9 @@ public:
   // program take no input meanwhile; timers keep ticking. In tests the modal hook answers.
   void ShowModal();
   void Hide();
+  // Minimises the window as the desktop's own minimise does; Show brings it back.
+  void Minimize();
+  bool IsMinimized() const;
   // True while the window shows; Visible() is the same, and setVisible shows or hides.
   bool IsShown() const;
   bool Visible() const override { return IsShown(); }
@@ -66,6 +69,13 @@ public:
   tk::Picture Icon() const { return icon_; }
   void setIcon(const tk::Picture &icon);
 
+  // The program's main window: its one window on the taskbar. Every form shown while the main
+  // window shows (not minimised) belongs to it: it stands above it and is off the taskbar. Every
+  // form is on all workspaces. Null: no main window (then each form is a window of its own).
+  static void SetMainWindow(Form *main);
+  // The window the form belongs to while it shows, or null.
+  const Form *Owner() const { return owner_; }
+
   // Test hook: when set, ShowModal calls it instead of running a nested event loop, and the hook
   // answers the window (normally by clicking its controls). Returns the hook it replaces.
   static std::function<void(Form &)> SetModalHook(std::function<void(Form &)> hook);
@@ -84,6 +94,8 @@ private:
   friend class Timer;
   void UnloadBy(int mode);
   void EndModal();
+  // Tells the desktop where the window belongs, before it maps.
+  void TakeDesktopPlace();
 
   QString caption_;
   tk::Picture picture_;
@@ -92,6 +104,7 @@ private:
   bool unloading_ = false;
   QEventLoop *modalLoop_ = nullptr;
   bool modalShown_ = false;
+  const Form *owner_ = nullptr;
   std::vector<Timer *> timers_;
 };
 

@@ -19,13 +19,17 @@ TrayIcon::TrayIcon() = default;
 
 TrayIcon::~TrayIcon() = default;
 
+bool TrayIcon::Available() {
+  return availableForTest >= 0 ? availableForTest == 1 : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 bool TrayIcon::Show(const Picture &icon, const QString &tip) {
   if (availableForTest >= 0) {
     // Tests stand in for the desktop: no real icon is made.
     shown_ = availableForTest == 1;
     return shown_;
   }
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+  if (!Available()) {
     return false;
   }
   if (!icon_) {

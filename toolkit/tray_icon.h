@@ -29,6 +29,9 @@ public:
 
   std::function<void()> Activity;
 
+  // Whether the desktop offers a notification area now.
+  static bool Available();
+
   // Test hook: whether the desktop offers a notification area, instead of asking it.
   static void SetAvailableForTest(int available); // 1 yes, 0 no, -1 ask the desktop
 

@@ -6,9 +6,11 @@
 #include "core/program.h"
 #include "windows/browse/frm_browse.h"
 #include "windows/choose/frm_choose.h"
+#include "windows/help/frm_help.h"
 #include "windows/main/always_on_top.h"
 #include "windows/quick/frm_quick.h"
 #include "windows/window_painting.h"
+#include "windows/work_area.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -56,6 +58,16 @@ void ProgramUi::BringMainForward() {
     bar.FocusCommandBox();
   } else {
     bar.Form_MouseMove(0, 0, 0, 0); // the notification-area icon's way back
+  }
+}
+
+void ProgramUi::PullWindowsIntoWorkArea() {
+  windows_.Main.ClampIntoWorkArea();
+  tk::Form *others[] = {windows_.MadeBrowse(), windows_.MadeChoose(), windows_.MadeQuick(),
+                        windows_.Help.Window()};
+  for (tk::Form *window : others) {
+    if (window != nullptr && window->IsShown())
+      ClampPosition(*window, WorkAreaLimits(p_, window->Width(), window->Height()));
   }
 }
 

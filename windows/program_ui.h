@@ -33,6 +33,7 @@ public:
   void LoadWindows() override;
   void ShowMain() override;
   void BringMainForward() override;
+  void PullWindowsIntoWorkArea() override;
 
   ProgramWindows &Windows() { return windows_; }
 

@@ -25,12 +25,6 @@ PositionLimits WorkAreaLimits(Program &p, int width, int height) {
 }
 
 void ClampPosition(tk::Form &window, const PositionLimits &limits) {
-  if (window.Left() < limits.LeftMin)
-    window.setLeft(limits.LeftMin);
-  else if (window.Left() > limits.LeftMax)
-    window.setLeft(limits.LeftMax);
-  if (window.Top() < limits.TopMin)
-    window.setTop(limits.TopMin);
-  else if (window.Top() > limits.TopMax)
-    window.setTop(limits.TopMax);
+  window.setLeft(std::max(std::min(window.Left(), limits.LeftMax), limits.LeftMin));
+  window.setTop(std::max(std::min(window.Top(), limits.TopMax), limits.TopMin));
 }

@@ -31,6 +31,7 @@ struct PositionLimits {
 };
 PositionLimits WorkAreaLimits(Program &p, int width, int height);
 
-// Brings the window within the limits: a Left below its least becomes the least, else one beyond
-// its greatest becomes the greatest; the same for Top.
+// Brings the window within the limits: a Left beyond its greatest becomes the greatest, and then
+// one below its least the least; the same for Top. A window larger than the work area thus keeps
+// its top-left part on it, where its title and first controls are.
 void ClampPosition(tk::Form &window, const PositionLimits &limits);

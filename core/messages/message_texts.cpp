@@ -2,6 +2,7 @@
 
 #include "core/build_settings.h"
 #include "core/startup/smallest_screen.h"
+#include "toolkit/tray_icon.h"
 
 #include <QStringList>
 
@@ -33,7 +34,11 @@ QString WelcomeText() {
       "Small round button next to \"W\" button shows the \"QuickLauncher\" window just in case "
       "anybody want it.",
       "",
-      "\"M\"  Minimize application window In Tray. To bring it back just click on tray icon.",
+      // Where the desktop has no notification area, the bar minimises as any window does.
+      tk::TrayIcon::Available()
+          ? "\"M\"  Minimize application window In Tray. To bring it back just click on tray icon."
+          : "\"M\"  Minimize application window. To bring it back click on Pexolar in the "
+            "taskbar or dock, or start Pexolar again.",
       "\"X\"  Exit button.",
       "",
       "You will type Command in the Text Box (in between left most round button and \"+\" button) "
@@ -213,10 +218,11 @@ std::optional<QString> FatalMessageText(const QString &key, const QString &drive
                                         const QString &subject) {
   if (key == "MessageSmallScreen") {
     return QStringLiteral("Screen resolution must be at least %1x%2 for Pexolar to run "
-                          "correctly. Since your screen resolution doesn't meet the requirement, "
-                          "Pexolar will exit now.")
+                          "correctly. %3Since your screen resolution doesn't meet the "
+                          "requirement, Pexolar will exit now.")
         .arg(SmallestScreenWidthPixels)
-        .arg(SmallestScreenHeightPixels);
+        .arg(SmallestScreenHeightPixels)
+        .arg(subject.isEmpty() ? QString() : subject + QLatin1Char(' '));
   }
   if (key == "MessageNeedSriptRuntime") {
     return Lines({"Your machine need Microsoft Scripting Runtime update to run this Program.", "",

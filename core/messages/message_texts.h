@@ -20,10 +20,10 @@ std::optional<MessageTextEntry>
 NonFatalMessageText(const QString &key, const QString &existingItemName, const QString &subject);
 // A message after whose reply the program ends, without the closing sentence every fatal message
 // gets; nullopt for a key without a text. The text of "MessageNoDriveHoldsTheProgram" names the
-// file of the drive table, passed in; "MessageDataFolderLockedByAnotherUser" names the lock file,
-// the subject.
+// file of the drive table, passed in; the subject is what "MessageDataFolderLockedByAnotherUser"
+// names (the lock file) and the screen as the program sees it that "MessageSmallScreen" names.
 std::optional<QString> FatalMessageText(const QString &key, const QString &driveTableFile,
-                                        const QString &subject);
+                                        const QString &subject = {});
 
 // Appended to every fatal text after an empty line.
 QString FatalMessageClosing();

@@ -201,6 +201,9 @@ void MessageAAAct(Program &p, QString title, QString text, QString buttons, QStr
     window->LabelMsgFormCaption.setCaption(fatal ? QStringLiteral("Sorry For This Bad News")
                                                  : QStringLiteral("New Message"));
     window->LabelHead.setCaption(title);
+    // The desktop's window list and switcher tell the message apart by it.
+    window->setCaption(title.isEmpty() ? QStringLiteral("Pexolar")
+                                       : title + QStringLiteral(" - Pexolar"));
     window->TextMessage.setText(fatal ? text + FatalMessageClosing() : text);
     const bool yesNo = buttons == QLatin1String("YesNo");
     window->LabelOK.setCaption(yesNo ? QStringLiteral("Yes") : QStringLiteral("OK"));

@@ -24,8 +24,11 @@ void AtStartPrevInstance(Program &p);
 void AtStartLockDataFolder(Program &p);
 
 // Ends the program with "MessageSmallScreen" on a screen smaller than the smallest one every
-// window fits on (smallest_screen.h), else reads the desktop work area once.
+// window fits on (smallest_screen.h), else reads the desktop work area, and again whenever it
+// changes, pulling the windows inside it then.
 void AtStartConfirmScreen(Program &p);
+// Reads the desktop work area into WorkAreaLeft, WorkAreaTop, WorkAreaRight and WorkAreaBottom.
+void ReadWorkArea(Program &p);
 
 // The program's folder, ending in "\"; sets AppExePath. Ends the program with
 // "MessageProgFileNameChanged" when no file "Pexolar.exe" stands in that folder.

@@ -1,6 +1,7 @@
 #include "platform/host/host_shell.h"
 
 #include "platform/host/desktop_entry.h"
+#include "platform/host/window_class.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,13 @@ QString ConfigHome() { return XdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.con
 
 [[noreturn]] void Fail(const char *what, const QString &name) {
   throw Failure(std::string(what) + ": " + name.toStdString());
+}
+
+// The desktop matches the windows of a program it started to the entry by their class.
+void NameWindowClass(DesktopKeys &keys, const QString &program) {
+  if (StartsThisProgram(program)) {
+    keys.emplace_back(QStringLiteral("StartupWMClass"), WindowClass);
+  }
 }
 
 void WriteEntry(const QString &hostPath, const DesktopKeys &keys, const QString &name) {
@@ -90,6 +98,7 @@ void HostShell::SaveShortcut(const Shortcut &shortcut) {
     keys.emplace_back(QStringLiteral("Icon"), *icon);
   }
   keys.emplace_back(QStringLiteral("Terminal"), QStringLiteral("false"));
+  NameWindowClass(keys, *target);
   if (!shortcut.Hotkey.isEmpty()) {
     keys.emplace_back(QStringLiteral("X-Pexolar-Hotkey"), shortcut.Hotkey);
   }
@@ -125,12 +134,12 @@ void HostShell::RegWrite(const QString &name, const QString &value) {
   QDir().mkpath(QFileInfo(entry).path());
   const QString program =
       value.startsWith(QLatin1Char('/')) ? value : drives_.ToHost(value).value_or(value);
-  WriteEntry(entry,
-             {{QStringLiteral("Type"), QStringLiteral("Application")},
-              {QStringLiteral("Name"), name.mid(runKey.size())},
-              {QStringLiteral("Exec"), ExecValue({program})},
-              {valueKey, value}},
-             name);
+  DesktopKeys keys{{QStringLiteral("Type"), QStringLiteral("Application")},
+                   {QStringLiteral("Name"), name.mid(runKey.size())},
+                   {QStringLiteral("Exec"), ExecValue({program})},
+                   {valueKey, value}};
+  NameWindowClass(keys, program);
+  WriteEntry(entry, keys, name);
 }
 
 void HostShell::RegDelete(const QString &name) {

@@ -26,6 +26,8 @@ QString ExecutableOf(int pid) { return WithoutDeletedMark(ProcTable().ExeLink(pi
 HostSystem::HostSystem(const Drives &drives, ProcTable processes)
     : drives_(drives), processes_(std::move(processes)) {}
 
+HostSystem::~HostSystem() = default;
+
 QString HostSystem::UserName() {
   for (const char *variable : {"USERNAME", "USER"}) {
     const QString name = qEnvironmentVariable(variable);
@@ -56,9 +58,35 @@ QSize HostSystem::ScreenTwips() {
   return screen ? screen->size() * twipsPerPixel : QSize();
 }
 
+double HostSystem::ScreenScale() {
+  const QScreen *screen = PrimaryScreen();
+  return screen ? screen->devicePixelRatio() : 1;
+}
+
 QRect HostSystem::WorkAreaPixels() {
   const QScreen *screen = PrimaryScreen();
   return screen ? screen->availableGeometry() : QRect();
+}
+
+void HostSystem::WatchWorkArea(std::function<void()> onChange) {
+  workAreaWatch_ = std::make_unique<QObject>();
+  if (!qGuiApp) {
+    return;
+  }
+  QObject *watch = workAreaWatch_.get();
+  const auto watchScreen = [watch, onChange](QScreen *screen) {
+    if (screen) {
+      QObject::connect(screen, &QScreen::availableGeometryChanged, watch,
+                       [onChange](const QRect &) { onChange(); });
+    }
+  };
+  watchScreen(PrimaryScreen());
+  // The work area is the primary screen's: another screen that becomes primary brings its own.
+  QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, watch,
+                   [watchScreen, onChange](QScreen *screen) {
+                     watchScreen(screen);
+                     onChange();
+                   });
 }
 
 int HostSystem::TwipsPerPixelX() { return twipsPerPixel; }

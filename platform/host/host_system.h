@@ -6,12 +6,17 @@
 #include "platform/host/proc_table.h"
 #include "platform/platform.h"
 
+#include <memory>
+
+class QObject;
+
 namespace platform::host {
 
 class HostSystem : public System {
 public:
   // The process table is normally the kernel's; a test can hand a folder laid out like it.
   explicit HostSystem(const Drives &drives, ProcTable processes = ProcTable());
+  ~HostSystem() override;
 
   QString UserName() override;
   QString ComputerName() override;
@@ -19,7 +24,9 @@ public:
   QString AppFolder() override;
   QDate Today() override;
   QSize ScreenTwips() override;
+  double ScreenScale() override;
   QRect WorkAreaPixels() override;
+  void WatchWorkArea(std::function<void()> onChange) override;
   int TwipsPerPixelX() override;
   int TwipsPerPixelY() override;
   PreviousInstance ActivatePreviousInstance(const QString &title) override;
@@ -36,6 +43,8 @@ private:
   ProcTable processes_;
   InstanceGate gate_;
   FileLock dataFolderLock_;
+  // Holds the connections to the screens while the work area is watched.
+  std::unique_ptr<QObject> workAreaWatch_;
 };
 
 // The executable of a process, "" when it cannot be read.

@@ -1,32 +1,19 @@
 #include "platform/host/window_under_cursor.h"
 
+#include "platform/host/x11_connection.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <memory>
 #include <unistd.h>
-
-#include <xcb/xcb.h>
 
 namespace platform::host {
 
 namespace {
-
-// Replies of the X server are malloc'ed.
-template <typename Reply> using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> XReply<Reply> Owned(Reply *reply) { return {reply, &std::free}; }
-
-// The connection of an X11 display, null on any other (offscreen, Wayland).
-xcb_connection_t *X11Connection() {
-  auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
 
 // One of the program's own windows that has a native window; asking for the handle of one that
 // has none would make it.

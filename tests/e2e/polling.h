@@ -27,7 +27,8 @@ inline bool Exited(QProcess &process) {
   return process.state() == QProcess::NotRunning || process.waitForFinished(0);
 }
 
-// Ends a process that is still running: asked to end first, killed when it does not.
+// Ends a process that is still running (the program, a display server, a window manager, a
+// panel): asked to end first, killed when it does not end within three seconds.
 inline void Stop(QProcess &process) {
   if (Exited(process)) {
     return;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class HostShellTest : public testing::Test {
@@ -81,6 +83,8 @@ TEST_F(HostShellTest, ShortcutIsAnExecutableDesktopEntryAtThePathAskedFor) {
   EXPECT_EQ(SplitExec(entry.value(QStringLiteral("Exec"))), QStringList{target});
   EXPECT_EQ(entry.value(QStringLiteral("Icon")), temp.Host(QStringLiteral("c/Data/Pexolar.png")));
   EXPECT_EQ(entry.value(QStringLiteral("Path")), temp.Host(QStringLiteral("c/My Apps")));
+  // The desktop shows the entry's icon on the windows of the program it starts.
+  EXPECT_EQ(entry.value(QStringLiteral("StartupWMClass")), QStringLiteral("Pexolar"));
   const auto ownerGroupOther = QFileInfo(file).permissions() & QFileDevice::Permissions(0x7077);
   EXPECT_EQ(ownerGroupOther, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
@@ -96,11 +100,12 @@ TEST_F(HostShellTest, RunValueIsAnAutostartEntryThatStartsThePathAsOneArgument) 
   const QString name = QStringLiteral(
       "HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run\\Tolvane Pexolar");
   const QString entryFile = Home(QStringLiteral(".config/autostart/Tolvane Pexolar.desktop"));
-  const std::pair<const char *, const char *> cases[] = {
-      {"C:\\My Apps\\Pexolar.exe", "c/My Apps/Pexolar.exe"},
-      {"C:\\My Apps\\a $(b) `c` \"d\" \\e 100%.exe", "c/My Apps/a $(b) `c` \"d\" /e 100%.exe"},
+  // The program's own entry names the class of its windows; another program's does not.
+  const std::tuple<const char *, const char *, const char *> cases[] = {
+      {"C:\\My Apps\\Pexolar.exe", "c/My Apps/Pexolar.exe", "Pexolar"},
+      {"C:\\My Apps\\a $(b) `c` \"d\" \\e 100%.exe", "c/My Apps/a $(b) `c` \"d\" /e 100%.exe", ""},
   };
-  for (const auto &[value, host] : cases) {
+  for (const auto &[value, host, windowClass] : cases) {
     SCOPED_TRACE(value);
     shell.RegWrite(name, QString::fromUtf8(value));
     const QMap<QString, QString> entry = ReadDesktopEntry(entryFile);
@@ -108,6 +113,7 @@ TEST_F(HostShellTest, RunValueIsAnAutostartEntryThatStartsThePathAsOneArgument) 
     EXPECT_EQ(SplitExec(entry.value(QStringLiteral("Exec"))),
               QStringList{temp.Host(QString::fromUtf8(host))});
     EXPECT_EQ(shell.RegRead(name), QString::fromUtf8(value));
+    EXPECT_EQ(entry.value(QStringLiteral("StartupWMClass")), QString::fromUtf8(windowClass));
     EXPECT_EQ(DesktopEntryErrors(entryFile), QString());
   }
   shell.RegDelete(name);

@@ -124,4 +124,5 @@ public:
     calls << QStringLiteral("ShowMain");
   }
   void BringMainForward() override { calls << QStringLiteral("BringMainForward"); }
+  void PullWindowsIntoWorkArea() override { calls << QStringLiteral("PullWindowsIntoWorkArea"); }
 };

@@ -355,6 +355,43 @@ TEST(FormShow, FocusMovesToAControlOfAnotherShownWindow) {
   EXPECT_TRUE(pane.TextMain.HasFocus());
 }
 
+// The program's one taskbar entry is its main window; the others stand above it while it shows.
+TEST(FormShow, AWindowShownWhileTheMainWindowShowsBelongsToIt) {
+  ProbeWindow bar;
+  tk::Form::SetMainWindow(&bar);
+  ProbeWindow pane;
+  pane.ShowNoActivate();
+  EXPECT_EQ(pane.Owner(), nullptr) << "the main window does not show yet";
+  EXPECT_EQ(pane.widget()->windowHandle()->transientParent(), nullptr);
+  pane.Hide();
+
+  bar.Show();
+  EXPECT_EQ(bar.Owner(), nullptr);
+  struct Showing {
+    const char *how;
+    std::function<void(tk::Form &)> show;
+  };
+  const Showing showings[] = {
+      {"Show", [](tk::Form &f) { f.Show(); }},
+      {"ShowNoActivate", [](tk::Form &f) { f.ShowNoActivate(); }},
+  };
+  for (const Showing &s : showings) {
+    SCOPED_TRACE(s.how);
+    s.show(pane);
+    EXPECT_EQ(pane.Owner(), &bar);
+    EXPECT_EQ(pane.widget()->windowHandle()->transientParent(), bar.widget()->windowHandle());
+    EXPECT_TRUE(pane.widget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    pane.Hide();
+  }
+
+  // The main window minimised is out of sight: a window shown then stands on its own.
+  bar.widget()->showMinimized();
+  pane.Show();
+  EXPECT_EQ(pane.Owner(), nullptr);
+  EXPECT_EQ(pane.widget()->windowHandle()->transientParent(), nullptr);
+  tk::Form::SetMainWindow(nullptr);
+}
+
 TEST(Stacking, TopmostSwitchesOnTheSameNativeWindow) {
   tk::Form form;
   form.Move(0, 0, 1200, 1200);

@@ -3,6 +3,7 @@
 // at rest and under the mouse.
 
 #include "core/state/theme.h"
+#include "windows/hover_colors.h"
 
 // A box or list that takes input has the box ground; one that takes none (a locked path box, a
 // disabled name box or file list) the darker inert ground.
@@ -17,6 +18,12 @@ inline tk::Color AddCancelColor(const ThemeState &theme) {
   return theme.ThemeIndex == 0 ? theme.ColorDarkGreen : theme.ColorGreen;
 }
 
+// Navy in the light themes, olive yellow in the dark ones, where it reads; on the plum of theme 2
+// and the steel of theme 5 the olive yellow reads 2.8 and 2.1:1, and the pale hover yellow is
+// taken instead.
 inline tk::Color AddCancelHoverColor(const ThemeState &theme) {
-  return theme.ThemeIndex >= 2 ? tk::RGB(192, 192, 0) : theme.ColorNavy;
+  if (theme.ThemeIndex < 2)
+    return theme.ColorNavy;
+  const bool oliveYellowReads = theme.ThemeIndex != 2 && theme.ThemeIndex != 5;
+  return oliveYellowReads ? tk::RGB(192, 192, 0) : ReadableHoverYellow;
 }

@@ -2,6 +2,7 @@
 
 #include "core/state/theme.h"
 #include "windows/help/help_topics.h"
+#include "windows/hover_colors.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ tk::Color HelpOnlineColor(const ThemeState &theme, int t) {
   return t == 5 ? theme.ColorWhite : theme.ColorSilver;
 }
 
+// Navy in the light themes and light grey in theme 2; the plum of the other dark themes reads 1.1
+// to 2.2:1 on their grounds, and the pale hover yellow is taken there.
 tk::Color HelpOnlineHoverColor(const ThemeState &theme, int t) {
   if (Light(t))
     return theme.ColorNavy;
-  return t == 2 ? theme.ColorLightGrey : theme.ColorPlum;
+  return t == 2 ? theme.ColorLightGrey : ReadableHoverYellow;
 }

@@ -46,6 +46,8 @@ frmMain::frmMain(Program &p, ProgramWindows &windows)
       TimerOnTop(*this, 1000, false), TimerWatchOnTop(*this, 1000, false), p_(p), w_(windows) {
   setCaption(QStringLiteral("Pexolar"));
   setIcon(ProgramIcon());
+  // The program's one taskbar entry; its other windows belong to it.
+  SetMainWindow(this);
 
   for (int i = 0; i < 5; ++i) {
     tk::PictureBox &button =

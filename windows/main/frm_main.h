@@ -91,6 +91,8 @@ public:
   void WakeHoverPoll();
   // Focuses the command box when the bar and the box show.
   void FocusCommandBox();
+  // Keeps the bar inside the work area at its current width.
+  void ClampIntoWorkArea();
 
 protected:
   void Form_Load() override;
@@ -102,8 +104,6 @@ private:
   void SelectShownName();
   // The pointer lies inside the bar, and the bar is in sight (shown, not minimised).
   bool PointerOverBar(QPoint cursor) const;
-  // Keeps the bar inside the work area at its current width.
-  void ClampIntoWorkArea();
   // The Left that puts the bar's right edge on the work area's right edge when it lies further
   // right; pushed receives the Left it left, else it is unchanged.
   void PullLeftIntoWorkArea(int &pushed);

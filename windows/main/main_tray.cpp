@@ -4,17 +4,20 @@
 #include "windows/program_windows.h"
 
 void frmMain::PictureHide_Click() {
-  // The bar hides only behind an icon that really shows: on a desktop without a notification
-  // area it stays as it is, so the program never loses its only window.
-  if (!TrayIconData.Show(Icon(), QStringLiteral("Pexolar")))
-    return;
+  // The bar hides only behind an icon that really shows; on a desktop without a notification
+  // area it minimises as any window does, to the taskbar or dock, and comes back from there or
+  // from a second start. Either way the program never loses its only window.
+  const bool inTray = TrayIconData.Show(Icon(), QStringLiteral("Pexolar"));
   w_.Panes.CloseOpenPane();
   if (TimerOnTop.Enabled()) {
     TimerOnTop.setEnabled(false);
     ActionAlwaysOnTopOff(p_, hWnd());
   }
   TimerWatchOnTop.setEnabled(true);
-  Hide();
+  if (inTray)
+    Hide();
+  else
+    Minimize();
 }
 
 void frmMain::ReturnFromTray() {
@@ -25,7 +28,7 @@ void frmMain::ReturnFromTray() {
 }
 
 void frmMain::TimerWatchOnTop_Timer() {
-  if (!Visible())
+  if (!Visible() || IsMinimized())
     return;
   TimerWatchOnTop.setEnabled(false);
   if (p_.settings.OptionAlwaysOnTop != 0)

@@ -2,6 +2,7 @@
 
 #include "core/messages/messages.h"
 #include "tests/support/program_fixture.h"
+#include "toolkit/tray_icon.h"
 
 #include <QStringList>
 
@@ -171,10 +172,33 @@ std::vector<KeyCase> AllKeys() {
   };
 }
 
+// On a desktop with a notification area.
 class MessageKeys : public ProgramTest {
 protected:
-  void SetUp() override { p.start.WindowsUserName = "tester"; }
+  void SetUp() override {
+    p.start.WindowsUserName = "tester";
+    tk::TrayIcon::SetAvailableForTest(1);
+  }
+  void TearDown() override { tk::TrayIcon::SetAvailableForTest(-1); }
 };
+
+TEST_F(MessageKeys, TheWelcomeSaysWhereTheMinimisedBarIsOnThisDesktop) {
+  const std::pair<int, const char *> cases[] = {
+      {1, "\"M\"  Minimize application window In Tray. To bring it back just click on tray icon."},
+      {0, "\"M\"  Minimize application window. To bring it back click on Pexolar in the taskbar "
+          "or dock, or start Pexolar again."},
+  };
+  for (const auto &[trayAvailable, line] : cases) {
+    SCOPED_TRACE(line);
+    tk::TrayIcon::SetAvailableForTest(trayAvailable);
+    messages.shown.clear();
+    p.message.MessageKey = "MessageFisrtStart";
+    messages.Answer(MessageReply::OK);
+    MessageProcess(p);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.split("\r\n").contains(line));
+  }
+}
 
 TEST_F(MessageKeys, EveryKeyShowsItsTextCaptionTitleAndButtons) {
   for (const KeyCase &c : AllKeys()) {

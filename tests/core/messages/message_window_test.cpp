@@ -139,6 +139,23 @@ TEST_F(MessageWindow, AfterStartUpTheNameBoxesGiveTheButtonsTheThemeFaces) {
   Show("MessageGetUserName");
 }
 
+TEST_F(MessageWindow, ItsWindowTitleNamesTheMessagesTitleAndTheProgram) {
+  struct Case {
+    const char *key;
+    const char *windowTitle;
+  };
+  const Case cases[] = {
+      {"MessageChangeUserName", "New Name Please - Pexolar"}, // a title of its own
+      {"MessageDriveNotReady", "tester - Pexolar"},           // the user's name as its title
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.key);
+    messages.Answer(
+        {MessageReply::Close, {}, [&](frmMessage &w) { EXPECT_EQ(w.Caption(), c.windowTitle); }});
+    Show(c.key);
+  }
+}
+
 TEST_F(MessageWindow, TheMessageTextTakesNoInput) {
   messages.Answer({MessageReply::OK, {}, [&](frmMessage &w) {
                      const QString before = w.TextMessage.Text();

@@ -93,6 +93,35 @@ TEST_P(ScreenCheck, StartsWhereEveryWindowFitsAndRefusesLess) {
   }
 }
 
+// A screen too small only because the desktop scales it up is told apart from a small one.
+TEST_F(ProgramTest, TheRefusalNamesTheScreenSeenAndTheScaleWhenTheScaleIsTheCause) {
+  struct Case {
+    QSize pixels;
+    double scale;
+    const char *said;
+  };
+  const Case cases[] = {
+      {QSize(1280, 720), 1.5,
+       "Your 1920x1080 screen is scaled by 1.5 and so gives Pexolar 1280x720."},
+      {QSize(800, 600), 1, "Your screen is 800x600."},
+      {QSize(560, 400), 1.5, "Your screen is 560x400."}, // too small unscaled too
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.said);
+    messages.shown.clear();
+    fake.system.screenTwips = c.pixels * 12;
+    fake.system.screenScale = c.scale;
+    messages.Answer(MessageReply::OK);
+    EndStatusOf([&] { AtStartConfirmScreen(p); });
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.section("\r\n", 0, 0),
+              "Screen resolution must be at least 861x760 for Pexolar to run correctly. " +
+                  QString::fromLatin1(c.said) +
+                  " Since your screen resolution doesn't meet the requirement, Pexolar will exit "
+                  "now.");
+  }
+}
+
 // Screens in pixels, 12 twips each. The smallest one holds the QuickLauncher's width and the bar
 // with a pane below it.
 INSTANTIATE_TEST_SUITE_P(

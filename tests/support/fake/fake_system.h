@@ -16,6 +16,7 @@ public:
   QString appFolder = QStringLiteral("C:\\Pexolar");
   QDate today = QDate(2024, 3, 15);
   QSize screenTwips = QSize(1920 * 12, 1080 * 12);
+  double screenScale = 1;
   QRect workAreaPixels = QRect(0, 0, 1920, 1040);
   int twipsPerPixel = 12;
   PreviousInstance previousInstance = PreviousInstance::None; // what ActivatePreviousInstance finds
@@ -32,10 +33,19 @@ public:
   bool executablePathFails = false; // ExecutablePath throws Failure
 
   // What the program did with the gate.
-  std::vector<QString> activationTitles; // each title ActivatePreviousInstance was asked for
-  QString listeningTitle;                // the title ListenForInstances serves, empty if none
-  std::function<void()> onActivate;      // its callback
-  std::vector<QString> lockFiles;        // each file LockDataFolder was asked to lock
+  std::vector<QString> activationTitles;  // each title ActivatePreviousInstance was asked for
+  QString listeningTitle;                 // the title ListenForInstances serves, empty if none
+  std::function<void()> onActivate;       // its callback
+  std::vector<QString> lockFiles;         // each file LockDataFolder was asked to lock
+  std::function<void()> onWorkAreaChange; // what WatchWorkArea was given
+
+  // A panel came, went or changed its size: the work area is the new one, and the watch hears.
+  void ChangeWorkArea(const QRect &pixels) {
+    workAreaPixels = pixels;
+    if (onWorkAreaChange) {
+      onWorkAreaChange();
+    }
+  }
 
   // A later instance knocks: runs the callback of ListenForInstances, if any.
   void KnockFromAnotherInstance() {
@@ -50,7 +60,11 @@ public:
   QString AppFolder() override { return appFolder; }
   QDate Today() override { return today; }
   QSize ScreenTwips() override { return screenTwips; }
+  double ScreenScale() override { return screenScale; }
   QRect WorkAreaPixels() override { return workAreaPixels; }
+  void WatchWorkArea(std::function<void()> onChange) override {
+    onWorkAreaChange = std::move(onChange);
+  }
   int TwipsPerPixelX() override { return twipsPerPixel; }
   int TwipsPerPixelY() override { return twipsPerPixel; }
   PreviousInstance ActivatePreviousInstance(const QString &title) override {

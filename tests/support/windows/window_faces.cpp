@@ -130,6 +130,13 @@ const std::vector<WindowFace> &WindowFaces() {
          s.bar.PictureMenu_Click(frmBrowse::PaneAddItem);
          look(s.w.Browse());
        }},
+      {"AddItemClickMeUnderTheMouse",
+       [](FaceStage &s, const FaceLook &look) {
+         s.Start();
+         s.bar.PictureMenu_Click(frmBrowse::PaneAddItem);
+         s.w.Browse().LabelAddCancel_MouseMove();
+         look(s.w.Browse());
+       }},
       {"AddItemProgram", [](FaceStage &s, const FaceLook &look) { ShowAddItem(s, look, 0); }},
       {"AddItemFile", [](FaceStage &s, const FaceLook &look) { ShowAddItem(s, look, 1); }},
       {"AddItemFolder", [](FaceStage &s, const FaceLook &look) { ShowAddItem(s, look, 2); }},
@@ -194,6 +201,15 @@ const std::vector<WindowFace> &WindowFaces() {
        }},
       {"HelpStartPage", [](FaceStage &s, const FaceLook &look) { ShowHelp(s, look); }},
       {"HelpTopic", [](FaceStage &s, const FaceLook &look) { ShowHelp(s, look, 1); }},
+      {"HelpLinkAndTopicUnderTheMouse",
+       [](FaceStage &s, const FaceLook &look) {
+         ShowHelp(s, [&](tk::Form &window) {
+           auto &help = static_cast<frmHelp &>(window);
+           help.LabelHelpOnline_MouseMove();
+           help.LabelHelpTopic_MouseMove(1);
+           look(help);
+         });
+       }},
       {"HelpAbout", [](FaceStage &s, const FaceLook &look) { ShowHelp(s, look, HelpTopicAbout); }},
       {"AgreementWindow",
        [](FaceStage &s, const FaceLook &look) {

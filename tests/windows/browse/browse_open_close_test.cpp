@@ -131,7 +131,10 @@ TEST_P(CloseFaces, TheCloseButtonAndLinkShowTheThemesLooks) {
 INSTANTIATE_TEST_SUITE_P(Themes, CloseFaces,
                          ::testing::Values(FaceCase{0, tk::RGB(30, 30, 160), tk::RGB(0, 100, 0)},
                                            FaceCase{1, tk::RGB(30, 30, 160), tk::RGB(0, 128, 0)},
-                                           FaceCase{2, tk::RGB(192, 192, 0), tk::RGB(0, 255, 0)},
+                                           // pale yellow where olive yellow cannot be read
+                                           FaceCase{2, tk::RGB(255, 255, 128), tk::RGB(0, 255, 0)},
+                                           FaceCase{5, tk::RGB(255, 255, 128),
+                                                    tk::RGB(170, 255, 170)},
                                            FaceCase{6, tk::RGB(192, 192, 0), tk::RGB(0, 255, 0)}));
 
 } // namespace

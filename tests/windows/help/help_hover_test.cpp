@@ -93,12 +93,14 @@ constexpr tk::Color Lime = tk::RGB(0, 255, 0);
 constexpr tk::Color Silver = tk::RGB(192, 192, 192);
 constexpr tk::Color Navy = tk::RGB(30, 30, 160);
 constexpr tk::Color LightGrey = tk::RGB(230, 230, 230);
-constexpr tk::Color Plum = tk::RGB(150, 85, 105);
+// Under the mouse where the theme's own hover colour cannot be read.
+constexpr tk::Color PaleYellow = tk::RGB(255, 255, 128);
 
 INSTANTIATE_TEST_SUITE_P(
     Help, HelpLinkColour,
     ::testing::Values(LinkColourCase{0, DarkGreen, Navy}, LinkColourCase{1, Green, Navy},
-                      LinkColourCase{2, Lime, LightGrey}, LinkColourCase{3, Silver, Plum},
-                      LinkColourCase{5, White, Plum}, LinkColourCase{6, Silver, Plum}));
+                      LinkColourCase{2, Lime, LightGrey}, LinkColourCase{3, Silver, PaleYellow},
+                      LinkColourCase{4, Silver, PaleYellow}, LinkColourCase{5, White, PaleYellow},
+                      LinkColourCase{6, Silver, PaleYellow}));
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "tests/support/toolkit_driver.h"
 #include "tests/windows/main/main_bar_fixture.h"
+#include "windows/choose/frm_choose.h"
+#include "windows/help/frm_help.h"
+#include "windows/quick/frm_quick.h"
 
 namespace {
 
@@ -88,6 +91,35 @@ TEST_F(MainBarTest, ADragThatEndsOutsideTheWorkAreaSnapsBackInside) {
   EXPECT_TRUE(dragged) << "the bar followed the mouse past the left edge";
   EXPECT_EQ(bar.Left(), 0);
   EXPECT_EQ(bar.Top(), 1200);
+}
+
+// At login a panel often starts after the program: the windows follow the work area it leaves.
+TEST_F(MainBarTest, AChangedWorkAreaPullsTheWindowsInsideAndTheDragUsesIt) {
+  fake.system.workAreaPixels = QRect(0, 0, 1920, 1040);
+  AtStartConfirmScreen(p);
+  AddItem(GroupFile, "notes", "C:\\notes.txt");
+  Start(1200, 0);
+  bar.PictureShowQuick_Click();
+  bar.PictureHelp_Click();
+  bar.PictureMenu_Click(4);
+  tk::Form *windows[] = {&bar, &w.Choose(), &w.Quick(), w.Help.Window()};
+  for (tk::Form *window : windows) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsShown());
+    window->setTop(0);
+  }
+
+  fake.system.ChangeWorkArea(QRect(0, 40, 1920, 1000)); // a 40-pixel panel at the top
+  for (tk::Form *window : windows) {
+    SCOPED_TRACE(window->Caption().toStdString());
+    EXPECT_EQ(window->Top(), 40 * 12);
+  }
+  EXPECT_EQ(p.start.WorkAreaTop, 40);
+
+  bar.setTop(0); // dragged under the panel
+  bar.Form_MouseMove(0, 0, 0, 0);
+  EXPECT_EQ(bar.Top(), 40 * 12);
+  EXPECT_EQ(bar.MainTopMin, 40 * 12);
 }
 
 } // namespace

@@ -207,7 +207,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{40, 1040, 5000, 948, 480},
                       // a tall work area: sums far beyond 16 bits
                       PlacementCase{0, 4000, 40000, 31228, 40000},
-                      PlacementCase{0, 4000, 30000, 30468, 30000}));
+                      PlacementCase{0, 4000, 30000, 30468, 30000},
+                      // 1366 x 768 with a 44-pixel panel below: the pane covers the bar rather
+                      // than its own last controls
+                      PlacementCase{0, 724, 3000, 36, 0},
+                      // or a 24-pixel panel above it
+                      PlacementCase{24, 768, 3000, 564, 288},
+                      // a work area lower than the pane: its top part shows
+                      PlacementCase{0, 700, 3000, 0, 0}));
 
 TEST_F(PaneToggle, SwitchingPanesPlacesTheNewOneFromTheBarsOwnTop) {
   SetWorkArea(0, 0, 1920, 1040);
@@ -227,6 +234,18 @@ TEST_F(PaneToggle, APaneNearTheRightEdgeStillOpens600TwipsRightOfTheBar) {
   bar.setLeft(1900 * 12 - 6360);
   bar.PictureMenu_Click(4);
   EXPECT_EQ(w.Choose().Left(), 1900 * 12 - 6360 + 600);
+}
+
+TEST_F(PaneToggle, APaneThatWouldReachPastTheRightEdgeOpensAgainstIt) {
+  SetWorkArea(0, 0, 1920, 1040);
+  bar.PictureZero_Click(); // the stub, at the right edge
+  bar.setLeft(1920 * 12 - 2652);
+  for (const int pane : {0, 4}) {
+    bar.PictureMenu_Click(pane);
+    const tk::Form &window = pane == 0 ? static_cast<tk::Form &>(w.Browse()) : w.Choose();
+    EXPECT_EQ(window.Left() + window.Width(), 1920 * 12) << pane;
+    bar.PictureMenu_Click(pane);
+  }
 }
 
 TEST_F(PaneToggle, EscapeInTheCommandBoxClosesTheOpenPane) {

@@ -37,17 +37,27 @@ TEST_F(Tray, HidingClosesThePaneStopsAlwaysOnTopAndLeavesTheOtherWindows) {
   EXPECT_TRUE(w.Help.Window()->Visible());
 }
 
-TEST_F(Tray, WithoutANotificationAreaTheBarStaysAsItIs) {
+TEST_F(Tray, WithoutANotificationAreaTheBarMinimisesAndASecondStartBringsItBack) {
   tk::TrayIcon::SetAvailableForTest(0);
   bar.PictureMenu_Click(4);
 
   bar.PictureHide_Click();
 
-  EXPECT_TRUE(bar.Visible());
+  EXPECT_TRUE(bar.IsMinimized());
   EXPECT_FALSE(bar.TrayIconData.Shown());
-  EXPECT_EQ(p.windows.OpenPaneIndex, 4);
-  EXPECT_TRUE(w.Choose().Visible());
+  EXPECT_EQ(p.windows.OpenPaneIndex, -1);
+  EXPECT_FALSE(w.Choose().Visible());
+  EXPECT_FALSE(bar.TimerOnTop.Enabled());
+  EXPECT_FALSE(tk::IsTopmost(bar.hWnd()));
+  bar.TimerWatchOnTop.Fire(); // still minimised: the watch waits
+  EXPECT_TRUE(bar.TimerWatchOnTop.Enabled());
+
+  ui.BringMainForward(); // a later start of the program
+  EXPECT_FALSE(bar.IsMinimized());
+  bar.TimerWatchOnTop.Fire();
   EXPECT_FALSE(bar.TimerWatchOnTop.Enabled());
+  EXPECT_TRUE(bar.TimerOnTop.Enabled());
+  EXPECT_TRUE(bar.TextMain.HasFocus());
 }
 
 TEST_F(Tray, AnyActivityOnTheIconBringsTheBarBackAndTheWatchFinishesTheReturn) {

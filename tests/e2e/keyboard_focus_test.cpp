@@ -73,5 +73,19 @@ TEST_F(KeyboardFocus, AfterEachPaneClosedWithItsCloseButton) {
   ExitByButton(run);
 }
 
+// A message about a typed command goes on Enter, and the bar takes the next command in its place:
+// the one that failed, kept to be mended, does not run again with the new one behind it.
+TEST_F(KeyboardFocus, AfterAMessageClosedWithEnter) {
+  Pexolar &run = Start(PlaceRegisteredCopy());
+  run.MainBar();
+  desktop().TypeWhereFocused("d=C:\\No Such Folder");
+  desktop().KeyWhereFocused("Return");
+  run.Message();
+  desktop().KeyWhereFocused("Return");
+  ASSERT_TRUE(run.WaitForNoWindow(Pexolar::IsMessage)) << "Enter left the message showing";
+  TypeWebCommandAndExpectItOpened(run);
+  ExitByButton(run);
+}
+
 } // namespace
 } // namespace e2e

@@ -80,9 +80,7 @@ TEST_F(KeyboardFocus, AfterAMessageClosedWithEnter) {
   run.MainBar();
   desktop().TypeWhereFocused("d=C:\\No Such Folder");
   desktop().KeyWhereFocused("Return");
-  run.Message();
-  desktop().KeyWhereFocused("Return");
-  ASSERT_TRUE(run.WaitForNoWindow(Pexolar::IsMessage)) << "Enter left the message showing";
+  AnswerMessageByKey(run, run.Message(), "Return");
   TypeWebCommandAndExpectItOpened(run);
   ExitByButton(run);
 }

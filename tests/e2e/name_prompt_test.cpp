@@ -48,10 +48,9 @@ TEST_P(NamePromptByKey, KeepsTheNameItsAnswerMeans) {
   run.MainBar();
   desktop().TypeWhereFocused("a.ChangeUserName");
   desktop().KeyWhereFocused("Return");
-  run.Message();
+  const Window prompt = run.Message();
   desktop().TypeWhereFocused("Bea");
-  desktop().KeyWhereFocused(GetParam().key);
-  ASSERT_TRUE(run.WaitForNoWindow(Pexolar::IsMessage)) << "the prompt stayed";
+  AnswerMessageByKey(run, prompt, GetParam().key);
   ExitByButton(run);
 
   const QByteArray family = ReadFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane").value_or("");

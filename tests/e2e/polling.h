@@ -27,4 +27,17 @@ inline bool Exited(QProcess &process) {
   return process.state() == QProcess::NotRunning || process.waitForFinished(0);
 }
 
+// Ends a helper the tests started (a display server, a panel): asked first, killed when it does
+// not end within the time.
+inline void Stop(QProcess &process) {
+  if (Exited(process)) {
+    return;
+  }
+  process.terminate();
+  if (!process.waitForFinished(3000)) {
+    process.kill();
+    process.waitForFinished();
+  }
+}
+
 } // namespace e2e

@@ -44,15 +44,6 @@ TrayHost::TrayHost(const QString &display) {
            !Exited(trayer_);
 }
 
-TrayHost::~TrayHost() {
-  if (Exited(trayer_)) {
-    return;
-  }
-  trayer_.terminate();
-  if (!trayer_.waitForFinished(3000)) {
-    trayer_.kill();
-    trayer_.waitForFinished();
-  }
-}
+TrayHost::~TrayHost() { Stop(trayer_); }
 
 } // namespace e2e

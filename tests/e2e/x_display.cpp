@@ -66,16 +66,7 @@ bool VirtualScreen::TryStart(int number) {
   return false;
 }
 
-VirtualScreen::~VirtualScreen() {
-  if (Exited(xvfb_)) {
-    return;
-  }
-  xvfb_.terminate();
-  if (!xvfb_.waitForFinished(3000)) {
-    xvfb_.kill();
-    xvfb_.waitForFinished();
-  }
-}
+VirtualScreen::~VirtualScreen() { Stop(xvfb_); }
 
 bool DisplayAnswers(const QString &display) {
   Display *connection = XOpenDisplay(display.toLocal8Bit().constData());

@@ -107,6 +107,12 @@ void ReportLaunch(Program &p, const std::optional<QString> &result) {
   p.message.MessageKey = *result;
   if (!result->isEmpty())
     MessageBug(p);
+  // A launch that started something emptied the box. What it leaves is a command the user was
+  // told could not run, kept to be mended: selected, so that the next command typed replaces it
+  // instead of running on behind it.
+  const int kept = static_cast<int>(p.ui.TextMainText().size());
+  if (kept > 0)
+    p.ui.SelectTextMain(0, kept);
 }
 
 } // namespace

@@ -60,14 +60,14 @@ TEST_F(Commands, ACommandTypedAsTheBarAppearsCompletesAgainstTheListReadAtStart)
 }
 
 // A mistyped target is no bug of Pexolar: each time it is named in a plain message, and its
-// answer composes no bug report (the OK of the bug offer would have mailed one).
+// answer, Enter as a user gives it, composes no bug report (the Yes of the bug offer would have
+// mailed one).
 TEST_F(Commands, AMissingFileTypedTwiceIsNamedBothTimesWithoutABugOffer) {
   const auto [run, bar] = StartToBar();
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
     EnterCommand(*run, bar, "f=C:\\Nowhere\\missing.txt");
-    const Window message = run->Message();
-    AnswerMessageOk(*run, message);
+    AnswerMessageByKey(*run, run->Message(), "Return");
   }
   EXPECT_TRUE(OpenerRecord().isEmpty()) << "something was opened: a bug report mail?";
   ExitByButton(*run);

@@ -218,6 +218,12 @@ void E2eTest::AnswerMessageOk(Pexolar &run, const Window &message) {
       << "the message window stayed";
 }
 
+void E2eTest::AnswerMessageByKey(Pexolar &run, const Window &message, const QString &key) {
+  run.desktop().KeyWhereFocused(key);
+  EXPECT_TRUE(run.WaitForNoWindow([&](const Window &w) { return w.id == message.id; }))
+      << "the message window stayed after " << key.toStdString();
+}
+
 void E2eTest::ExpectReadable(const Window &window, int left, int top, int width, int height) {
   // Inside the control's edge, on the screen.
   constexpr int Edge = 3;

@@ -146,6 +146,9 @@ protected:
   void ExitByClose(Pexolar &run);
   // Clicks the OK button of the message window showing.
   void AnswerMessageOk(Pexolar &run, const Window &message);
+  // Presses a key ("Return", "Escape") wherever the keyboard is, as a user answers the message
+  // window showing without the mouse; fails the test when the window stays.
+  void AnswerMessageByKey(Pexolar &run, const Window &message, const QString &key);
   // Waits until the text a control shows in the window (left, top, width, height in twips, the
   // control's own edge included) reads against its ground at 4.5:1, measured on the screen, and
   // fails the test with the contrast reached when it does not. The control must not have the

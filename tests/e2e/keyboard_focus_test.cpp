@@ -3,6 +3,7 @@
 
 #include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
+#include "tests/e2e/tray_host.h"
 
 namespace e2e {
 namespace {
@@ -14,6 +15,7 @@ struct PaneClose {
   int closeLeft, closeTop;
 };
 constexpr int BarButtonTop = 30, BarButtonSize = 235, CloseSize = 168;
+constexpr int HideButtonLeft = 600 + 4920; // "Hide Window In Tray"
 const PaneClose kPanes[] = {
     {"Add Item", 600 + 2040, 120 + 4920, 120 + 120},
     {"Open", 600 + 2400, 120 + 4920, 120 + 120},
@@ -27,8 +29,8 @@ protected:
   // Types a whole web command and Enter without a click, and expects the opener to get it.
   void TypeWebCommandAndExpectItOpened(Pexolar &run) {
     const int before = static_cast<int>(OpenerRecord().size());
-    desktop().TypeWhereFocused("w=http://example.org/");
-    desktop().KeyWhereFocused("Return");
+    run.desktop().TypeWhereFocused("w=http://example.org/");
+    run.desktop().KeyWhereFocused("Return");
     EXPECT_TRUE(WaitUntil([&] { return OpenerRecord().size() > before; }, 5000))
         << "the typing reached no command box; the program said:\n"
         << run.Output().toStdString();
@@ -70,6 +72,41 @@ TEST_F(KeyboardFocus, AfterEachPaneClosedWithItsCloseButton) {
         << "the pane stayed";
     TypeWebCommandAndExpectItOpened(run);
   }
+  ExitByButton(run);
+}
+
+// A message about a typed command goes on Enter, and the bar takes the next command in its place:
+// the one that failed, kept to be mended, does not run again with the new one behind it.
+TEST_F(KeyboardFocus, AfterAMessageClosedWithEnter) {
+  Pexolar &run = Start(PlaceRegisteredCopy());
+  run.MainBar();
+  desktop().TypeWhereFocused("d=C:\\No Such Folder");
+  desktop().KeyWhereFocused("Return");
+  AnswerMessageByKey(run, run.Message(), "Return");
+  TypeWebCommandAndExpectItOpened(run);
+  ExitByButton(run);
+}
+
+// Back from the notification area by a click on its icon, the bar takes the command at once, its
+// shown name selected so that the first key replaces it.
+TEST_F(KeyboardFocus, AfterAReturnFromTheNotificationArea) {
+  VirtualScreen screen;
+  ASSERT_TRUE(screen.Ready());
+  const Desktop on(screen.Display());
+  const TrayHost tray(screen.Display());
+  ASSERT_TRUE(tray.Ready()) << "no notification area on the screen";
+  Pexolar &run = Start(PlaceRegisteredCopy(), on);
+  const Window bar = run.MainBar();
+
+  on.ClickControl(bar, HideButtonLeft, BarButtonTop, BarButtonSize, BarButtonSize);
+  ASSERT_TRUE(run.WaitForNoWindow(Pexolar::IsMainBar)) << "the bar did not go to the tray";
+  // All the program shows now is its icon, docked in the notification area.
+  const std::optional<Window> icon = run.WaitForWindow([](const Window &) { return true; });
+  ASSERT_TRUE(icon.has_value()) << "no icon in the notification area";
+  on.ClickControl(*icon, 0, 0, icon->geometry.width() * TwipsPerPixel,
+                  icon->geometry.height() * TwipsPerPixel);
+  run.MainBar();
+  TypeWebCommandAndExpectItOpened(run);
   ExitByButton(run);
 }
 

@@ -31,5 +31,34 @@ TEST_F(NamePrompt, TheNameTypedReadsInColor5) {
   ExitByButton(*run);
 }
 
+// The name prompt answered from the keyboard alone: it comes up with the first name selected in
+// its box, so the name typed replaces it; Enter is its OK and keeps the name typed, Escape its
+// Cancel and keeps the one before.
+struct KeyAnswer {
+  const char *key;
+  QByteArray kept; // the first name the family file holds after the exit
+};
+
+void PrintTo(const KeyAnswer &answer, std::ostream *os) { *os << answer.key; }
+
+class NamePromptByKey : public BarTest, public testing::WithParamInterface<KeyAnswer> {};
+
+TEST_P(NamePromptByKey, KeepsTheNameItsAnswerMeans) {
+  Pexolar &run = Start(PlaceRegisteredCopy()); // registered as Ada
+  run.MainBar();
+  desktop().TypeWhereFocused("a.ChangeUserName");
+  desktop().KeyWhereFocused("Return");
+  const Window prompt = run.Message();
+  desktop().TypeWhereFocused("Bea");
+  AnswerMessageByKey(run, prompt, GetParam().key);
+  ExitByButton(run);
+
+  const QByteArray family = ReadFile(DriveC() + "/Tolvane/Brenmoor/Brenmoor.Tolvane").value_or("");
+  EXPECT_TRUE(family.contains("\"" + GetParam().kept + "\"")) << family.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(NamePrompt, NamePromptByKey,
+                         testing::Values(KeyAnswer{"Return", "Bea"}, KeyAnswer{"Escape", "Ada"}));
+
 } // namespace
 } // namespace e2e

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Executor, ExecutorTable, ::testing::ValuesIn(kCommands)
 
 // A target that cannot be opened is no bug of Pexolar: each launcher names it in one plain
 // message saying what failed, with no bug offer; a command line that could not start leaves the
-// text to try again.
+// text to try again, selected, so that the next command typed replaces it.
 struct Failure {
   QString code;
   QString name;
@@ -141,6 +141,7 @@ TEST_P(ExecutorFailure, IsNamedPlainlyWithoutABugOffer) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_TRUE(messages.shown[0].text.contains(c.named)) << messages.shown[0].text.toStdString();
   EXPECT_EQ(TextMain.Text(), c.boxEmptied ? QString() : typed);
+  EXPECT_EQ(TextMain.SelText(), TextMain.Text());
   EXPECT_EQ(p.message.MessageKey, QString());
 }
 
@@ -225,10 +226,12 @@ class MissingOnTheDesktop : public CommandTest, public ::testing::WithParamInter
 TEST_P(MissingOnTheDesktop, IsNamedWithoutABugOffer) {
   const Missing &c = GetParam();
   c.situation(fake);
+  TextMainSetByCode(p, c.code + c.name);
   messages.Answer(MessageReply::OK);
   MainRunCommand(p, c.code, c.name);
 
   EXPECT_EQ(MessagesShown(), QStringList{c.key});
+  EXPECT_EQ(TextMain.SelText(), TextMain.Text()) << "a command typed next would run on behind it";
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_TRUE(messages.shown[0].text.contains(c.named)) << messages.shown[0].text.toStdString();
   EXPECT_EQ(Launches(), QStringList{});

@@ -24,6 +24,12 @@ QString &OpeningPlatform() {
   return platform;
 }
 
+// The platform variable was set by this program for its own opening, not by the user.
+bool &PlatformSetHere() {
+  static bool set = false;
+  return set;
+}
+
 std::vector<HeldMessage> &Held() {
   static std::vector<HeldMessage> held;
   return held;
@@ -52,9 +58,10 @@ QString ChooseDisplayPlatform(int argc, char **argv) {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     return qEnvironmentVariable("QT_QPA_PLATFORM");
   }
-  // Only this process's choice: the programs it starts inherit its environment, and each of them
-  // picks its own platform.
+  // Only for the opening: DisplayOpening takes the variable back once the display is open, so
+  // the programs Pexolar starts pick their own platform.
   qputenv("QT_QPA_PLATFORM", "xcb");
+  PlatformSetHere() = true;
   return QStringLiteral("xcb");
 }
 
@@ -80,6 +87,10 @@ DisplayOpening::DisplayOpening(const QString &platform) {
 
 DisplayOpening::~DisplayOpening() {
   qInstallMessageHandler(previous_);
+  if (PlatformSetHere()) {
+    qunsetenv("QT_QPA_PLATFORM");
+    PlatformSetHere() = false;
+  }
   for (const HeldMessage &m : Held()) {
     const QMessageLogContext context(m.file.constData(), m.line, m.function.constData(),
                                      m.category.constData());

@@ -16,7 +16,8 @@
 
 namespace platform::host {
 
-// X11 ("xcb"), unless the user set the platform; gives the platform the program will open.
+// X11 ("xcb"), unless the user set the platform; gives the platform the program will open. The
+// choice is put in QT_QPA_PLATFORM for Qt to read, until the DisplayOpening that follows ends.
 QString ChooseDisplayPlatform(int argc, char **argv);
 
 // The one line said when the platform cannot open its display, naming what is missing; the
@@ -25,7 +26,8 @@ QString NoDisplayMessage(const QString &platform);
 
 // While it lives, Qt's messages are held back; Qt's fatal one (no display) is replaced by
 // NoDisplayMessage on stderr and ends the process with status 1. When it goes, the messages held
-// back are passed on as Qt would have shown them.
+// back are passed on as Qt would have shown them, and a platform chosen by the program leaves the
+// environment, so that the programs it starts are not held to it.
 class DisplayOpening {
 public:
   explicit DisplayOpening(const QString &platform);

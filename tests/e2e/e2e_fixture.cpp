@@ -100,7 +100,11 @@ Window Pexolar::Expect(const std::function<bool(const Window &)> &match, const c
   return *window;
 }
 
-bool Pexolar::IsMainBar(const Window &w) { return w.name == QLatin1String("Pexolar"); }
+// The notification-area icon's window carries the program's name too, but stands square in its
+// panel, while the bar, even shrunk to its stub, is wider than it is tall.
+bool Pexolar::IsMainBar(const Window &w) {
+  return w.name == QLatin1String("Pexolar") && w.geometry.width() > w.geometry.height();
+}
 
 bool Pexolar::IsAgreement(const Window &w) { return w.name == QLatin1String("License Agreement"); }
 

@@ -30,11 +30,15 @@ TEST(DisplayPlatform, X11UnlessTheUserChoseAPlatform) {
     const ScopedEnv session("XDG_SESSION_TYPE", "wayland");
     EXPECT_EQ(Choose({"Pexolar.exe"}), QStringLiteral("xcb"));
     EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb")); // what Qt then opens
+    // Once the display is open, the programs Pexolar starts choose their own platform.
+    { const platform::host::DisplayOpening opening(QStringLiteral("xcb")); }
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
   }
   qputenv("QT_QPA_PLATFORM", "wayland");
   EXPECT_EQ(Choose({"Pexolar.exe"}), QStringLiteral("wayland"));
   EXPECT_EQ(Choose({"Pexolar.exe", "-platform", "offscreen"}), QStringLiteral("offscreen"));
-  EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("wayland"));
+  { const platform::host::DisplayOpening opening(QStringLiteral("offscreen")); }
+  EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray("wayland")); // the user's choice stays
 }
 
 TEST(DisplayPlatform, NoDisplayIsOneLineNamingWhatIsMissing) {

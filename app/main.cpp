@@ -8,6 +8,7 @@
 #include "platform/host/termination_requests.h"
 #include "platform/host/thread_beside.h"
 #include "platform/host/window_class.h"
+#include "toolkit/caret_rest.h"
 #include "windows/program_ui.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ int main(int argc, char **argv) {
   }
   // The program ends only through its main bar's unload, never because its last window hid.
   QApplication::setQuitOnLastWindowClosed(false);
+  // As the desktops do: a caret left alone stops blinking after ten seconds.
+  const tk::CaretRest caretRest(std::chrono::seconds(10));
 
   platform::host::HostPlatform host;
   fontConfiguration.Join();

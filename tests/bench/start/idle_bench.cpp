@@ -13,8 +13,8 @@
 #include "tests/bench/start/registered_copy.h"
 #include "tests/bench/start/rounds.h"
 #include "tests/bench/start/start_clock.h"
-#include "tests/bench/start/tray_host.h"
 #include "tests/e2e/desktop.h"
+#include "tests/e2e/tray_host.h"
 
 #include <QCoreApplication>
 
@@ -41,7 +41,7 @@ int main(int argc, char **argv) {
   if (!screen.Ready()) {
     return 1;
   }
-  const bench::TrayHost tray(screen.Display());
+  const e2e::TrayHost tray(screen.Display());
   if (!tray.Ready()) {
     std::fprintf(stderr, "no notification area could be started (trayer)\n");
     return 1;

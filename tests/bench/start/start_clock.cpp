@@ -29,8 +29,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int MapTimeoutMs = 15000;
 // Long enough for the first paint after the map, the same for every program measured.
 constexpr unsigned long SettleMs = 300;
-// Long enough for what a start or a hide leaves to do (the last paints, a timer's last tick).
-constexpr unsigned long IdleSettleMs = 2000;
+// Long enough for what a start or a hide leaves to do (the last paints, a timer's last tick, the
+// caret's blink, which rests ten seconds after the last input).
+constexpr unsigned long IdleSettleMs = 12000;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -25,6 +25,14 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A write of a file that the system refused: a full disk, a drive or folder that cannot be written,
+// a folder or a read-only file in the file's place. what() is the system's reason in its own words
+// ("No space left on device"), which the program shows as it stands.
+class WriteRefused : public Failure {
+public:
+  using Failure::Failure;
+};
+
 // Thrown by a test's stand-in for System::EndNow, so a test can see where the program ended.
 // Traps that catch everything must let it pass.
 struct Ended {
@@ -83,7 +91,7 @@ public:
   // The data files: read whole; write whole through a temporary file and a rename.
   // A read that fails part way is a failure, never a shorter file.
   virtual QByteArray ReadFile(const QString &path) = 0;                       // throws Failure
-  virtual void WriteFile(const QString &path, const QByteArray &content) = 0; // throws Failure
+  virtual void WriteFile(const QString &path, const QByteArray &content) = 0; // throws WriteRefused
   // Removes the temporary files that writes of the file at path left behind when they were cut
   // off before their rename (the program was killed); a file that cannot be removed stays.
   virtual void DeleteLeftoverWrites(const QString &path) = 0;

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,15 +154,22 @@ QByteArray HostFileSystem::ReadFile(const QString &path) {
 }
 
 void HostFileSystem::WriteFile(const QString &path, const QByteArray &content) {
-  const QString host = HostPath(path);
-  const Kind kind = KindOf(host);
-  // A file marked read-only keeps its content, as on Windows, although the rename would pass.
-  if (kind == Kind::Folder || kind == Kind::Special || (kind == Kind::File && ReadOnly(host))) {
-    Fail("cannot write", path);
+  const std::optional<QString> host = drives_.ToHost(path);
+  const Kind kind = host ? KindOf(*host) : Kind::Missing;
+  int error = 0;
+  if (!host) {
+    error = ENOENT;
+  } else if (kind == Kind::Folder) {
+    error = EISDIR;
+  } else if (kind == Kind::Special) {
+    error = EINVAL; // a pipe or a device is never replaced by a data file
+  } else if (kind == Kind::File && ReadOnly(*host)) {
+    // A file marked read-only keeps its content, as on Windows, although the rename would pass.
+    error = EACCES;
+  } else if (WriteThroughRename(*host, content, &error)) {
+    return;
   }
-  if (!WriteThroughRename(host, content)) {
-    Fail("cannot write", path);
-  }
+  throw WriteRefused(std::strerror(error));
 }
 
 void HostFileSystem::DeleteLeftoverWrites(const QString &path) {

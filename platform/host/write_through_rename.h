@@ -11,7 +11,7 @@ namespace platform::host {
 
 // Writes content as the whole file at hostPath; a link is written through to the file it names.
 // An existing file keeps its permissions. False when the file could not be written: it is then
-// as it was, and no temporary file is left.
-bool WriteThroughRename(const QString &hostPath, const QByteArray &content);
+// as it was, no temporary file is left, and error (when given) holds the system's error number.
+bool WriteThroughRename(const QString &hostPath, const QByteArray &content, int *error = nullptr);
 
 } // namespace platform::host

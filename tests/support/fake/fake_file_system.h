@@ -7,6 +7,7 @@
 #include "tests/support/fake/fake_recorder.h"
 
 #include <map>
+#include <vector>
 
 namespace platform::fake {
 
@@ -25,6 +26,10 @@ public:
   QString Text(const QString &path) const;                      // null when no such file
   bool HasFile(const QString &path) const;
   bool HasFolder(const QString &path) const;
+  // From now on, writes of every file, or of the one named, are refused with the system's reason
+  // ("No space left on device"), until AcceptWrites.
+  void RefuseWrites(const QString &reason, const QString &path = {});
+  void AcceptWrites();
 
   bool FileExists(const QString &path) override;
   bool FolderExists(const QString &path) override;
@@ -51,7 +56,13 @@ private:
   const Entry &ExistingFile(const QString &path) const;
   void PutFolderKey(const QString &key);
 
+  struct Refusal {
+    QString reason;
+    QString path;
+  };
+
   const FakeDrives &drives_;
+  std::vector<Refusal> refusals_;
   std::map<QString, Entry> files_;
   std::map<QString, Entry> folders_;
 };

@@ -9,16 +9,18 @@ QString DamagedCopyName(const QString &file, int n) {
 
 } // namespace
 
-void KeepDamagedCopy(platform::FileSystem &fs, const QString &file) {
+QString KeepDamagedCopy(platform::FileSystem &fs, const QString &file) {
   if (!fs.FileExists(file)) {
-    return;
+    return {};
   }
   const QByteArray content = fs.ReadFile(file);
   int n = 1;
   while (fs.FileExists(DamagedCopyName(file, n)) || fs.FolderExists(DamagedCopyName(file, n))) {
     ++n;
   }
-  fs.WriteFile(DamagedCopyName(file, n), content);
+  const QString copy = DamagedCopyName(file, n);
+  fs.WriteFile(copy, content);
+  return copy;
 }
 
 void KeepDamagedCopyOnce(platform::FileSystem &fs, const QString &file, int &damaged) {

@@ -160,6 +160,31 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
                         "Pexolar will run, but the items you add and the changes you make will not "
                         "be kept after it exits."}));
   }
+  // A data file the system would not let the program write: no bug of the program, and nothing
+  // the user can mend from the message but the cause the system names.
+  if (key == "MessageFileNotSaved") {
+    return Plain(Lines({"Pexolar could not save your changes in this file; the reason your system "
+                        "gave is in brackets:",
+                        "", subject, "",
+                        "Your changes are kept while Pexolar runs, and saved with your next "
+                        "change or when Pexolar exits, once the file can be written again. What "
+                        "the file held before is unchanged."}));
+  }
+  if (key == "MessageFilesNotSavedAtExit") {
+    return Plain(Lines({"Pexolar could not save these files as it exits; the reason your system "
+                        "gave is in brackets:",
+                        "", subject, "",
+                        "The changes they were to hold are lost. What each file held before is "
+                        "unchanged."}));
+  }
+  // The subject is the list file's path, a line end, and the path of its damaged copy.
+  if (key == "MessageListFileRepaired") {
+    return Plain(Lines({"This Launch List file of Pexolar was damaged:", "",
+                        subject.section(QStringLiteral("\r\n"), 0, 0), "",
+                        "Pexolar kept every item it could read and wrote the file anew. The "
+                        "damaged file is kept as it was, as:",
+                        "", subject.section(QStringLiteral("\r\n"), 1)}));
+  }
   // The gate that keeps a second copy from running cannot work; the data folder's own lock still
   // keeps two copies off the same data where it can be made.
   if (key == "MessageInstanceGateUnusable") {

@@ -207,6 +207,30 @@ INSTANTIATE_TEST_SUITE_P(
                                "\"Two\r\nlines\",\"https://m.example/\""}),
     [](const testing::TestParamInfo<BrokenCase> &c) { return std::string(c.param.what); });
 
+// The damage a killed writer of another program or a failing stick leaves: a last record cut off
+// in its path, a long line that holds no record. Repaired at the first start; the next one finds
+// nothing to say.
+TEST_F(ListFiles, ACutLastRecordAndALongLineWithoutARecordAreRepairedOnce) {
+  const QByteArray good = Lines({R"("Alpha","https://a.example/")"});
+  for (const QByteArray &damage :
+       {QByteArray(R"("Zeta","https://z.exa)"), QByteArray(5 * 1024 * 1024, 'x') + "\r\n"}) {
+    SCOPED_TRACE(damage.size());
+    fake.fs.Remove(p.settings.ListWebPath + ".damaged");
+    fake.fs.PutFile(p.settings.ListWebPath, good + damage);
+    for (const bool first : {true, false}) {
+      p.lists = ListsState{};
+      messages.shown.clear();
+      if (first)
+        messages.Answer(MessageReply::OK);
+      ActionLaunchListGet(p, GroupWebURL);
+      EXPECT_EQ(Entries(p.lists.ListItem[GroupWebURL]), QStringList({"Alpha=https://a.example/"}));
+      EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), good);
+      EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath + ".damaged"), good + damage);
+      EXPECT_EQ(messages.shown.size(), first ? 1u : 0u);
+    }
+  }
+}
+
 // What becomes of a file whose read found damage, and of its list, from the start to the exit.
 class DamagedListAtExit : public ListFiles {
 protected:

@@ -11,6 +11,7 @@
 #include "tests/support/fake/fake_platform.h"
 #include "tests/support/message_recorder.h"
 #include "windows/choose/frm_choose.h"
+#include "windows/main/frm_main.h"
 #include "windows/program_ui.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,33 @@ TEST_F(ExitSequence, ANameTheFamilyFileCouldNotTakeIsWrittenLastAtExit) {
   ASSERT_FALSE(Written().empty());
   EXPECT_EQ(Written().back(), family);
   EXPECT_TRUE(Text(family).contains("\"Ann\"")) << Text(family).toStdString();
+}
+
+// The exit names every file it could not write in one message, and none as a bug; at the end of
+// the desktop session no message waits for a reply.
+TEST_F(ExitSequence, OneMessageNamesEveryFileTheExitCouldNotWrite) {
+  for (const bool sessionEnds : {false, true}) {
+    SCOPED_TRACE(sessionEnds);
+    platform::fake::FakePlatform world;
+    world.fs.PutFile("C:\\Docs\\notes.txt", "notes");
+    ProgramRun run(world, 0);
+    AddFixedDriveFile(run.p, "notes", "C:\\Docs\\notes.txt");
+    run.p.lists.ListItem[GroupWebURL].Insert("news", "http://news.example");
+    world.fs.RefuseWrites("No space left on device");
+    if (!sessionEnds)
+      run.messages.Answer(MessageReply::OK);
+    frmMain &bar = run.ui.Windows().Main;
+    EXPECT_THROW(sessionEnds ? bar.EndWithSession() : bar.PictureExit_Click(), platform::Ended);
+    ASSERT_EQ(run.messages.shown.size(), sessionEnds ? 0u : 1u);
+    if (sessionEnds)
+      continue;
+    const ShownMessage &shown = run.messages.shown[0];
+    EXPECT_EQ(shown.key, "MessageFilesNotSavedAtExit");
+    const SettingsState &s = run.p.settings;
+    for (const QString &file : {s.ListFilePath, s.ListWebPath, s.SetFilePath, s.COMDataPath})
+      EXPECT_TRUE(shown.text.contains(file + "\r\n(No space left on device)"))
+          << file.toStdString();
+  }
 }
 
 TEST_F(ExitSequence, ClosingTheBarFromTheWindowManagerRunsTheExitOnce) {

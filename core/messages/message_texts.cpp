@@ -53,6 +53,13 @@ QString WelcomeText() {
 
 MessageTextEntry Plain(const QString &text) { return {text, {}, QStringLiteral("OK"), {}}; }
 
+// The files (each with the system's reason in brackets), between what happened and what follows.
+MessageTextEntry FilesNotSaved(const QString &happened, const QString &files,
+                               const QString &follows) {
+  return Plain(
+      Lines({happened + "; the reason your system gave is in brackets:", "", files, "", follows}));
+}
+
 } // namespace
 
 std::optional<MessageTextEntry>
@@ -163,19 +170,15 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
   // A data file the system would not let the program write: no bug of the program, and nothing
   // the user can mend from the message but the cause the system names.
   if (key == "MessageFileNotSaved") {
-    return Plain(Lines({"Pexolar could not save your changes in this file; the reason your system "
-                        "gave is in brackets:",
-                        "", subject, "",
-                        "Your changes are kept while Pexolar runs, and saved with your next "
-                        "change or when Pexolar exits, once the file can be written again. What "
-                        "the file held before is unchanged."}));
+    return FilesNotSaved("Pexolar could not save your changes in this file", subject,
+                         "Your changes are kept while Pexolar runs, and saved with your next "
+                         "change or when Pexolar exits, once the file can be written again. What "
+                         "the file held before is unchanged.");
   }
   if (key == "MessageFilesNotSavedAtExit") {
-    return Plain(Lines({"Pexolar could not save these files as it exits; the reason your system "
-                        "gave is in brackets:",
-                        "", subject, "",
-                        "The changes they were to hold are lost. What each file held before is "
-                        "unchanged."}));
+    return FilesNotSaved("Pexolar could not save these files as it exits", subject,
+                         "The changes they were to hold are lost. What each file held before is "
+                         "unchanged.");
   }
   // The subject is the list file's path, a line end, and the path of its damaged copy.
   if (key == "MessageListFileRepaired") {

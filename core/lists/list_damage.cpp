@@ -1,7 +1,6 @@
 #include "core/lists/list_damage.h"
 
 #include "core/data/damaged_copy.h"
-#include "core/messages/message_trap.h"
 #include "core/program.h"
 
 namespace {
@@ -43,9 +42,7 @@ bool ReleaseDamagedListFile(Program &p, const QString &file, const ListPair &pai
   if (SameAsRead(damaged->second, pair)) {
     return false;
   }
-  MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListSave"), [&] {
-    KeepDamagedCopy(p.platform.fs, file);
-    p.lists.DamagedFiles.erase(damaged);
-  });
-  return ListFileIntact(p, file);
+  KeepDamagedCopy(p.platform.fs, file);
+  p.lists.DamagedFiles.erase(damaged);
+  return true;
 }

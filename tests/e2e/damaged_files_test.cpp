@@ -25,16 +25,24 @@ protected:
                  R"("Zeta","https://z.example/")"});
 };
 
-TEST_F(DamagedFiles, TheRecordsAfterABrokenOneAreStillInTheListFileAfterTheExit) {
-  Pexolar &run = Start(PlaceRegisteredCopyWithADamagedList());
-  const Window offer = run.Message();
-  using namespace layout;
-  desktop().ClickControl(offer, CancelLeft, CancelTop, ButtonSize, ButtonSize);
-  ASSERT_TRUE(run.WaitForNoWindow([&](const Window &w) { return w.id == offer.id; }));
+// The start that finds the damage repairs the list and says so; the records after the broken one
+// are in the file, the file as it was beside it, and the next start says nothing.
+TEST_F(DamagedFiles, TheRecordsAfterABrokenOneAreStillInTheListFileAfterTheRepair) {
+  const QString exe = PlaceRegisteredCopyWithADamagedList();
+  Pexolar &run = Start(exe);
+  const Window told = run.Message();
+  AnswerMessageOk(run, told);
+  ASSERT_TRUE(run.WaitForNoWindow([&](const Window &w) { return w.id == told.id; }));
   run.MainBar();
   ExitByButton(run);
-  EXPECT_EQ(ReadFile(WebList()), damagedList);
-  EXPECT_FALSE(ReadFile(WebList() + ".damaged").has_value());
+  EXPECT_EQ(ReadFile(WebList()),
+            CrLfLines({R"("Alpha","https://a.example/")", R"("Zeta","https://z.example/")"}));
+  EXPECT_EQ(ReadFile(WebList() + ".damaged"), damagedList);
+
+  Pexolar &next = Start(exe);
+  next.MainBar();
+  EXPECT_FALSE(next.WaitForWindow(Pexolar::IsMessage, 1000).has_value());
+  ExitByButton(next);
 }
 
 TEST_F(DamagedFiles, AnEndRequestedWhileAStartUpMessageShowsChangesNoDataFile) {

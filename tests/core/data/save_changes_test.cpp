@@ -3,6 +3,7 @@
 // system refuses is told once in plain words, costs nothing on disk, and is made with a later
 // change once its cause is gone.
 
+#include "core/data/file_saves.h"
 #include "core/data/save_changes.h"
 #include "core/data/settings.h"
 #include "core/data/settings_counts.h"
@@ -245,6 +246,57 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Permission denied"}),
     [](const testing::TestParamInfo<RefusalCase> &c) { return std::string(c.param.what); });
+
+// A list file left alone at the start that found it (unreadable, or another user's): the change
+// to its list is never written over it, nor is it copied, and nothing is said of it beyond the
+// start's one message, neither at the change nor at the exit.
+struct LeftAloneCase {
+  const char *what;
+  std::function<void(platform::fake::FakeFileSystem &, const QString &file)> cause;
+  const char *told;
+};
+
+void PrintTo(const LeftAloneCase &c, std::ostream *os) { *os << c.what; }
+
+class LeftAloneList : public SavedAsItChanges, public testing::WithParamInterface<LeftAloneCase> {};
+
+TEST_P(LeftAloneList, IsNeitherWrittenNorCopiedByAChangeOrTheExit) {
+  const LeftAloneCase &c = GetParam();
+  const SettingsState &s = p.settings;
+  const QString list = s.ListWebPath;
+  // The next start, on a list file that cannot be used.
+  c.cause(fake.fs, list);
+  messages.Answer(MessageReply::OK);
+  AtStartSetFileFolder(p, 0);
+  p.lists = ListsState{};
+  ActionLaunchListsLoad(p);
+  TellFilesNotSaved(p);
+  fake.fs.calls.clear();
+
+  AddWebPage("https://d.example/", "Docs");
+  SaveUnwrittenAtExit(p);
+  TellFilesNotSavedAtExit(p);
+  EXPECT_TRUE(TakeWrites().isEmpty());
+  EXPECT_EQ(fake.fs.Content(list), CrLfLines({Alpha}));
+  EXPECT_FALSE(fake.fs.HasFile(list + ".damaged"));
+  EXPECT_EQ(fake.fs.Content(s.COMDataPath), CrLfLines({"2", "-1", "0"}));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].key, c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, LeftAloneList,
+    testing::Values(LeftAloneCase{"Unreadable",
+                                  [](platform::fake::FakeFileSystem &fs, const QString &file) {
+                                    fs.FailOn("ReadFile", file);
+                                  },
+                                  "MessageDataFileUnreadable"},
+                    LeftAloneCase{"OfAnotherUser",
+                                  [](platform::fake::FakeFileSystem &fs, const QString &file) {
+                                    fs.SetOwnedByAnotherUser(file);
+                                  },
+                                  "MessageDataOfAnotherUser"}),
+    [](const testing::TestParamInfo<LeftAloneCase> &c) { return std::string(c.param.what); });
 
 // Refused while the file's list and another one changed: the other one is written, and its count
 // file follows it; the count of the list refused stays with what its file holds.

@@ -30,10 +30,6 @@ void MarkListFileDamaged(Program &p, const QString &file, const ListPair &pair) 
   p.lists.DamagedFiles[file] = read;
 }
 
-bool ListFileIntact(const Program &p, const QString &file) {
-  return !p.lists.DamagedFiles.contains(file);
-}
-
 bool ReleaseDamagedListFile(Program &p, const QString &file, const ListPair &pair) {
   const auto damaged = p.lists.DamagedFiles.find(file);
   if (damaged == p.lists.DamagedFiles.end()) {

@@ -218,7 +218,7 @@ void FakeFileSystem::WriteFile(const QString &path, const QByteArray &content) {
     refuse("Permission denied");
   }
   if (othersOwn_.contains(key)) {
-    Fail(QStringLiteral("it belongs to another user"), path);
+    refuse("it belongs to another user");
   }
   files_[key] = Entry{content, old ? old->attributes : NewAttributes(key, Attr::Archive)};
 }

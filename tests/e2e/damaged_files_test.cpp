@@ -3,7 +3,11 @@
 #include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 
+#include <QFile>
+
 #include <csignal>
+
+#include <sys/stat.h>
 
 namespace e2e {
 namespace {
@@ -26,9 +30,11 @@ protected:
 };
 
 // The start that finds the damage repairs the list and says so; the records after the broken one
-// are in the file, the file as it was beside it, and the next start says nothing.
+// are in the file, the file as it was beside it, readable by no one the list was not readable by,
+// and the next start says nothing.
 TEST_F(DamagedFiles, TheRecordsAfterABrokenOneAreStillInTheListFileAfterTheRepair) {
   const QString exe = PlaceRegisteredCopyWithADamagedList();
+  ASSERT_EQ(::chmod(QFile::encodeName(WebList()).constData(), 0640), 0);
   Pexolar &run = Start(exe);
   const Window told = run.Message();
   AnswerMessageOk(run, told);
@@ -38,6 +44,9 @@ TEST_F(DamagedFiles, TheRecordsAfterABrokenOneAreStillInTheListFileAfterTheRepai
   EXPECT_EQ(ReadFile(WebList()),
             CrLfLines({R"("Alpha","https://a.example/")", R"("Zeta","https://z.example/")"}));
   EXPECT_EQ(ReadFile(WebList() + ".damaged"), damagedList);
+  struct stat copy {};
+  ASSERT_EQ(::stat(QFile::encodeName(WebList() + ".damaged").constData(), &copy), 0);
+  EXPECT_EQ(copy.st_mode & 0777, 0640u);
 
   Pexolar &next = Start(exe);
   next.MainBar();

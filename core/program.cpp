@@ -3,10 +3,10 @@
 #include "core/build_settings.h"
 #include "core/commands/launch_failure.h"
 #include "core/commands/launchers.h"
-#include "core/family/family.h"
+#include "core/data/save_changes.h"
 
 Program::Program(platform::Platform &services, Ui &above) : platform(services), ui(above) {
-  message.OnReply.UserNamesChanged = [this] { FamAASaveFamilyInfo(*this); };
+  message.OnReply.UserNamesChanged = [this] { SaveChangesNow(*this); };
   message.OnReply.BugReportAccepted = [this](const QString &tag) {
     return ActionContactTolva(*this, "mailto:" + BuildSettings::FeedbackMail,
                               QStringLiteral("Pexolar - Found Bug"), tag);

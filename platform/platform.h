@@ -27,6 +27,15 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A write of a file that the system refused: a full disk, a drive or folder that cannot be written,
+// a folder or a read-only file in the file's place. what() is the system's reason in its own words
+// ("No space left on device"), which the program shows as it stands. A write over another user's
+// file, or through another user's link, is refused the same way, for that reason.
+class WriteRefused : public Failure {
+public:
+  using Failure::Failure;
+};
+
 // Thrown by a test's stand-in for System::EndNow, so a test can see where the program ended.
 // Traps that catch everything must let it pass.
 struct Ended {
@@ -86,9 +95,9 @@ public:
   // A read that fails part way is a failure, never a shorter file. Only a regular file is read,
   // and nothing of another user's (OwnedByAnotherUser) is read, written over or written through.
   virtual QByteArray ReadFile(const QString &path) = 0;                       // throws Failure
-  virtual void WriteFile(const QString &path, const QByteArray &content) = 0; // throws Failure
+  virtual void WriteFile(const QString &path, const QByteArray &content) = 0; // throws WriteRefused
   // Copies the file whole to a new file at to, which is readable by no one the file is not
-  // readable by; the same refusals as reading and writing.
+  // readable by; the same refusals as reading and writing (a refused write is WriteRefused).
   virtual void CopyFile(const QString &from, const QString &to) = 0; // throws Failure
   // Whether what stands at path is another user's: the file or folder itself, the link in its
   // place, or what that link leads to. A user's own link to nothing yet is the user's own. On a

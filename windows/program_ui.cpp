@@ -34,7 +34,7 @@ void ProgramUi::EndRequested() {
   // While start-up runs, lists and settings are not read whole yet: saving them would store
   // counts of lists not read, so the program ends at once, nothing saved.
   if (windows_.Main.Loaded() && !p_.start.StartingUp)
-    windows_.Main.Unload();
+    windows_.Main.EndWithSession();
   else
     p_.platform.system.EndNow(0);
 }

@@ -9,16 +9,18 @@ QString DamagedCopyName(const QString &file, int n) {
 
 } // namespace
 
-void KeepDamagedCopy(platform::FileSystem &fs, const QString &file) {
+QString KeepDamagedCopy(platform::FileSystem &fs, const QString &file) {
   if (!fs.FileExists(file)) {
-    return;
+    return {};
   }
   int n = 1;
   while (fs.FileExists(DamagedCopyName(file, n)) || fs.FolderExists(DamagedCopyName(file, n))) {
     ++n;
   }
+  const QString copy = DamagedCopyName(file, n);
   // A copy, so that the damaged file's readers stay the copy's only readers.
-  fs.CopyFile(file, DamagedCopyName(file, n));
+  fs.CopyFile(file, copy);
+  return copy;
 }
 
 void KeepDamagedCopyOnce(platform::FileSystem &fs, const QString &file, int &damaged) {

@@ -7,10 +7,10 @@
 
 #include <QString>
 
-// Copies the file, when it is there, to the first of those names that is free. Throws
-// platform::Failure when the file cannot be read or the copy cannot be written: the file must
-// then not be written over.
-void KeepDamagedCopy(platform::FileSystem &fs, const QString &file);
+// Copies the file, when it is there, to the first of those names that is free, and gives the
+// copy's path ("" without the file). Throws platform::Failure when the file cannot be read or the
+// copy cannot be written: the file must then not be written over.
+QString KeepDamagedCopy(platform::FileSystem &fs, const QString &file);
 // Before a file is written: when damaged (a flag) is raised, keeps the copy, then lowers it, so
 // that the copy is made once, before the first write over the damaged file.
 void KeepDamagedCopyOnce(platform::FileSystem &fs, const QString &file, int &damaged);

@@ -1,6 +1,7 @@
 #include "core/data/settings.h"
 
 #include "core/data/damaged_copy.h"
+#include "core/data/file_saves.h"
 #include "core/data/files_left_alone.h"
 #include "core/data/records.h"
 #include "core/data/registry.h"
@@ -110,6 +111,54 @@ SetRecord MergeSetFields(const SetRecord &head, const SetRecord &tail, int last)
   return r;
 }
 
+// The bar's position and the folder the Add Item / Open pane shows follow the use of the program,
+// not a choice of the user: differing alone, they wait for the exit.
+bool OnlyPlacesDiffer(const SetRecord &saved, SetRecord now) {
+  now.MainTopSaved = saved.MainTopSaved;
+  now.MainLeftSaved = saved.MainLeftSaved;
+  now.BrowseLastFolder = saved.BrowseLastFolder;
+  return now == saved;
+}
+
+void SaveSetFile(Program &p, bool placesWait) {
+  MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataSave"), [&] {
+    SettingsState &s = p.settings;
+    // Nothing of this run is kept, as the user was told.
+    if (p.start.DataFolderReadOnly || DataFileLeftAlone(p, s.SetFilePath)) {
+      return;
+    }
+    if (p.start.RunningFromRemovable) {
+      s.BrowseLastFolder.clear();
+    }
+    const SetRecord now = LiveSetRecord(p);
+    // A damaged file is written whole at the next save, kept as a damaged copy first: left as it
+    // is, it would be reported at every start.
+    if (!s.SetFileDamaged && s.SetSavedFields == SetFieldCount &&
+        (s.SetSaved == now || (placesWait && OnlyPlacesDiffer(s.SetSaved, now)))) {
+      return;
+    }
+    RecordWriter w;
+    w.Number(now.LastFieldIndex).EndRecord();
+    w.Number(now.OptionBits).EndRecord();
+    w.Number(now.MainTopSaved).EndRecord();
+    w.Number(now.MainLeftSaved).EndRecord();
+    w.Text(now.BrowseLastFolder).EndRecord();
+    w.Number(now.LastIndexFile).EndRecord();
+    w.Number(now.LastIndexFold).EndRecord();
+    w.Number(now.LastIndexProg).EndRecord();
+    w.Number(now.OptionMainFontSize).EndRecord();
+    w.Number(now.OptionQuickDefaultItem).EndRecord();
+    w.Number(now.ThemeIndex).EndRecord();
+    SaveDataFile(p, s.SetFilePath, [&] {
+      KeepDamagedCopyOnce(p.platform.fs, s.SetFilePath, s.SetFileDamaged);
+      w.Save(p.platform.fs, s.SetFilePath);
+      // Only a file that was written counts as saved, so a refused write is tried again later.
+      s.SetSaved = now;
+      s.SetSavedFields = SetFieldCount;
+    });
+  });
+}
+
 } // namespace
 
 int ThemeInRange(int t) { return t >= 0 && t < ThemeCount ? t : 0; }
@@ -196,38 +245,6 @@ void ControlDataAddNew(Program &p, int lastRead) {
   });
 }
 
-void ControlDataSave(Program &p) {
-  MessageTrap(p, QStringLiteral("Pexolar:Bug:ControlDataSave"), [&] {
-    SettingsState &s = p.settings;
-    // Nothing of this run is kept, as the user was told.
-    if (p.start.DataFolderReadOnly || DataFileLeftAlone(p, s.SetFilePath)) {
-      return;
-    }
-    if (p.start.RunningFromRemovable) {
-      s.BrowseLastFolder.clear();
-    }
-    const SetRecord now = LiveSetRecord(p);
-    // A damaged file is written whole at the next save, kept as a damaged copy first: left as it
-    // is, it would be reported at every start.
-    if (!s.SetFileDamaged && s.SetSavedFields == SetFieldCount && s.SetSaved == now) {
-      return;
-    }
-    RecordWriter w;
-    w.Number(now.LastFieldIndex).EndRecord();
-    w.Number(now.OptionBits).EndRecord();
-    w.Number(now.MainTopSaved).EndRecord();
-    w.Number(now.MainLeftSaved).EndRecord();
-    w.Text(now.BrowseLastFolder).EndRecord();
-    w.Number(now.LastIndexFile).EndRecord();
-    w.Number(now.LastIndexFold).EndRecord();
-    w.Number(now.LastIndexProg).EndRecord();
-    w.Number(now.OptionMainFontSize).EndRecord();
-    w.Number(now.OptionQuickDefaultItem).EndRecord();
-    w.Number(now.ThemeIndex).EndRecord();
-    KeepDamagedCopyOnce(p.platform.fs, s.SetFilePath, s.SetFileDamaged);
-    w.Save(p.platform.fs, s.SetFilePath);
-    // Only a file that was written counts as saved, so a failed write is tried again at exit.
-    s.SetSaved = now;
-    s.SetSavedFields = SetFieldCount;
-  });
-}
+void ControlDataSave(Program &p) { SaveSetFile(p, false); }
+
+void ControlDataSaveChoices(Program &p) { SaveSetFile(p, true); }

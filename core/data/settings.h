@@ -18,8 +18,11 @@ void ControlDataCreateNow(Program &p, int removable);
 // last indexes among them are counted in the list files.
 void ControlDataAddNew(Program &p, int lastRead);
 // Writes Set.Tolvane when a value differs from the saved copy (BrowseLastFolder is always empty on
-// a removable drive).
+// a removable drive): the exit's save.
 void ControlDataSave(Program &p);
+// The save after a change of the user's: the same, but the bar's position and the folder the Add
+// Item / Open pane shows wait for the exit when nothing else differs.
+void ControlDataSaveChoices(Program &p);
 
 // What a stored value that a hand-edited file may hold stands for, so that no choice is ever asked
 // to select what it has not. Font size of the command box: 9 to 13 round to the nearest of 8, 10

@@ -1,5 +1,6 @@
 #include "core/data/settings_counts.h"
 
+#include "core/data/file_saves.h"
 #include "core/data/files_left_alone.h"
 #include "core/data/records.h"
 #include "core/data/settings_fields.h"
@@ -116,9 +117,11 @@ void CountsSave(Program &p, const CountsFile &f) {
   for (const int value : now) {
     w.Number(value).EndRecord();
   }
-  w.Save(p.platform.fs, f.path);
-  // Only a file that was written counts as saved.
-  std::copy(now.begin(), now.end(), f.saved.begin());
+  SaveDataFile(p, f.path, [&] {
+    w.Save(p.platform.fs, f.path);
+    // Only a file that was written counts as saved.
+    std::copy(now.begin(), now.end(), f.saved.begin());
+  });
 }
 
 } // namespace

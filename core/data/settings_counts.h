@@ -1,7 +1,8 @@
 #pragma once
 // The two list-count files: COMData.Tolvane (last indexes of the Email and Web URL lists) and, in
 // removable-drive mode only, USBData.Tolvane (last indexes of the File, Folder and Program items
-// on the program's drive). Each is written at exit when a count differs from its saved copy.
+// on the program's drive). Each is written after its lists, when a count differs from its saved
+// copy.
 //
 // A last index the file does not hold (no file, an older layout, a file cut off) is taken from
 // its list file: its number of records less one, -1 without a list file. The lists themselves are

@@ -41,8 +41,9 @@ enum class FamilyFileFound {
 FamilyRecord FamAAGetFamilyInfo(Program &p, FamilyRecord &record, FamilyFileFound &found);
 // Completes an older record to version 7: the fields it lacks come from the globals.
 FamilyRecord FamilyDataAddNew(Program &p, const FamilyRecord &record);
-// Writes the family file when FamilyRecordSaved and FamilyRecordRead differ: during start-up the
-// record read or built then, later the one the name change stored in FamilyRecordSaved.
+// Writes the family file when FamilyRecordSaved and FamilyRecordRead differ, or the last write was
+// refused: during start-up the record read or built then, later the one the name change stored in
+// FamilyRecordSaved.
 void FamAASaveFamilyInfo(Program &p);
 
 // Guru.Tolvane. Reads every line of the list into FamilyTable, whatever the family file counts,

@@ -1,6 +1,7 @@
 #include "core/family/family.h"
 
 #include "core/data/damaged_copy.h"
+#include "core/data/file_saves.h"
 #include "core/data/files_left_alone.h"
 #include "core/data/records.h"
 #include "core/family/family_internal.h"
@@ -72,7 +73,7 @@ void FamAASaveFamilyInfo(Program &p) {
       return;
     }
     FamilyState &f = p.family;
-    if (f.FamilyRecordSaved == f.FamilyRecordRead) {
+    if (f.FamilyRecordSaved == f.FamilyRecordRead && !f.FamilyWriteRefused) {
       return;
     }
     const FamilyRecord r = FamilyRecordToWrite(p);
@@ -100,10 +101,12 @@ void FamAASaveFamilyInfo(Program &p) {
         w.Text(text).EndRecord();
       }
     }
-    KeepDamagedCopyOnce(p.platform.fs, p.settings.FamilyFilePath, f.FamilyFileDamaged);
-    w.Save(p.platform.fs, p.settings.FamilyFilePath);
-    // Only a record that was written counts as saved, so a failed write is tried again later.
+    const bool saved = SaveDataFile(p, p.settings.FamilyFilePath, [&] {
+      KeepDamagedCopyOnce(p.platform.fs, p.settings.FamilyFilePath, f.FamilyFileDamaged);
+      w.Save(p.platform.fs, p.settings.FamilyFilePath);
+    });
     f.FamilyRecordSaved = r;
     f.FamilyRecordRead = r;
+    f.FamilyWriteRefused = saved ? 0 : -1;
   });
 }

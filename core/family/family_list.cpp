@@ -1,5 +1,6 @@
 #include "core/family/family.h"
 
+#include "core/data/file_saves.h"
 #include "core/data/files_left_alone.h"
 #include "core/data/records.h"
 #include "core/family/family_internal.h"
@@ -114,7 +115,7 @@ void FamABSaveGuruInfo(Program &p) {
     if (p.start.DataFolderReadOnly || DataFileLeftAlone(p, p.settings.GuruFilePath)) {
       return;
     }
-    const FamilyState &f = p.family;
+    FamilyState &f = p.family;
     const int lastLine = GuruLastLine(p);
     RecordWriter w;
     std::size_t entry = 0;
@@ -132,7 +133,12 @@ void FamABSaveGuruInfo(Program &p) {
       }
       w.Text(m.Name).Text(m.Tag).Number(m.RegDate).Text(folder).EndRecord();
     }
-    w.Save(p.platform.fs, p.settings.GuruFilePath);
+    const bool saved = SaveDataFile(p, p.settings.GuruFilePath,
+                                    [&] { w.Save(p.platform.fs, p.settings.GuruFilePath); });
+    f.GuruWriteRefused = saved ? 0 : -1;
+    if (!saved) {
+      return;
+    }
     // The family file holds the list's only count: it must follow every rewrite of the list.
     FamilyRecordToWrite(p).MemberLast = lastLine;
     FamAASaveFamilyInfo(p);

@@ -1,5 +1,6 @@
 #include "core/lists/launch_list_add.h"
 
+#include "core/data/save_changes.h"
 #include "core/lists/launch_list_checks.h"
 #include "core/messages/message_trap.h"
 #include "core/messages/messages.h"
@@ -47,5 +48,6 @@ void ActionListAddNew(Program &p, const QString &name, const QString &path, int 
     p.ui.EnableQuickChoice(g, p.theme.PicQuickChoice.at(static_cast<std::size_t>(g)));
     if (p.ui.MainVisible())
       TextMainSetByCode(p, QString());
+    SaveChangesNow(p);
   });
 }

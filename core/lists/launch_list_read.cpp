@@ -2,6 +2,7 @@
 
 #include "core/data/files_left_alone.h"
 #include "core/data/records.h"
+#include "core/lists/launch_list_write.h"
 #include "core/lists/list_damage.h"
 #include "core/lists/list_file_records.h"
 #include "core/lists/list_files.h"
@@ -15,28 +16,36 @@ namespace {
 using Records = std::vector<ListFileRecord>;
 
 // Reads the file's records and hands them to take, in file order; take answers how many it took,
-// fewer than all when a record ended the list. A damaged file (a broken record, a failed read)
-// gives what could be read and is then reported (one that cannot be read at all is left alone,
-// files_left_alone.h); writtenFrom is the pair the file is written
-// from, whose state after the read tells at exit whether the user changed the list.
-template <class Take>
-void ReadListFile(Program &p, const QString &file, const ListPair &writtenFrom, Take &&take) {
+// fewer than all when a record ended the list. writtenFrom is the pair the file is written from:
+// the file holds what it holds now. A file that cannot be read at all gives nothing and is left
+// alone (files_left_alone.h); one holding a record that could not be read is repaired.
+template <class Take, class Repair>
+void ReadListFile(Program &p, const QString &file, const ListPair &writtenFrom, Take &&take,
+                  Repair &&repair) {
+  const auto readAsItIs = [&] { p.lists.ChangesOnDisk[file] = writtenFrom.Changes(); };
   // A file that cannot be used (one the settings' reader could not even count among them) was
   // reported, and stays as it is.
-  if (DataFileLeftAlone(p, file) || !p.platform.fs.FileExists(file))
+  if (DataFileLeftAlone(p, file) || !p.platform.fs.FileExists(file)) {
+    readAsItIs();
     return;
+  }
   const std::optional<QByteArray> bytes = ReadDataFile(p, file);
-  if (!bytes)
+  if (!bytes) {
+    readAsItIs();
     return;
+  }
   const ListFileRecords records = ReadListRecords(*bytes);
   const bool ended = take(records.readable) < records.readable.size();
+  readAsItIs();
   // A list ended early by a record it cannot take keeps that record and those after it in its
-  // file too; the end is the file's own marker, not damage to report.
+  // file too; the end is the file's own marker, not damage to repair. Until a repair succeeds, the
+  // file is not written over unless its list changes, and then it is kept first.
   if (records.broken || ended) {
     MarkListFileDamaged(p, file, writtenFrom);
   }
-  if (records.broken && !ended) {
-    throw RecordError("the list file is damaged");
+  // A data folder that cannot be written, as the user was told, keeps the file as it is.
+  if (records.broken && !ended && !p.start.DataFolderReadOnly) {
+    repair();
   }
 }
 
@@ -74,7 +83,7 @@ void ActionLaunchListGet(Program &p, int g) {
     const bool stored = g < StoredGroupCount;
     ListPair &written = stored ? p.lists.HDDItem.at(static_cast<std::size_t>(g)) : merged;
     const QString &file = ListFileOf(p, g);
-    ReadListFile(p, file, written, [&](const Records &records) {
+    const auto take = [&](const Records &records) {
       QStringList paths;
       paths.reserve(static_cast<qsizetype>(records.size()));
       for (const ListFileRecord &r : records)
@@ -84,7 +93,8 @@ void ActionLaunchListGet(Program &p, int g) {
       else
         TakeRecords(p, g, file, records.begin(), paths, {&merged});
       return records.size();
-    });
+    };
+    ReadListFile(p, file, written, take, [&] { ActionLaunchListRepair(p, g); });
   });
 }
 
@@ -92,7 +102,7 @@ void ActionLaunchListGetUSB(Program &p, int g) {
   MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListGetUSB"), [&] {
     ListPair &usb = p.lists.USBItem.at(static_cast<std::size_t>(g));
     const QString &file = ListUSBFileOf(p, g);
-    ReadListFile(p, file, usb, [&](const Records &records) {
+    const auto take = [&](const Records &records) {
       // An empty name or path ends the list.
       const auto end = std::find_if(records.begin(), records.end(), [](const ListFileRecord &r) {
         return r.name.isEmpty() || r.path.isEmpty();
@@ -105,7 +115,8 @@ void ActionLaunchListGetUSB(Program &p, int g) {
       TakeRecords(p, g, file, records.begin(), paths,
                   {&usb, &p.lists.ListItem[static_cast<std::size_t>(g)]});
       return static_cast<std::size_t>(end - records.begin());
-    });
+    };
+    ReadListFile(p, file, usb, take, [&] { ActionLaunchListRepairUSB(p, g); });
   });
 }
 

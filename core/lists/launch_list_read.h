@@ -1,12 +1,13 @@
 #pragma once
 // Reading the launch lists from their files at start-up. A missing file leaves its list empty. A
 // file is read for every record it holds, whatever count the settings files give for it: they are
-// written one after the other, and a killed exit may have left a count behind its list. A damaged
-// file (a broken record, a read that fails) gives every record that can be read, is reported, and
-// is not written back over unless its list changes (list_damage.h).
+// written one after the other, and a kill may have left a count behind its list. A file holding a
+// record that cannot be read gives every record that can be read and is repaired at once
+// (ActionLaunchListRepair): the user is told, and no later start finds the damage. A file whose
+// read fails is reported, and is not written back over unless its list changes (list_damage.h).
 //
 // A File, Folder or Program record whose target is missing (a drive not plugged in, a folder moved
-// away) is not offered, but kept aside and written back into its file at exit, so that the item
+// away) is not offered, but kept aside and written back whenever its file is, so that the item
 // comes back when its target does.
 
 struct Program;

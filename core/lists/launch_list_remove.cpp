@@ -1,5 +1,6 @@
 #include "core/lists/launch_list_remove.h"
 
+#include "core/data/save_changes.h"
 #include "core/program.h"
 
 ListPair &StoragePairHolding(Program &p, int g, const QString &path) {
@@ -21,6 +22,7 @@ bool RemoveListedItem(Program &p, int g, const QString &name, const QString &pat
     if (const int stored = side.Find(name, path); stored >= 0)
       side.RemoveAt(stored);
   }
+  SaveChangesNow(p);
   return true;
 }
 
@@ -30,4 +32,5 @@ void RemoveAllListed(Program &p, int g) {
     p.lists.USBItem.at(static_cast<std::size_t>(g)).Clear();
     p.lists.HDDItem.at(static_cast<std::size_t>(g)).Clear();
   }
+  SaveChangesNow(p);
 }

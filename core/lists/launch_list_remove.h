@@ -1,7 +1,7 @@
 #pragma once
 // Taking items out of the launch lists, as the Launch List pane removes one entry or all entries
 // of a group: from the merged pair and, for File, Folder and Program, from the storage pair that
-// holds them. Nothing is written to a file here; the lists reach their files at exit.
+// holds them. The lists changed are written at once (save_changes.h).
 
 #include <QString>
 

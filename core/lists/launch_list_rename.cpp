@@ -1,5 +1,6 @@
 #include "core/lists/launch_list_rename.h"
 
+#include "core/data/save_changes.h"
 #include "core/lists/launch_list_checks.h"
 #include "core/lists/launch_list_remove.h"
 #include "core/messages/message_trap.h"
@@ -39,13 +40,14 @@ QString ActionListRename(Program &p, int g, const QString &newName, int index) {
     merged.RemoveAt(index);
     merged.Insert(newName, path);
     p.ui.SetListItemNameIndex(g, 0);
-    if (g >= StoredGroupCount)
-      return;
-    // Two entries may share a name; the one stored with this path is the one renamed.
-    ListPair &side = StoragePairHolding(p, g, path);
-    if (const int stored = side.Find(oldName, path); stored >= 0)
-      side.RemoveAt(stored);
-    side.Insert(newName, path);
+    if (g < StoredGroupCount) {
+      // Two entries may share a name; the one stored with this path is the one renamed.
+      ListPair &side = StoragePairHolding(p, g, path);
+      if (const int stored = side.Find(oldName, path); stored >= 0)
+        side.RemoveAt(stored);
+      side.Insert(newName, path);
+    }
+    SaveChangesNow(p);
   });
   return key;
 }

@@ -1,5 +1,6 @@
 #include "core/lists/launch_list_web.h"
 
+#include "core/data/save_changes.h"
 #include "core/lists/launch_list_checks.h"
 #include "core/messages/message_trap.h"
 #include "core/messages/messages.h"
@@ -52,5 +53,6 @@ void ActionListAddWeb(Program &p, const QString &name, const QString &url) {
     TextMainSetByCode(p, QString());
     if (p.ui.MainVisible())
       p.ui.FocusTextMain();
+    SaveChangesNow(p);
   });
 }

@@ -1,7 +1,6 @@
 #include "core/lists/list_damage.h"
 
 #include "core/data/damaged_copy.h"
-#include "core/messages/message_trap.h"
 #include "core/program.h"
 
 namespace {
@@ -31,10 +30,6 @@ void MarkListFileDamaged(Program &p, const QString &file, const ListPair &pair) 
   p.lists.DamagedFiles[file] = read;
 }
 
-bool ListFileIntact(const Program &p, const QString &file) {
-  return !p.lists.DamagedFiles.contains(file);
-}
-
 bool ReleaseDamagedListFile(Program &p, const QString &file, const ListPair &pair) {
   const auto damaged = p.lists.DamagedFiles.find(file);
   if (damaged == p.lists.DamagedFiles.end()) {
@@ -43,9 +38,7 @@ bool ReleaseDamagedListFile(Program &p, const QString &file, const ListPair &pai
   if (SameAsRead(damaged->second, pair)) {
     return false;
   }
-  MessageTrap(p, QStringLiteral("Pexolar:Bug:ActionLaunchListSave"), [&] {
-    KeepDamagedCopy(p.platform.fs, file);
-    p.lists.DamagedFiles.erase(damaged);
-  });
-  return ListFileIntact(p, file);
+  KeepDamagedCopy(p.platform.fs, file);
+  p.lists.DamagedFiles.erase(damaged);
+  return true;
 }

@@ -10,9 +10,8 @@ struct ListPair;
 
 // Notes that the read of the file found damage; pair is the list written to that file, as read.
 void MarkListFileDamaged(Program &p, const QString &file, const ListPair &pair);
-// True when the file was read whole and undamaged, or its damage is dealt with.
-bool ListFileIntact(const Program &p, const QString &file);
-// At exit, before the file's list is written: a damaged file whose list changed is kept as a
-// damaged copy and may then be replaced. True when the file may be written over; false
-// leaves the file, and its stored last index, as they were. A failed copy is reported.
+// Before the file's list is written: a damaged file whose list changed is kept as a damaged copy
+// and may then be replaced. True when the file may be written over; false leaves the file, and
+// its stored last index, as they were. Throws platform::Failure when the copy cannot be made (a
+// refused write of it is platform::WriteRefused); the file is then still damaged.
 bool ReleaseDamagedListFile(Program &p, const QString &file, const ListPair &pair);

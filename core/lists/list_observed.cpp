@@ -34,7 +34,8 @@ void ObservedList::ReplaceAll(std::vector<QString> items) {
   Tell({ListChange::Replaced, -1});
 }
 
-void ObservedList::Tell(const ListChange &change) const {
+void ObservedList::Tell(const ListChange &change) {
+  ++changes_;
   for (const Observer &observer : observers_)
     observer(change);
 }

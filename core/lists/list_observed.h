@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
 
   // The observer is told of every later change, after the change is made.
   void Observe(Observer observer);
+  // How many changes the list has had: a list whose number is the one its file was last read or
+  // written at holds what its file holds.
+  std::uint64_t Changes() const { return changes_; }
 
 protected:
   void InsertAt(int index, QString text); // throws std::out_of_range
@@ -34,8 +38,9 @@ protected:
   const std::vector<QString> &Items() const { return items_; }
 
 private:
-  void Tell(const ListChange &change) const;
+  void Tell(const ListChange &change);
 
   std::vector<QString> items_;
+  std::uint64_t changes_ = 0;
   std::vector<Observer> observers_;
 };

@@ -5,6 +5,7 @@
 #include "core/lists/list_names.h"
 #include "core/lists/list_paths.h"
 
+#include <cstdint>
 #include <vector>
 
 // A Launch Name and its path, as a list file holds them.
@@ -18,6 +19,8 @@ struct ListPair {
   PathList Paths;
 
   int Count() const { return Names.Count(); }
+  // How many changes the pair has had (ObservedList::Changes).
+  std::uint64_t Changes() const { return Names.Changes() + Paths.Changes(); }
 
   // The insertion rule: the name goes to its sorted place and the path to the same place.
   void Insert(const QString &name, const QString &path);

@@ -58,6 +58,13 @@ QString WelcomeText() {
 
 MessageTextEntry Plain(const QString &text) { return {text, {}, QStringLiteral("OK"), {}}; }
 
+// The files (each with the system's reason in brackets), between what happened and what follows.
+MessageTextEntry FilesNotSaved(const QString &happened, const QString &files,
+                               const QString &follows) {
+  return Plain(
+      Lines({happened + "; the reason your system gave is in brackets:", "", files, "", follows}));
+}
+
 } // namespace
 
 std::optional<MessageTextEntry>
@@ -200,6 +207,27 @@ NonFatalMessageText(const QString &key, const QString &existingItemName, const Q
                         "",
                         "Pexolar leaves it as it is and runs without what it holds: what you "
                         "change of it this time will not be kept."}));
+  }
+  // A data file the system would not let the program write: no bug of the program, and nothing
+  // the user can mend from the message but the cause the system names.
+  if (key == "MessageFileNotSaved") {
+    return FilesNotSaved("Pexolar could not save your changes in this file", subject,
+                         "Your changes are kept while Pexolar runs, and saved with your next "
+                         "change or when Pexolar exits, once the file can be written again. What "
+                         "the file held before is unchanged.");
+  }
+  if (key == "MessageFilesNotSavedAtExit") {
+    return FilesNotSaved("Pexolar could not save these files as it exits", subject,
+                         "The changes they were to hold are lost. What each file held before is "
+                         "unchanged.");
+  }
+  // The subject is the list file's path, a line end, and the path of its damaged copy.
+  if (key == "MessageListFileRepaired") {
+    return Plain(Lines({"This Launch List file of Pexolar was damaged:", "",
+                        subject.section(QStringLiteral("\r\n"), 0, 0), "",
+                        "Pexolar kept every item it could read and wrote the file anew. The "
+                        "damaged file is kept as it was, as:",
+                        "", subject.section(QStringLiteral("\r\n"), 1)}));
   }
   // The gate that keeps a second copy from running cannot work; the data folder's own lock still
   // keeps two copies off the same data where it can be made.

@@ -15,7 +15,8 @@ struct MessageTextEntry {
 // A message that the program survives; nullopt for a key without a text. The text of
 // "MessagePathAlreadyListed" ends in the existing item's name, passed in; the subject is what
 // "MessageFolderNotFound" and "MessageSettingsProgramNotFound" name (the folder, the Control
-// Panel name) and the program of the family that "MessageFamilyProgram" refused.
+// Panel name), the program of the family that "MessageFamilyProgram" refused, the data files
+// not saved with their reasons, and the list file repaired with its damaged copy.
 std::optional<MessageTextEntry>
 NonFatalMessageText(const QString &key, const QString &existingItemName, const QString &subject);
 // A message after whose reply the program ends, without the closing sentence every fatal message

@@ -2,6 +2,7 @@
 
 #include "core/commands/completion.h"
 #include "core/data/data_folders.h"
+#include "core/data/file_saves.h"
 #include "core/data/option_bits.h"
 #include "core/data/run_at_start.h"
 #include "core/data/settings.h"
@@ -84,6 +85,7 @@ void Main(Program &p) {
   if (p.settings.OptionStartWithWindows == 1 && !s.RunningFromRemovable && p.family.AppMoved) {
     AtStartRunWithWindows(p);
   }
+  TellFilesNotSaved(p);
 
   p.ui.LoadWindows();
   // The settings reader keeps the theme among the seven.
@@ -93,6 +95,7 @@ void Main(Program &p) {
   // key reaches the bar, so a command typed as it appears completes against the whole lists.
   p.ui.ShowMain();
   AtStartWindowData(p);
+  TellFilesNotSaved(p);
   // Nothing reads what cut-off writes of an earlier run left: the bar need not wait for their
   // removal.
   AtStartDeleteLeftoverWrites(p);

@@ -57,6 +57,9 @@ struct FamilyState {
   // read at all: it is kept as a damaged copy before it is first written over (-1); or it is
   // sound (0).
   int FamilyFileDamaged = 0;
+  // The system refused the last write of the family file: the record stands in FamilyRecordSaved
+  // and is written with the next change.
+  int FamilyWriteRefused = 0;
 
   // The programs of the list whose executable exists, in list order, entries 0 to FamilyLast.
   std::vector<FamilyMember> FamilyTable;
@@ -67,6 +70,8 @@ struct FamilyState {
   int InFamily = 0;
   int AppMoved = 0;
   int GuruNeedsRewrite = 0;
+  // The system refused the list's last write: it is tried again with the next change.
+  int GuruWriteRefused = 0;
   int AgreementAccepted = 0;
 
   QDate Today;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -34,8 +35,8 @@ enum AddItemType : int {
 };
 
 // A list file whose read at start-up found damage: a record that could not be read, or a record
-// that ended the list. Holds the list written to that file as it stood
-// after the read, to tell at exit whether the user changed it.
+// that ended the list. Holds the list written to that file as it stood after the read, to tell at
+// a save whether the user changed it.
 struct DamagedListFile {
   QStringList names;
   QStringList paths;
@@ -56,6 +57,10 @@ struct ListsState {
   std::map<QString, DamagedListFile> DamagedFiles; // by the file's path
   // By the file's path; each file's records sorted by name.
   std::map<QString, std::vector<ListRecordAside>> RecordsAside;
+  // By the file's path: the number of changes (ListPair::Changes) of the pair written to it when
+  // the file was last read or written. A pair at that number holds what its file holds; a file
+  // not listed is written at the next save.
+  std::map<QString, std::uint64_t> ChangesOnDisk;
 
   // Whether one of the five groups holds an item.
   bool AnyItems() const {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 
 // The six preference options, by bit of OptionBits.
 enum OptionBit : int {
@@ -96,6 +97,14 @@ struct SettingsState {
   QSet<QString> DataFilesLeftAlone;
   std::array<int, COMDataLastFieldIndex + 1> ComDataSaved{};
   std::array<int, USBDataLastFieldIndex + 1> USBDataSaved{};
+
+  // The data files whose last write the system refused, by path: the reason it gave, and whether
+  // the user was told. A file leaves when it is written.
+  struct FileNotSaved {
+    QString reason;
+    bool told = false;
+  };
+  std::map<QString, FileNotSaved> FilesNotSaved;
 
   // The options decoded from OptionBits: 2 to the power i for each set bit i, else 0, and each
   // option as a 0/1 value.

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,19 +182,25 @@ void HostFileSystem::CopyFile(const QString &from, const QString &to) {
 }
 
 void HostFileSystem::Write(const QString &path, const QByteArray &content, unsigned newFileMode) {
-  const QString host = HostPath(path);
-  const Kind kind = KindOf(host);
-  // A file marked read-only keeps its content, as on Windows, although the rename would pass.
-  if (kind == Kind::Folder || kind == Kind::Special || (kind == Kind::File && ReadOnly(host))) {
-    Fail("cannot write", path);
+  const std::optional<QString> host = drives_.ToHost(path);
+  const Kind kind = host ? KindOf(*host) : Kind::Missing;
+  int error = 0;
+  if (!host) {
+    error = ENOENT;
+  } else if (kind == Kind::Folder) {
+    error = EISDIR;
+  } else if (kind == Kind::Special) {
+    error = EINVAL; // a pipe or a device is never replaced by a data file
+  } else if (kind == Kind::File && ReadOnly(*host)) {
+    // A file marked read-only keeps its content, as on Windows, although the rename would pass.
+    error = EACCES;
+  } else if (host::OwnedByAnotherUser(*host)) {
+    // Nothing is written through another user's link, nor over another user's file.
+    throw WriteRefused("it belongs to another user");
+  } else if (WriteThroughRename(*host, content, newFileMode, &error)) {
+    return;
   }
-  // Nothing is written through another user's link, nor over another user's file.
-  if (host::OwnedByAnotherUser(host)) {
-    Fail("it belongs to another user", path);
-  }
-  if (!WriteThroughRename(host, content, newFileMode)) {
-    Fail("cannot write", path);
-  }
+  throw WriteRefused(std::strerror(error));
 }
 
 void HostFileSystem::DeleteLeftoverWrites(const QString &path) {

@@ -36,6 +36,9 @@ bool WriteAll(int fd, const QByteArray &content) {
       continue;
     }
     if (n <= 0) {
+      if (n == 0) {
+        errno = EIO; // no progress and no reason given
+      }
       return false;
     }
     written += n;
@@ -55,12 +58,19 @@ QString FileWrittenFor(const QString &hostPath) {
 
 } // namespace
 
-bool WriteThroughRename(const QString &hostPath, const QByteArray &content, unsigned newFileMode) {
+bool WriteThroughRename(const QString &hostPath, const QByteArray &content, unsigned newFileMode,
+                        int *error) {
   const QString path = FileWrittenFor(hostPath);
   const QFileInfo file(path);
   const QByteArray target = QFile::encodeName(path);
   struct stat old {};
   const bool existed = ::stat(target.constData(), &old) == 0;
+  const auto failed = [error](int number) {
+    if (error != nullptr) {
+      *error = number;
+    }
+    return false;
+  };
   // A name taken already (by a write of another program at this very moment) is passed over.
   constexpr int attempts = 16;
   for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -73,21 +83,29 @@ bool WriteThroughRename(const QString &hostPath, const QByteArray &content, unsi
       continue;
     }
     if (fd < 0) {
-      return false;
+      return failed(errno);
     }
     // Permissions a file system cannot hold (a FAT volume) are no reason to lose the write.
     if (existed) {
       [[maybe_unused]] const int kept = ::fchmod(fd, old.st_mode & 07777);
     }
-    bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    written = written && ::rename(temporary.constData(), target.constData()) == 0;
+    int number = 0;
+    const auto step = [&number](bool done) {
+      if (!done && number == 0) {
+        number = errno;
+      }
+      return done;
+    };
+    bool written = step(WriteAll(fd, content)) && step(::fsync(fd) == 0);
+    written = step(::close(fd) == 0) && written;
+    written = written && step(::rename(temporary.constData(), target.constData()) == 0);
     if (!written) {
       ::unlink(temporary.constData());
+      return failed(number);
     }
-    return written;
+    return true;
   }
-  return false;
+  return failed(EEXIST);
 }
 
 } // namespace platform::host

@@ -11,9 +11,9 @@ namespace platform::host {
 
 // Writes content as the whole file at hostPath; a link is written through to the file it names.
 // An existing file keeps its permissions; a new one is made with newFileMode, less the user's
-// mask. False when the file could not be written: it is then as it was, and no temporary file is
-// left.
+// mask. False when the file could not be written: it is then as it was, no temporary file is
+// left, and error (when given) holds the system's error number.
 bool WriteThroughRename(const QString &hostPath, const QByteArray &content,
-                        unsigned newFileMode = 0666);
+                        unsigned newFileMode = 0666, int *error = nullptr);
 
 } // namespace platform::host

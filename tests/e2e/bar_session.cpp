@@ -43,21 +43,26 @@ void BarTest::WriteData(const QString &name, const QByteArray &content) {
 
 std::optional<Window> BarTest::AddWebPage(const Window &bar, const QString &url,
                                           const QString &name) {
-  desktop().ClickControl(bar, BackMainLeft + WebLeft, WebTop, WebSize, WebSize);
+  return AddWebPage(desktop(), bar, url, name);
+}
+
+std::optional<Window> BarTest::AddWebPage(const Desktop &on, const Window &bar, const QString &url,
+                                          const QString &name) {
+  on.ClickControl(bar, BackMainLeft + WebLeft, WebTop, WebSize, WebSize);
   std::optional<Window> wide;
   if (!WaitUntil(
           [&] {
-            wide = desktop().Refresh(bar);
+            wide = on.Refresh(bar);
             return wide && wide->geometry.width() > bar.geometry.width();
           },
           5000))
     return std::nullopt;
-  desktop().ClickControl(*wide, BackWebLeft + UrlLeft, 0, UrlWidth, BoxHeight);
-  desktop().Type(*wide, url);
+  on.ClickControl(*wide, BackWebLeft + UrlLeft, 0, UrlWidth, BoxHeight);
+  on.Type(*wide, url);
   // The name box shows once the address box holds text.
-  desktop().ClickControl(*wide, BackWebLeft + NameLeft, 0, NameWidth, BoxHeight);
-  desktop().Type(*wide, name);
-  desktop().Key(*wide, "Return");
+  on.ClickControl(*wide, BackWebLeft + NameLeft, 0, NameWidth, BoxHeight);
+  on.Type(*wide, name);
+  on.Key(*wide, "Return");
   return wide;
 }
 

@@ -25,6 +25,9 @@ protected:
   // its two boxes and presses Enter, as a user adds a web page; returns the bar at the web width,
   // nullopt when the web pane did not open.
   std::optional<Window> AddWebPage(const Window &bar, const QString &url, const QString &name);
+  // The same on the display given.
+  static std::optional<Window> AddWebPage(const Desktop &on, const Window &bar, const QString &url,
+                                          const QString &name);
 };
 
 } // namespace e2e

@@ -1,4 +1,4 @@
-// An exit killed between the renames of its data files: the program is preloaded with a library
+// A run killed between the renames of its data files: the program is preloaded with a library
 // that kills it right after its Nth rename over a data file. The next start reads each list as
 // its own file holds it, whatever the count beside it says, and offers no bug report for it.
 
@@ -23,8 +23,8 @@ protected:
   }
 };
 
-// The exit writes the Web URL list, then the count file beside it: killed between the two, the
-// list holds the item added and its count does not.
+// An add writes the Web URL list, then the count file beside it: killed between the two, the list
+// holds the item added and its count does not.
 TEST_F(CutOffExit, AnItemAddedIsReadFromItsListWhenTheKillCameBeforeItsCount) {
   const QString exe = PlaceProgram(DriveC() + "/Apps/Pexolar");
   {
@@ -39,20 +39,21 @@ TEST_F(CutOffExit, AnItemAddedIsReadFromItsListWhenTheKillCameBeforeItsCount) {
   Pexolar &killed = StartKilledAfterRenames(exe, 1);
   ASSERT_TRUE(AddWebPage(killed.MainBar(), "https://d.example/", "Docs"))
       << "the web pane did not open";
-  using namespace layout;
-  desktop().ClickControl(killed.MainBar(), ExitLeft, ExitTop, ExitSize, ExitSize);
   EXPECT_TRUE(WaitUntil([&] { return !killed.Running(); }, ExitTimeoutMs));
   const QByteArray list =
       CrLfLines({R"("Alpha","https://a.example/")", R"("Docs","https://d.example/")"});
   ASSERT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"), list);
   ASSERT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), counts);
 
+  // The next start finds nothing to say, and its first change brings the count in step.
   Pexolar &next = Start(exe);
-  next.MainBar();
+  const Window bar = next.MainBar();
   EXPECT_FALSE(next.WaitForWindow(Pexolar::IsMessage, 1000).has_value());
+  ASSERT_TRUE(AddWebPage(bar, "https://e.example/", "Eve")) << "the web pane did not open";
   ExitByButton(next);
-  EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"), list);
-  EXPECT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), CrLfLines({"2", "-1", "1"}));
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/ListWeb.Tolvane"),
+            list + CrLfLines({R"("Eve","https://e.example/")"}));
+  EXPECT_EQ(ReadFile(FixedDataFolder() + "/COMData.Tolvane"), CrLfLines({"2", "-1", "2"}));
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "tests/e2e/bar_session.h"
 #include "tests/e2e/saved_data.h"
 
+#include <QFile>
+
 #include <csignal>
+
+#include <sys/stat.h>
 
 namespace e2e {
 namespace {
@@ -25,16 +29,29 @@ protected:
                  R"("Zeta","https://z.example/")"});
 };
 
-TEST_F(DamagedFiles, TheRecordsAfterABrokenOneAreStillInTheListFileAfterTheExit) {
-  Pexolar &run = Start(PlaceRegisteredCopyWithADamagedList());
-  const Window offer = run.Message();
-  using namespace layout;
-  desktop().ClickControl(offer, CancelLeft, CancelTop, ButtonSize, ButtonSize);
-  ASSERT_TRUE(run.WaitForNoWindow([&](const Window &w) { return w.id == offer.id; }));
+// The start that finds the damage repairs the list and says so; the records after the broken one
+// are in the file, the file as it was beside it, readable by no one the list was not readable by,
+// and the next start says nothing.
+TEST_F(DamagedFiles, TheRecordsAfterABrokenOneAreStillInTheListFileAfterTheRepair) {
+  const QString exe = PlaceRegisteredCopyWithADamagedList();
+  ASSERT_EQ(::chmod(QFile::encodeName(WebList()).constData(), 0640), 0);
+  Pexolar &run = Start(exe);
+  const Window told = run.Message();
+  AnswerMessageOk(run, told);
+  ASSERT_TRUE(run.WaitForNoWindow([&](const Window &w) { return w.id == told.id; }));
   run.MainBar();
   ExitByButton(run);
-  EXPECT_EQ(ReadFile(WebList()), damagedList);
-  EXPECT_FALSE(ReadFile(WebList() + ".damaged").has_value());
+  EXPECT_EQ(ReadFile(WebList()),
+            CrLfLines({R"("Alpha","https://a.example/")", R"("Zeta","https://z.example/")"}));
+  EXPECT_EQ(ReadFile(WebList() + ".damaged"), damagedList);
+  struct stat copy {};
+  ASSERT_EQ(::stat(QFile::encodeName(WebList() + ".damaged").constData(), &copy), 0);
+  EXPECT_EQ(copy.st_mode & 0777, 0640u);
+
+  Pexolar &next = Start(exe);
+  next.MainBar();
+  EXPECT_FALSE(next.WaitForWindow(Pexolar::IsMessage, 1000).has_value());
+  ExitByButton(next);
 }
 
 TEST_F(DamagedFiles, AnEndRequestedWhileAStartUpMessageShowsChangesNoDataFile) {

@@ -1,5 +1,8 @@
 #include "tests/e2e/bar_session.h"
+#include "tests/e2e/screen_pixels.h"
 #include "tests/platform/desktop_entry_reader.h"
+
+#include <csignal>
 
 namespace e2e {
 namespace {
@@ -18,6 +21,12 @@ constexpr int SaveLeft = PanelLeft + 4800, SaveTop = PanelTop + 8160, SaveSize =
 constexpr int PreferencesButtonLeft = 600 + 3480, PreferencesButtonTop = 30, BarButtonSize = 235;
 
 bool IsPreferences(const Window &w) { return w.name == QLatin1String("Preferences"); }
+
+// The flat strip at the bar's right end, which shows the theme's colour alone.
+QRect BarEnd(const Window &bar) {
+  const QRect &g = bar.geometry;
+  return QRect(g.right() - 8, g.top() + 4, 6, g.height() - 8);
+}
 
 class Preferences : public BarTest {
 protected:
@@ -81,6 +90,48 @@ TEST_F(Preferences, SavedChoicesReachTheSettingsFileAndStartWithWindowsTheAutost
   EXPECT_EQ(SettingsLines().value(1), "57");
   const QMap<QString, QString> entry = ReadDesktopEntry(AutostartEntry());
   EXPECT_EQ(entry.value("Exec"), "\"" + exe + "\"");
+}
+
+// A theme chosen and the Preferences saved, then the program killed: the next start shows the
+// theme, and keeps the saved choices.
+TEST_F(Preferences, ASavedThemeIsShownAtTheNextStartAfterTheProgramIsKilled) {
+  const QString exe = PlaceRegisteredCopy();
+  Pexolar &run = Start(exe);
+  const Window bar = run.MainBar();
+  const std::optional<QImage> before = ScreenPicture(desktop().Display(), BarEnd(bar));
+  const Window pane = OpenPane(run, bar);
+  constexpr int theme = 5; // "Color 6"
+  desktop().ClickControl(pane, ThemeLeft, ThemeFirstTop + 360 * theme, ThemeChoiceWidth,
+                         ChoiceHeight);
+  desktop().ClickControl(pane, Font12Left, Font12Top, FontChoiceWidth, ChoiceHeight);
+  Save(run, pane);
+  std::optional<QImage> chosen;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        chosen = ScreenPicture(desktop().Display(), BarEnd(bar));
+        return chosen && chosen != before;
+      },
+      5000))
+      << "the theme did not show";
+  EXPECT_TRUE(WaitUntil([&] { return SettingsLines().value(8) == "12"; }, 5000))
+      << "the preferences are not on disk";
+  ::kill(static_cast<pid_t>(run.Pid()), SIGKILL);
+  ASSERT_TRUE(WaitUntil([&] { return !run.Running(); }, ExitTimeoutMs));
+  EXPECT_EQ(SettingsLines().value(10), "5");
+
+  Pexolar &next = Start(exe);
+  const Window again = next.MainBar();
+  std::optional<QImage> shown;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        shown = ScreenPicture(desktop().Display(), BarEnd(again));
+        return shown && shown == chosen;
+      },
+      5000))
+      << "the next start does not show the theme";
+  ExitByButton(next);
+  EXPECT_EQ(SettingsLines().value(8), "12");
+  EXPECT_EQ(SettingsLines().value(10), "5");
 }
 
 } // namespace

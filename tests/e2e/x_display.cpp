@@ -66,6 +66,11 @@ bool VirtualScreen::TryStart(int number) {
   return false;
 }
 
+void VirtualScreen::Kill() {
+  xvfb_.kill();
+  xvfb_.waitForFinished();
+}
+
 VirtualScreen::~VirtualScreen() { Stop(xvfb_); }
 
 bool DisplayAnswers(const QString &display) {

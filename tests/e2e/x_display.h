@@ -20,6 +20,8 @@ public:
   bool Ready() const { return !display_.isEmpty(); }
   QString Display() const { return display_; } // ":N"
   QSize Pixels() const { return pixels_; }
+  // Kills the server at once, as a logout takes the display away from the programs on it.
+  void Kill();
 
 private:
   bool TryStart(int number);

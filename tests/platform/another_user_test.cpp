@@ -114,7 +114,7 @@ TEST_F(AnotherUsersFiles, AreNeitherReadNorWrittenNorWrittenThrough) {
     const QString path = QStringLiteral("C:\\Data\\List.txt");
     EXPECT_TRUE(fs.OwnedByAnotherUser(path));
     EXPECT_THROW(fs.ReadFile(path), platform::Failure);
-    EXPECT_THROW(fs.WriteFile(path, "ours"), platform::Failure);
+    EXPECT_THROW(fs.WriteFile(path, "ours"), platform::WriteRefused);
     EXPECT_THROW(fs.CopyFile(path, QStringLiteral("C:\\Data\\List.txt.damaged")),
                  platform::Failure);
     EXPECT_EQ(Content(QString::fromUtf8(c.untouched)), "theirs");
@@ -128,7 +128,7 @@ TEST_F(AnotherUsersFiles, ALinkOfAnotherUserToNothingIsNotWrittenThrough) {
   GiveAway("Data/List.txt");
   temp.MakeFolder(QStringLiteral("c/Home"));
   EXPECT_TRUE(fs.OwnedByAnotherUser(QStringLiteral("C:\\Data\\List.txt")));
-  EXPECT_THROW(fs.WriteFile(QStringLiteral("C:\\Data\\List.txt"), "ours"), platform::Failure);
+  EXPECT_THROW(fs.WriteFile(QStringLiteral("C:\\Data\\List.txt"), "ours"), platform::WriteRefused);
   EXPECT_FALSE(QFile::exists(Host("Home/new.txt")));
 }
 

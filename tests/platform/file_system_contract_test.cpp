@@ -186,17 +186,33 @@ TYPED_TEST(FileSystemContract, WriteFileReplacesWholeAndReadFileGivesItBack) {
     SCOPED_TRACE(missing);
     EXPECT_THROW(this->fs().ReadFile(QString::fromUtf8(missing)), platform::Failure);
   }
-  for (const char *unwritable : {"C:\\Missing\\List.txt", "C:\\Data", "R:\\List.txt"}) {
-    SCOPED_TRACE(unwritable);
-    EXPECT_THROW(this->fs().WriteFile(QString::fromUtf8(unwritable), "x"), platform::Failure);
-  }
   EXPECT_FALSE(this->fs().FolderExists(QStringLiteral("C:\\Missing")));
 }
 
-TYPED_TEST(FileSystemContract, WriteFileLeavesAReadOnlyFileAsItWas) {
+// A refused write says why in the system's words, which the program shows as they stand.
+std::string RefusalOf(platform::FileSystem &fs, const QString &path, const QByteArray &content) {
+  try {
+    fs.WriteFile(path, content);
+  } catch (const platform::WriteRefused &refused) {
+    return refused.what();
+  }
+  return "written";
+}
+
+TYPED_TEST(FileSystemContract, ARefusedWriteGivesTheSystemsReasonAndLeavesTheFileAsItWas) {
   const QString path = QStringLiteral("C:\\Data\\List.txt");
   this->files.MakeReadOnly(path);
-  EXPECT_THROW(this->fs().WriteFile(path, "changed"), platform::Failure);
+  const std::pair<const char *, const char *> refusals[] = {
+      {"C:\\Missing\\List.txt", "No such file or directory"},
+      {"C:\\Data", "Is a directory"},
+      {"R:\\List.txt", "No such file or directory"},
+      {"C:\\Data\\List.txt", "Permission denied"},
+  };
+  for (const auto &[unwritable, reason] : refusals) {
+    SCOPED_TRACE(unwritable);
+    EXPECT_EQ(RefusalOf(this->fs(), QString::fromUtf8(unwritable), "changed"), reason);
+  }
+  EXPECT_FALSE(this->fs().FolderExists(QStringLiteral("C:\\Missing")));
   EXPECT_EQ(this->fs().ReadFile(path), "one\r\ntwo\r\n");
 }
 

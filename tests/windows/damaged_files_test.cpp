@@ -44,7 +44,7 @@ struct DamageCase {
   const char *what;
   std::map<QString, QByteArray> files; // the data files that differ from the registered start
   QStringList unreadable;              // files whose read fails
-  QStringList messages;                // messages shown during the start, in order
+  QStringList shown; // the messages of the start, in order: bug offers (answered No) or plain
   std::function<void(Program &)> duringRun;
   std::map<QString, std::optional<QByteArray>> after; // expected content; nullopt: no such file
   // What stands there is another user's (a file, a folder, a link of theirs or leading to theirs).
@@ -74,8 +74,8 @@ protected:
     fake.fs.PutFile(Data + "ListFile.Tolvane", Files);
   }
 
-  // Starts the program with every bug report answered No, runs what the case does, and exits by
-  // the bar's exit button.
+  // Starts the program with every bug report answered No and every plain message OK, runs what the
+  // case does, and exits by the bar's exit button.
   void StartAndExit(const DamageCase &c) {
     for (const auto &[file, content] : c.files) {
       fake.fs.PutFile(file, content);
@@ -86,8 +86,7 @@ protected:
     for (const QString &path : c.ownedByAnotherUser) {
       fake.fs.SetOwnedByAnotherUser(path);
     }
-    // A bug report offered is declined.
-    for (const QString &key : c.messages) {
+    for (const QString &key : c.shown) {
       messages.Answer(key.startsWith("Pexolar:Bug:") ? MessageReply::Cancel : MessageReply::OK);
     }
     Main(p);
@@ -95,7 +94,7 @@ protected:
     for (const ShownMessage &shown : messages.shown) {
       offered << shown.key;
     }
-    EXPECT_EQ(offered, c.messages);
+    EXPECT_EQ(offered, c.shown);
     if (c.duringRun) {
       c.duringRun(p);
     }
@@ -157,21 +156,26 @@ QByteArray SettingsWith(const QByteArray &lastFolder, const QByteArray &bits = "
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedFile,
     testing::Values(
+        // A list holding a record that cannot be read is repaired at the start that finds it:
+        // kept whole beside it, written with the records read, its count following.
         DamageCase{"BrokenMiddleRecord",
                    {{WebFile, Web}},
                    {},
-                   {"Pexolar:Bug:ActionLaunchListGet"},
+                   {"MessageListFileRepaired"},
                    {},
-                   {{WebFile, Web},
-                    {WebFile + ".damaged", std::nullopt},
-                    {Data + "COMData.Tolvane", Counts}}},
+                   {{WebFile, CrLfLines({R"("Alpha","https://a.example/")",
+                                         R"("Zeta","https://z.example/")"})},
+                    {WebFile + ".damaged", Web},
+                    {WebFile + ".damaged-2", std::nullopt},
+                    {Data + "COMData.Tolvane", CrLfLines({"2", "2", "1"})}}},
         DamageCase{
             "BrokenMiddleRecordAndAnItemAdded",
             {{WebFile, Web}},
             {},
-            {"Pexolar:Bug:ActionLaunchListGet"},
+            {"MessageListFileRepaired"},
             [](Program &p) { p.lists.ListItem[GroupWebURL].Insert("New", "https://n.example/"); },
             {{WebFile + ".damaged", Web},
+             {WebFile + ".damaged-2", std::nullopt},
              {WebFile,
               CrLfLines({R"("Alpha","https://a.example/")", R"("New","https://n.example/")",
                          R"("Zeta","https://z.example/")"})},
@@ -179,9 +183,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"RecordWithoutItsComma",
                    {{Data + "ListMail.Tolvane", Mail}},
                    {},
-                   {"Pexolar:Bug:ActionLaunchListGet"},
+                   {"MessageListFileRepaired"},
                    {},
-                   {{Data + "ListMail.Tolvane", Mail}}},
+                   {{Data + "ListMail.Tolvane",
+                     CrLfLines({R"("Ann","ann@example.org")", R"("Cyd","cyd@example.org")"})},
+                    {Data + "ListMail.Tolvane.damaged", Mail},
+                    {Data + "COMData.Tolvane", CrLfLines({"2", "1", "2"})}}},
         // A file that cannot be read is said once, in plain words, and never written over, nor
         // copied: not even when its list changed.
         DamageCase{
@@ -220,20 +227,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {{GuruFile, OtherLine + "\r\r\n" + OwnLine + "\r\r\n"},
                     {FamilyFile, "7\r\r\n1\r\r\n-1\r\r\n\"\"\r\r\n\"Ann\"\r\r\n\"\"\r\r\n"
                                  "\"\"\r\r\n\"\"\r\r\n"}}},
-        // Text after a closing quote belongs to no field: the record is damaged, and kept whole.
+        // Text after a closing quote belongs to no field: the record is damaged, and kept whole in
+        // the damaged copy, never shortened; the list is repaired around it.
         DamageCase{"TextAfterAClosingQuote",
                    {{WebFile, QuoteDamagedWeb}, {Data + "ListMail.Tolvane", QuoteDamagedMail}},
                    {},
-                   {"Pexolar:Bug:ActionLaunchListGet", "Pexolar:Bug:ActionLaunchListGet"},
+                   {"MessageListFileRepaired", "MessageListFileRepaired"},
                    {},
-                   {{WebFile, QuoteDamagedWeb}, {Data + "ListMail.Tolvane", QuoteDamagedMail}}},
+                   {{WebFile, CrLfLines({R"("Alpha","https://a.example/")",
+                                         R"("Zeta","https://z.example/")"})},
+                    {WebFile + ".damaged", QuoteDamagedWeb},
+                    {Data + "ListMail.Tolvane",
+                     CrLfLines({R"("Ann","ann@example.org")", R"("Cyd","cyd@example.org")"})},
+                    {Data + "ListMail.Tolvane.damaged", QuoteDamagedMail},
+                    {Data + "COMData.Tolvane", CrLfLines({"2", "1", "1"})}}},
         DamageCase{
             "TextAfterAClosingQuoteAndAnItemAdded",
             {{WebFile, QuoteDamagedWeb}},
             {},
-            {"Pexolar:Bug:ActionLaunchListGet"},
+            {"MessageListFileRepaired"},
             [](Program &p) { p.lists.ListItem[GroupWebURL].Insert("New", "https://n.example/"); },
             {{WebFile + ".damaged", QuoteDamagedWeb},
+             {WebFile + ".damaged-2", std::nullopt},
              {WebFile,
               CrLfLines({R"("Alpha","https://a.example/")", R"("New","https://n.example/")",
                          R"("Zeta","https://z.example/")"})}}},
@@ -291,14 +306,24 @@ INSTANTIATE_TEST_SUITE_P(
                    {{Data + "ListFile.Tolvane", Files},
                     {Data + "Set.Tolvane", CrLfLines({"10", "57", "1200", "1200", "\"\"", "-2",
                                                       "-1", "2", "8", "2", "0"})}}},
+        // A list of the Windows program that no one changed stays as it was, byte for byte; one
+        // changed is written as UTF-8, every character kept.
         DamageCase{"Windows1252List",
                    {{WebFile, CrLfLines({"\"Caf\xe9\",\"https://caf\xe9.example/\x80\""})},
                     {Data + "COMData.Tolvane", CrLfLines({"2", "2", "0"})}},
                    {},
                    {},
                    {},
-                   {{WebFile,
-                     CrLfLines({"\"Caf\xc3\xa9\",\"https://caf\xc3\xa9.example/\xe2\x82\xac\""})}}},
+                   {{WebFile, CrLfLines({"\"Caf\xe9\",\"https://caf\xe9.example/\x80\""})}}},
+        DamageCase{
+            "Windows1252ListChanged",
+            {{WebFile, CrLfLines({"\"Caf\xe9\",\"https://caf\xe9.example/\x80\""})},
+             {Data + "COMData.Tolvane", CrLfLines({"2", "2", "0"})}},
+            {},
+            {},
+            [](Program &p) { p.lists.ListItem[GroupWebURL].Insert("Zoo", "https://z.example/"); },
+            {{WebFile, CrLfLines({"\"Caf\xc3\xa9\",\"https://caf\xc3\xa9.example/\xe2\x82\xac\"",
+                                  R"("Zoo","https://z.example/")"})}}},
         // The family file: a count or version that tells nothing costs neither the
         // registration, nor the names, nor the other programs' lines; the file is written whole
         // once it is kept beside it.
@@ -398,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {},
                    {},
-                   {{ProgFile, CrLfLines({R"("Calc","C:\Tools\calc.exe")", EditUtf8, ZipUtf8})}}},
+                   {{ProgFile, CrLfLines({R"("Calc","C:\Tools\calc.exe")", EditUtf8, ZipLatin1})}}},
         // Only the cut-off write's own leftover goes; the user's files beside the list stay.
         DamageCase{"LeftoverOfACutOffWrite",
                    {{Data + ".ListWeb.Tolvane.pexolar-write-ab12cd", "half a list"},
@@ -421,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Asked to end while start-up shows a message: the program ends at once and writes nothing, since
 // the lists and settings are not read whole yet.
 TEST_F(DamagedFile, ARequestToEndDuringStartUpEndsAtOnceWritingNothing) {
-  fake.fs.PutFile(WebFile, Web);
+  fake.fs.PutFile(SetFile, SettingsWith("\"C:\\Docs"));
   bool endedWhileShown = false;
   messages.Answer(MessageAnswer{MessageReply::Cancel, {}, [&](frmMessage &) {
                                   try {

@@ -2,6 +2,7 @@
 
 #include "core/data/option_bits.h"
 #include "core/data/run_at_start.h"
+#include "core/data/save_changes.h"
 #include "core/data/settings.h"
 #include "core/program.h"
 #include "core/theme/theme_model.h"
@@ -176,6 +177,8 @@ void PreferencesPage::OptionTheme_Click(int Index) {
   if (!FrameOptionSave[0].Visible() && !FrameOptionSave[1].Visible())
     FrameOptionSave[0].setVisible(true);
   ThemeCreate(p_, Index);
+  // The theme is stored whether or not Save is pressed: the theme last chosen is the next start's.
+  SaveChangesNow(p_);
 }
 
 void PreferencesPage::ImageOptionSave_Click() {
@@ -200,6 +203,7 @@ void PreferencesPage::ImageOptionSave_Click() {
   ShowNotes(false, false);
   RunAtStartChanged = 0;
   w_.Panes.Close();
+  SaveChangesNow(p_);
 }
 
 void PreferencesPage::PictureHideTool_Click() { w_.Panes.CloseOpenPane(); }

@@ -83,6 +83,10 @@ public:
   void TimerOnTop_Timer();
   void TimerWatchOnTop_Timer();
 
+  // The desktop session ends, or the process was asked to end: the exit, as by the exit button,
+  // but no message is left waiting for a reply.
+  void EndWithSession();
+
   // After a pane closed: the bar back at its Top from before the pane, the command box focused
   // when it shows, and TimerOnTop running exactly when Always On Top is set.
   void RestoreAfterPane();
@@ -117,4 +121,5 @@ private:
 
   Program &p_;
   ProgramWindows &w_;
+  bool sessionEnds_ = false;
 };

@@ -1,11 +1,14 @@
-#include "core/data/settings.h"
-#include "core/data/settings_counts.h"
-#include "core/family/family.h"
-#include "core/lists/launch_list_write.h"
+#include "core/data/file_saves.h"
+#include "core/data/save_changes.h"
 #include "core/program.h"
 #include "windows/main/frm_main.h"
 
 void frmMain::PictureExit_Click() { Unload(); }
+
+void frmMain::EndWithSession() {
+  sessionEnds_ = true;
+  Unload();
+}
 
 void frmMain::Form_Unload() {
   SaveAtExit();
@@ -13,21 +16,14 @@ void frmMain::Form_Unload() {
   p_.platform.system.EndNow(0);
 }
 
-// Each list file is written before the settings file that holds its count, and a count follows
-// only a list that was written: whenever the exit is cut off, no count runs ahead of its list.
+// Every change was written as it was made: what is left is the bar's position, the folder the Add
+// Item / Open pane shows, and the files the system refused before.
 void frmMain::SaveAtExit() {
-  // The user was told at start that nothing of this run can be kept.
-  if (p_.start.DataFolderReadOnly != 0) {
-    return;
-  }
   p_.settings.MainTopSaved = Top();
   p_.settings.MainLeftSaved = Left();
-  if (p_.start.RunningFromRemovable != 0) {
-    ActionLaunchListsSaveUSB(p_);
-    ControlUSBDataSave(p_);
+  SaveUnwrittenAtExit(p_);
+  // A session that ends waits for no reply: the files keep what they held.
+  if (!sessionEnds_) {
+    TellFilesNotSavedAtExit(p_);
   }
-  ActionLaunchListsSave(p_);
-  ControlDataSave(p_);
-  ControlComDataSave(p_);
-  FamAASaveFamilyInfo(p_);
 }

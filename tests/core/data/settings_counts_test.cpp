@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CountsFileSaving : public DataFilesTest {};
 
-TEST_F(CountsFileSaving, ChangedCountsAreWrittenAndAFailedWriteIsTriedAgain) {
+TEST_F(CountsFileSaving, ChangedCountsAreWrittenAndARefusedWriteIsTriedAgain) {
   Lay(-1);
   fake.fs.PutFile(p.settings.COMDataPath, "2\r\n4\r\n0\r\n");
   fake.fs.PutFile(p.settings.USBDataPath, "3\r\n0\r\n-1\r\n5\r\n");
@@ -186,16 +186,15 @@ TEST_F(CountsFileSaving, ChangedCountsAreWrittenAndAFailedWriteIsTriedAgain) {
   ControlUSBDataGet(p);
   p.settings.LastIndexWeb = 1;
   p.settings.LastIndexUSBFold = 0;
-  fake.fs.FailOn("WriteFile", p.settings.COMDataPath);
-  messages.Answer(MessageReply::Cancel);
+  fake.fs.RefuseWrites("Read-only file system", p.settings.COMDataPath);
 
   ControlUSBDataSave(p);
   ControlComDataSave(p);
 
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ControlComDataSave");
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(p.settings.FilesNotSaved.contains(p.settings.COMDataPath));
   EXPECT_EQ(fake.fs.Content(p.settings.USBDataPath), QByteArray("3\r\n0\r\n0\r\n5\r\n"));
-  fake.fs.ClearFailures();
+  fake.fs.AcceptWrites();
   ControlComDataSave(p);
   EXPECT_EQ(fake.fs.Content(p.settings.COMDataPath), QByteArray("2\r\n4\r\n1\r\n"));
 }

@@ -405,19 +405,22 @@ TEST_F(SettingsFileTest, EveryChangedValueIsWrittenAndOnlyOnce) {
   }
 }
 
-TEST_F(SettingsFileTest, AFailedWriteIsReportedAndTriedAgainAtTheNextSave) {
+// A write the system refuses is no bug: the file is noted with the system's reason for the
+// caller to tell, and the write is tried again at the next save.
+TEST_F(SettingsFileTest, ARefusedWriteIsNotedAndTriedAgainAtTheNextSave) {
   Lay(0);
   ControlDataGet(p, 0);
-  fake.fs.FailOn("WriteFile");
-  messages.Answer(MessageReply::Cancel);
+  fake.fs.RefuseWrites("No space left on device");
   ControlDataSave(p);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ControlDataSave");
+  EXPECT_TRUE(messages.shown.empty());
   EXPECT_FALSE(fake.fs.HasFile(SetFile));
+  ASSERT_TRUE(p.settings.FilesNotSaved.contains(SetFile));
+  EXPECT_EQ(p.settings.FilesNotSaved.at(SetFile).reason, "No space left on device");
 
-  fake.fs.ClearFailures();
+  fake.fs.AcceptWrites();
   ControlDataSave(p);
   EXPECT_EQ(fake.fs.Content(SetFile), QByteArray(FixedDefaultsFile));
+  EXPECT_TRUE(p.settings.FilesNotSaved.empty());
 }
 
 } // namespace

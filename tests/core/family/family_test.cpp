@@ -445,7 +445,7 @@ TEST(FamilyDateToLong, JoinsTheDigitsOfTheDate) {
 
 class FamilySaving : public DataFilesTest {};
 
-TEST_F(FamilySaving, ANameChangeAfterStartUpIsWrittenOnceAndAFailedWriteIsTriedAgain) {
+TEST_F(FamilySaving, ANameChangeAfterStartUpIsWrittenOnceAndARefusedWriteIsTriedAgain) {
   Lay(0);
   fake.fs.PutFile(p.settings.FamilyFilePath, Family(0, "Ann"));
   fake.fs.PutFile(p.settings.GuruFilePath, Lines({OwnEarlier}));
@@ -455,13 +455,12 @@ TEST_F(FamilySaving, ANameChangeAfterStartUpIsWrittenOnceAndAFailedWriteIsTriedA
   // The name change stores the typed names in the saved record.
   p.family.FamilyRecordSaved.FirstName = "Anna";
   p.family.FamilyRecordSaved.NickName = "An";
-  fake.fs.FailOn("WriteFile");
-  messages.Answer(MessageReply::Cancel);
+  fake.fs.RefuseWrites("Permission denied");
   FamAASaveFamilyInfo(p);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:FamAASaveFamilyInfo");
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(p.settings.FilesNotSaved.contains(p.settings.FamilyFilePath));
 
-  fake.fs.ClearFailures();
+  fake.fs.AcceptWrites();
   fake.fs.calls.clear();
   FamAASaveFamilyInfo(p);
   FamAASaveFamilyInfo(p);

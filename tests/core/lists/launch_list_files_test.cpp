@@ -1,6 +1,7 @@
 // The eight list files: reading at start-up, writing at exit, and the "#" that stands for the
 // program's removable drive.
 
+#include "core/data/file_saves.h"
 #include "core/lists/launch_list_read.h"
 #include "core/lists/launch_list_write.h"
 #include "tests/core/lists/launch_list_test_support.h"
@@ -29,6 +30,9 @@ protected:
     p.settings.ListUSBFilePath = Travelling + "ListUSBFile.Tolvane";
     p.settings.ListUSBFoldPath = Travelling + "ListUSBFold.Tolvane";
     p.settings.ListUSBProgPath = Travelling + "ListUSBProg.Tolvane";
+    p.settings.SetFilePath = PerComputer + "Set.Tolvane";
+    p.settings.COMDataPath = Travelling + "COMData.Tolvane";
+    p.settings.USBDataPath = Travelling + "USBData.Tolvane";
     fake.fs.PutFolder(Travelling);
     fake.fs.PutFolder(PerComputer);
     fake.fs.PutFile("C:\\Tools\\calc.exe", {});
@@ -116,10 +120,11 @@ TEST_F(ListFiles, RemovableDriveItemsTravelWithHashInPlaceOfTheLetterByteForByte
   EXPECT_EQ(Entries(p.lists.USBItem[GroupProgram]), QStringList({"Calc=E:\\Tools\\calc.exe"}));
   EXPECT_EQ(Entries(p.lists.ListItem[GroupProgram]), QStringList({"Calc=E:\\Tools\\calc.exe"}));
 
-  fake.fs.PutFile(p.settings.ListUSBProgPath, "old");
+  p.lists.USBItem[GroupProgram].Insert("Edit", "E:\\Tools\\edit.exe");
   ActionLaunchListsSaveUSB(p);
-  EXPECT_EQ(fake.fs.Content(p.settings.ListUSBProgPath), file);
-  EXPECT_EQ(p.settings.LastIndexUSBProg, 0);
+  EXPECT_EQ(fake.fs.Content(p.settings.ListUSBProgPath),
+            file + "\"Edit\",\"#:\\Tools\\edit.exe\"\r\n");
+  EXPECT_EQ(p.settings.LastIndexUSBProg, 1);
 }
 
 TEST_F(ListFiles, OnlyTheDriveLetterInItsOwnCaseBecomesHash) {
@@ -161,8 +166,9 @@ TEST_F(ListFiles, TheSameNameFromBothFilesKeepsEveryPathBesideItsName) {
                          "CALC=E:\\Tools\\calc.exe"}));
 }
 
-// A record that cannot be read between two good ones: skipped and reported once, and the record
-// after it keeps its own name and path.
+// A record that cannot be read between two good ones: skipped, and the record after it keeps its
+// own name and path. The file is repaired at once: kept whole beside it, then written with the
+// records read, and its count follows; the user is told in plain words, and no bug is offered.
 struct BrokenCase {
   const char *what;
   QByteArray broken; // one or more lines between the good records
@@ -170,16 +176,23 @@ struct BrokenCase {
 
 class BrokenRecord : public ListFiles, public testing::WithParamInterface<BrokenCase> {};
 
-TEST_P(BrokenRecord, IsSkippedAndTheRecordsAfterItKeepTheirOwnPaths) {
+TEST_P(BrokenRecord, IsSkippedTheRecordsAfterItKeepTheirOwnPathsAndTheFileIsRepaired) {
   const BrokenCase &c = GetParam();
-  fake.fs.PutFile(p.settings.ListWebPath, "\"Alpha\",\"https://a.example/\"\r\n" + c.broken +
-                                              "\r\n\"Zeta\",\"https://z.example/\"\r\n");
-  messages.Answer(MessageReply::Cancel);
+  const QByteArray damaged =
+      "\"Alpha\",\"https://a.example/\"\r\n" + c.broken + "\r\n\"Zeta\",\"https://z.example/\"\r\n";
+  fake.fs.PutFile(p.settings.ListWebPath, damaged);
+  messages.Answer(MessageReply::OK);
   ActionLaunchListGet(p, GroupWebURL);
   EXPECT_EQ(Entries(p.lists.ListItem[GroupWebURL]),
             QStringList({"Alpha=https://a.example/", "Zeta=https://z.example/"}));
+  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath),
+            Lines({R"("Alpha","https://a.example/")", R"("Zeta","https://z.example/")"}));
+  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath + ".damaged"), damaged);
+  EXPECT_EQ(fake.fs.Content(p.settings.COMDataPath), Lines({"2", "-1", "1"}));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionLaunchListGet");
+  EXPECT_EQ(messages.shown[0].key, "MessageListFileRepaired");
+  EXPECT_TRUE(messages.shown[0].text.contains(p.settings.ListWebPath + "\r\n"));
+  EXPECT_TRUE(messages.shown[0].text.endsWith(p.settings.ListWebPath + ".damaged"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,35 +207,88 @@ INSTANTIATE_TEST_SUITE_P(
                                "\"Two\r\nlines\",\"https://m.example/\""}),
     [](const testing::TestParamInfo<BrokenCase> &c) { return std::string(c.param.what); });
 
-// What the exit does with a file whose read found damage, by what became of its list.
+// The damage a killed writer of another program or a failing stick leaves: a last record cut off
+// in its path, a long line that holds no record. Repaired at the first start; the next one finds
+// nothing to say.
+TEST_F(ListFiles, ACutLastRecordAndALongLineWithoutARecordAreRepairedOnce) {
+  const QByteArray good = Lines({R"("Alpha","https://a.example/")"});
+  for (const QByteArray &damage :
+       {QByteArray(R"("Zeta","https://z.exa)"), QByteArray(5 * 1024 * 1024, 'x') + "\r\n"}) {
+    SCOPED_TRACE(damage.size());
+    fake.fs.Remove(p.settings.ListWebPath + ".damaged");
+    fake.fs.PutFile(p.settings.ListWebPath, good + damage);
+    for (const bool first : {true, false}) {
+      p.lists = ListsState{};
+      messages.shown.clear();
+      if (first)
+        messages.Answer(MessageReply::OK);
+      ActionLaunchListGet(p, GroupWebURL);
+      EXPECT_EQ(Entries(p.lists.ListItem[GroupWebURL]), QStringList({"Alpha=https://a.example/"}));
+      EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), good);
+      EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath + ".damaged"), good + damage);
+      EXPECT_EQ(messages.shown.size(), first ? 1u : 0u);
+    }
+  }
+}
+
+// What becomes of a file whose read found damage, and of its list, from the start to the exit.
 class DamagedListAtExit : public ListFiles {
 protected:
   const QByteArray damaged = "\"Alpha\",\"https://a.example/\"\r\n\"Mid,\"https://m.example/\"\r\n"
                              "\"Zeta\",\"https://z.example/\"\r\n";
+  const QByteArray repaired =
+      Lines({R"("Alpha","https://a.example/")", R"("Zeta","https://z.example/")"});
   QString Kept() const { return p.settings.ListWebPath + ".damaged"; }
 
-  // The one message the start shows (the bug report of a damaged file, declined) is answered.
-  void StartWith(const QByteArray &file, MessageReply answer = MessageReply::Cancel) {
+  // The one message of the start: a plain one, or the bug offer (declined).
+  void StartWith(const QByteArray &file, MessageReply reply = MessageReply::OK) {
     fake.fs.PutFile(p.settings.ListWebPath, file);
     p.settings.LastIndexWeb = 2;
-    messages.Answer(answer);
+    messages.Answer(reply);
     ActionLaunchListsLoad(p);
+    TellFilesNotSaved(p); // as start-up does once the lists are read
     ASSERT_EQ(messages.shown.size(), 1u);
   }
   void Exit() { ActionLaunchListsSave(p); }
 };
 
-TEST_F(DamagedListAtExit, AnUnchangedListLeavesItsFileAndItsCountAsTheyWere) {
+TEST_F(DamagedListAtExit, ARepairedFileIsReadAtTheNextStartWithoutAWordAndNotWrittenAgain) {
   StartWith(damaged);
+  EXPECT_EQ(messages.shown[0].key, "MessageListFileRepaired");
+  EXPECT_EQ(p.settings.LastIndexWeb, 1);
+  Exit();
+
+  // The next start, on the files this one left.
+  p.lists = ListsState{};
+  messages.shown.clear();
+  fake.fs.calls.clear();
+  ActionLaunchListsLoad(p);
+  Exit();
+  EXPECT_EQ(Entries(p.lists.ListItem[GroupWebURL]),
+            QStringList({"Alpha=https://a.example/", "Zeta=https://z.example/"}));
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(fake.fs.PathsOf("WriteFile").empty());
+  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), repaired);
+  EXPECT_EQ(fake.fs.Content(Kept()), damaged);
+}
+
+// A disk full at the start that found the damage: the file stays as it was and is said not to be
+// saved; it is not written over until its list changes, and then it is kept first.
+TEST_F(DamagedListAtExit, ARepairTheSystemRefusesLeavesTheFileUntilItsListChanges) {
+  fake.fs.RefuseWrites("No space left on device");
+  StartWith(damaged);
+  EXPECT_EQ(messages.shown[0].key, "MessageFileNotSaved");
+  EXPECT_TRUE(
+      messages.shown[0].text.contains(p.settings.ListWebPath + "\r\n(No space left on device)"));
+  EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), damaged);
+  EXPECT_FALSE(fake.fs.HasFile(Kept()));
+
+  fake.fs.AcceptWrites();
   Exit();
   EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), damaged);
   EXPECT_EQ(p.settings.LastIndexWeb, 2);
   EXPECT_FALSE(fake.fs.HasFile(Kept()));
-  EXPECT_TRUE(fake.fs.PathsOf("WriteFile").empty());
-}
 
-TEST_F(DamagedListAtExit, AChangedListKeepsTheDamagedFileBesideItThenIsWritten) {
-  StartWith(damaged);
   p.lists.ListItem[GroupWebURL].Insert("Mid", "https://m.example/");
   Exit();
   EXPECT_EQ(fake.fs.Content(Kept()), damaged);
@@ -230,11 +296,12 @@ TEST_F(DamagedListAtExit, AChangedListKeepsTheDamagedFileBesideItThenIsWritten) 
             Lines({R"("Alpha","https://a.example/")", R"("Mid","https://m.example/")",
                    R"("Zeta","https://z.example/")"}));
   EXPECT_EQ(p.settings.LastIndexWeb, 2);
+  EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(DamagedListAtExit, AFileThatCouldNotBeReadIsLeftWhateverTheRunChanges) {
   fake.fs.FailOn("ReadFile", p.settings.ListWebPath);
-  StartWith(damaged, MessageReply::OK);
+  StartWith(damaged);
   EXPECT_EQ(p.lists.ListItem[GroupWebURL].Count(), 0);
   Exit();
   EXPECT_EQ(fake.fs.Content(p.settings.ListWebPath), damaged);
@@ -320,17 +387,19 @@ TEST_F(ListFiles, ExitWritesEachListFromItsOwnPairAndAnEmptiedListEmpty) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A saver that fails reports its bug and leaves the old file whole, and its count as it was.
+// A write the system refuses leaves the old file whole and its count as it was, and notes the
+// file with the system's reason for the caller to tell (no bug is offered); a group that does not
+// exist is a bug of the caller.
 struct SaveFailure {
   const char *what;
   bool removable;
   QString group;
-  bool writeFails;
+  bool refused;
 };
 
 class FailingSave : public ListFiles, public testing::WithParamInterface<SaveFailure> {};
 
-TEST_P(FailingSave, ReportsItsBugAndLeavesTheOldFileAndItsCountWhole) {
+TEST_P(FailingSave, LeavesTheOldFileAndItsCountWhole) {
   const SaveFailure &c = GetParam();
   const QString file = c.removable ? p.settings.ListUSBFilePath : p.settings.ListMailPath;
   int &count = c.removable ? p.settings.LastIndexUSBFile : p.settings.LastIndexMail;
@@ -340,23 +409,29 @@ TEST_P(FailingSave, ReportsItsBugAndLeavesTheOldFileAndItsCountWhole) {
   p.lists.ListItem[GroupEmail].Insert("Cyd", "cyd@example.com");
   p.lists.USBItem[GroupFile].Insert("Song", "E:\\song.mp3");
   p.lists.USBItem[GroupFile].Insert("Tune", "E:\\tune.mp3");
-  if (c.writeFails)
-    fake.fs.FailOn("WriteFile");
-  messages.Answer(MessageReply::Cancel);
+  if (c.refused)
+    fake.fs.RefuseWrites("Read-only file system", file);
+  else
+    messages.Answer(MessageReply::Cancel);
   if (c.removable)
     ActionLaunchListSaveUSB(p, c.group);
   else
     ActionLaunchListSave(p, c.group.toInt());
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].key, c.removable ? "Pexolar:Bug:ActionLaunchListSaveUSB"
-                                               : "Pexolar:Bug:ActionLaunchListSave");
+  if (c.refused) {
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(p.settings.FilesNotSaved.contains(file));
+    EXPECT_EQ(p.settings.FilesNotSaved.at(file).reason, "Read-only file system");
+  } else {
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].key, "Pexolar:Bug:ActionLaunchListSaveUSB");
+  }
   EXPECT_EQ(fake.fs.Content(file), "\"Old\",\"old\"\r\n");
   EXPECT_EQ(count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailingSave,
-                         testing::Values(SaveFailure{"write_fails", false, "3", true},
-                                         SaveFailure{"removable_write_fails", true, "0", true},
+                         testing::Values(SaveFailure{"write_refused", false, "3", true},
+                                         SaveFailure{"removable_write_refused", true, "0", true},
                                          SaveFailure{"removable_group_unknown", true, "3", false}),
                          [](const testing::TestParamInfo<SaveFailure> &c) {
                            return std::string(c.param.what);

@@ -191,18 +191,34 @@ QByteArray FakeFileSystem::ReadFile(const QString &path) {
   return ExistingFile(path).content;
 }
 
+void FakeFileSystem::RefuseWrites(const QString &reason, const QString &path) {
+  refusals_.push_back({reason, path});
+}
+
+void FakeFileSystem::AcceptWrites() { refusals_.clear(); }
+
 void FakeFileSystem::WriteFile(const QString &path, const QByteArray &content) {
   Record(QStringLiteral("WriteFile"), path);
   const QString key = Key(path);
-  if (!FolderKnown(ParentKey(key)) || FolderKnown(key)) {
-    Fail(QStringLiteral("cannot write"), path);
+  // The reasons the host's system gives.
+  const auto refuse = [](const char *reason) { throw WriteRefused(reason); };
+  for (const Refusal &refusal : refusals_) {
+    if (refusal.path.isEmpty() || Key(refusal.path) == key) {
+      refuse(refusal.reason.toUtf8().constData());
+    }
+  }
+  if (FolderKnown(key)) {
+    refuse("Is a directory");
+  }
+  if (!FolderKnown(ParentKey(key))) {
+    refuse("No such file or directory");
   }
   const Entry *old = FileEntry(key);
   if (old && (old->attributes & Attr::ReadOnly)) {
-    Fail(QStringLiteral("permission denied"), path);
+    refuse("Permission denied");
   }
   if (othersOwn_.contains(key)) {
-    Fail(QStringLiteral("it belongs to another user"), path);
+    refuse("it belongs to another user");
   }
   files_[key] = Entry{content, old ? old->attributes : NewAttributes(key, Attr::Archive)};
 }

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace platform::fake {
 
@@ -28,6 +29,10 @@ public:
   QString Text(const QString &path) const;                      // null when no such file
   bool HasFile(const QString &path) const;
   bool HasFolder(const QString &path) const;
+  // From now on, writes of every file, or of the one named, are refused with the system's reason
+  // ("No space left on device"), until AcceptWrites.
+  void RefuseWrites(const QString &reason, const QString &path = {});
+  void AcceptWrites();
 
   bool FileExists(const QString &path) override;
   bool FolderExists(const QString &path) override;
@@ -56,7 +61,13 @@ private:
   const Entry &ExistingFile(const QString &path) const;
   void PutFolderKey(const QString &key);
 
+  struct Refusal {
+    QString reason;
+    QString path;
+  };
+
   const FakeDrives &drives_;
+  std::vector<Refusal> refusals_;
   std::map<QString, Entry> files_;
   std::map<QString, Entry> folders_;
   std::set<QString> othersOwn_; // keys

@@ -176,4 +176,24 @@ INSTANTIATE_TEST_SUITE_P(Lists, PreferencesSaveCloses,
                          testing::Values(CloseCase{true, false}, CloseCase{true, true},
                                          CloseCase{false, false}));
 
+// The theme chosen and the preferences saved are on disk at once, each in Set.Tolvane: a kill
+// after either loses neither.
+TEST_F(PreferencesTest, AThemeChosenAndAPreferencesSaveAreWrittenAtOnce) {
+  const QString setFile = QStringLiteral("C:\\Data\\Set.Tolvane");
+  fake.fs.PutFolder(QStringLiteral("C:\\Data"));
+  p.settings.SetFilePath = setFile;
+  OpenPane();
+  const auto field = [&](int line) {
+    return fake.fs.Text(setFile).split(QStringLiteral("\r\n")).value(line);
+  };
+
+  ChooseTheme(3);
+  EXPECT_EQ(field(10), "3");
+  Check(OptionBitAlwaysOnTop);
+  EXPECT_EQ(field(1), "57");
+  Save();
+  EXPECT_EQ(field(1), "25");
+  EXPECT_EQ(fake.fs.PathsOf("WriteFile"), (std::vector<QString>{setFile, setFile}));
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/fake/fake_platform.h"
 #include "tests/support/message_recorder.h"
 #include "windows/choose/frm_choose.h"
+#include "windows/main/frm_main.h"
 #include "windows/program_ui.h"
 
 #include <gtest/gtest.h>
@@ -152,10 +153,10 @@ TEST_F(ExitSequence, InPortableModeEachListIsWrittenBeforeTheFileOfItsCount) {
   EXPECT_EQ(Text(s.ListUSBFilePath), "\"road\",\"#:\\Docs\\road.txt\"\r\n");
 }
 
-// An exit cut off after some of its writes (the program killed between two renames), or one whose
-// write fails: at the next start each list is what its own file holds, as it was before the run
-// or as the run left it, whatever the counts beside it say. No record the user kept is lost, and
-// none the user removed comes back once its list was written.
+// A run cut off after some of its writes (the program killed between two renames), or one whose
+// write the system refuses: at the next start each list is what its own file holds, as it was
+// before the run or as the run left it, whatever the counts beside it say. No record the user kept
+// is lost, and none the user removed comes back once its list was written.
 class CutOffExit : public ::testing::Test {
 protected:
   // A removable-drive copy whose first run left items in four lists.
@@ -191,28 +192,29 @@ protected:
   }
 
   // The run under test removes an item, adds one, empties a list and leaves one as it was, then
-  // exits while its writes to the files named fail. Each failed write is offered as a bug report
-  // (answered No). Gives the paths of the writes tried, in order.
+  // exits, while the system refuses every write of the files named. Each refusal is told in plain
+  // words, never as a bug. Gives the paths of the files written, in the order of their first write.
   std::vector<QString> RunAndExit(platform::fake::FakePlatform &world,
                                   const std::vector<QString> &failing) {
     ProgramRun run(world, -1);
     before = Lists(run.p);
+    for (const QString &path : failing)
+      world.fs.RefuseWrites("No space left on device", path);
+    run.messages.AnswerEvery(MessageReply::OK);
     EXPECT_TRUE(RemoveListedItem(run.p, GroupFile, "road", "E:\\Docs\\road.txt"));
     run.p.lists.ListItem[GroupWebURL].Insert("blog", "http://blog.example");
     RemoveAllListed(run.p, GroupEmail);
     after = Lists(run.p);
-    for (const QString &path : failing)
-      world.fs.FailOn("WriteFile", path);
-    run.messages.AnswerEvery(MessageReply::Cancel);
     run.Exit();
-    world.fs.ClearFailures();
-    const std::vector<QString> tried = world.fs.PathsOf("WriteFile");
-    const auto failed = std::count_if(tried.begin(), tried.end(), [&](const QString &path) {
-      return std::find(failing.begin(), failing.end(), path) != failing.end();
-    });
-    EXPECT_EQ(run.messages.shown.size(), static_cast<std::size_t>(failed));
-    for (const ShownMessage &offer : run.messages.shown)
-      EXPECT_TRUE(offer.key.startsWith("Pexolar:Bug:")) << offer.key.toStdString();
+    world.fs.AcceptWrites();
+    std::vector<QString> tried;
+    for (const QString &path : world.fs.PathsOf("WriteFile")) {
+      if (std::find(tried.begin(), tried.end(), path) == tried.end())
+        tried.push_back(path);
+    }
+    for (const ShownMessage &shown : run.messages.shown)
+      EXPECT_FALSE(shown.key.startsWith("Pexolar:Bug:")) << shown.key.toStdString();
+    EXPECT_EQ(run.messages.shown.empty(), failing.empty());
     return tried;
   }
 
@@ -265,27 +267,54 @@ TEST_F(CutOffExit, WhicheverOfItsWritesFailsEachListIsOldOrNewAsItsOwnFileIs) {
   }
 }
 
-// The name change writes the family file at once; when that write failed, the exit writes it,
-// after everything else.
+// The name change writes the family file at once; when the system refused that write, the exit
+// writes it, after everything else.
 TEST_F(ExitSequence, ANameTheFamilyFileCouldNotTakeIsWrittenLastAtExit) {
   ProgramRun run(fake, 0);
   AddFixedDriveFile(run.p, "notes", "C:\\Docs\\notes.txt");
   const QString family = run.p.settings.FamilyFilePath;
-  fake.fs.FailOn("WriteFile", family);
+  fake.fs.RefuseWrites("Permission denied", family);
   run.messages.Answer({MessageReply::OK, {"Ann", "", ""}, {}});
-  run.messages.Answer(MessageReply::Cancel); // no bug report
+  run.messages.Answer(MessageReply::OK);
   run.p.message.MessageKey = "MessageChangeUserName";
   MessageProcess(run.p);
   ASSERT_EQ(run.messages.shown.size(), 2u);
-  EXPECT_EQ(run.messages.shown[1].key, "Pexolar:Bug:FamAASaveFamilyInfo");
+  EXPECT_EQ(run.messages.shown[1].key, "MessageFileNotSaved");
   ASSERT_FALSE(fake.fs.HasFile(family));
 
-  fake.fs.ClearFailures();
+  fake.fs.AcceptWrites();
   fake.fs.calls.clear();
   run.Exit();
   ASSERT_FALSE(Written().empty());
   EXPECT_EQ(Written().back(), family);
   EXPECT_TRUE(Text(family).contains("\"Ann\"")) << Text(family).toStdString();
+}
+
+// The exit names every file it could not write in one message, and none as a bug; at the end of
+// the desktop session no message waits for a reply.
+TEST_F(ExitSequence, OneMessageNamesEveryFileTheExitCouldNotWrite) {
+  for (const bool sessionEnds : {false, true}) {
+    SCOPED_TRACE(sessionEnds);
+    platform::fake::FakePlatform world;
+    world.fs.PutFile("C:\\Docs\\notes.txt", "notes");
+    ProgramRun run(world, 0);
+    AddFixedDriveFile(run.p, "notes", "C:\\Docs\\notes.txt");
+    run.p.lists.ListItem[GroupWebURL].Insert("news", "http://news.example");
+    world.fs.RefuseWrites("No space left on device");
+    if (!sessionEnds)
+      run.messages.Answer(MessageReply::OK);
+    frmMain &bar = run.ui.Windows().Main;
+    EXPECT_THROW(sessionEnds ? bar.EndWithSession() : bar.PictureExit_Click(), platform::Ended);
+    ASSERT_EQ(run.messages.shown.size(), sessionEnds ? 0u : 1u);
+    if (sessionEnds)
+      continue;
+    const ShownMessage &shown = run.messages.shown[0];
+    EXPECT_EQ(shown.key, "MessageFilesNotSavedAtExit");
+    const SettingsState &s = run.p.settings;
+    for (const QString &file : {s.ListFilePath, s.ListWebPath, s.SetFilePath, s.COMDataPath})
+      EXPECT_TRUE(shown.text.contains(file + "\r\n(No space left on device)"))
+          << file.toStdString();
+  }
 }
 
 TEST_F(ExitSequence, ClosingTheBarFromTheWindowManagerRunsTheExitOnce) {

@@ -12,12 +12,17 @@ namespace {
 
 class SavedAsItChanges : public BarTest {
 protected:
-  // Adds a web page through the web pane of the run's bar and waits until its list file holds it.
+  // Adds a web page through the web pane of the run's bar and waits until its list file and then
+  // its count are on disk (the count follows the list by a moment).
   void AddDocs(const Desktop &on, Pexolar &run) {
     ASSERT_TRUE(AddWebPage(on, run.MainBar(), "https://d.example/", "Docs").has_value())
         << "the web pane did not open";
-    EXPECT_TRUE(
-        WaitUntil([&] { return ReadFile(FixedDataFolder() + "/ListWeb.Tolvane") == Docs; }, 5000))
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          return ReadFile(FixedDataFolder() + "/ListWeb.Tolvane") == Docs &&
+                 ReadFile(FixedDataFolder() + "/COMData.Tolvane") == CountsFile(-1, 0);
+        },
+        5000))
         << "the web page is not on disk; the program said:\n"
         << run.Output().toStdString();
   }

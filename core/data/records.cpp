@@ -110,8 +110,13 @@ std::optional<RecordReader> RecordReader::NextLine() {
 }
 
 std::optional<RecordReader> RecordReader::NextRecordLine() {
+  // A line holding only a byte order mark shows nothing either; written back first in a file, it
+  // would read as that file's mark.
+  const auto blank = [](const RecordReader &l) {
+    return l.Empty() || l.WholeView() == QStringView(u"\uFEFF");
+  };
   std::optional<RecordReader> line = NextLine();
-  while (line && line->Empty()) {
+  while (line && blank(*line)) {
     line = NextLine();
   }
   return line;

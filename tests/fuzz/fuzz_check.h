@@ -53,7 +53,8 @@ inline int FuzzRecordLineCount(const QByteArray &bytes) {
     if (i < size && bytes[i] != '\r' && bytes[i] != '\n') {
       continue;
     }
-    if (i > begin) {
+    // An empty line, or one holding only a byte order mark, is no record.
+    if (i > begin && bytes.mid(begin, i - begin) != "\xef\xbb\xbf") {
       ++lines;
     }
     if (i + 1 < size && bytes[i] == '\r' && bytes[i + 1] == '\n') {

@@ -2,6 +2,7 @@
 
 #include "core/data/data_text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -110,10 +111,11 @@ std::optional<RecordReader> RecordReader::NextLine() {
 }
 
 std::optional<RecordReader> RecordReader::NextRecordLine() {
-  // A line holding only a byte order mark shows nothing either; written back first in a file, it
-  // would read as that file's mark.
+  // A line holding only byte order marks shows nothing either; written back first in a file, its
+  // first mark would read as the file's own.
   const auto blank = [](const RecordReader &l) {
-    return l.Empty() || l.WholeView() == QStringView(u"\uFEFF");
+    const QStringView text = l.WholeView();
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QChar(0xFEFF); });
   };
   std::optional<RecordReader> line = NextLine();
   while (line && blank(*line)) {

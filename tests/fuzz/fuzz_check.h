@@ -53,8 +53,9 @@ inline int FuzzRecordLineCount(const QByteArray &bytes) {
     if (i < size && bytes[i] != '\r' && bytes[i] != '\n') {
       continue;
     }
-    // An empty line, or one holding only a byte order mark, is no record.
-    if (i > begin && bytes.mid(begin, i - begin) != "\xef\xbb\xbf") {
+    // An empty line, or one holding only byte order marks, is no record.
+    const QByteArray line = bytes.mid(begin, i - begin);
+    if (line.size() % 3 != 0 || line.count("\xef\xbb\xbf") != line.size() / 3) {
       ++lines;
     }
     if (i + 1 < size && bytes[i] == '\r' && bytes[i + 1] == '\n') {
